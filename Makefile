@@ -1,0 +1,33 @@
+# Thin wrappers over the CMake presets.
+JOBS ?= $(shell nproc)
+
+build = cmake --preset $(1) >/dev/null && cmake --build --preset $(1) -j $(JOBS) --target $(2)
+
+.PHONY: run release test gallery bench format lint setup
+
+run: release
+	build/release/claydelver
+
+release: setup
+	$(call build,release,claydelver)
+
+test: setup
+	$(call build,test,all)
+	ctest --preset test -j $(JOBS)
+
+gallery: setup
+	$(call build,release,gallery)
+	build/release/gallery
+
+bench: setup
+	@$(call build,release,bench) >&2
+	@build/release/bench
+
+format: setup
+	tools/format.sh
+
+lint: setup
+	tools/lint.sh
+
+setup:
+	@tools/setup.sh

@@ -1,0 +1,7 @@
+#include "app/game_scene.hpp"
+
+namespace game {
+
+void BuildGameScene(Node& root) { root.AddChild("managers"); }
+
+}  // namespace game

@@ -1,0 +1,1 @@
+#include "support/game/game_test.hpp"

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages that are missing. --authoring adds the tools that render the sounds.
+set -euo pipefail
+
+packages=(
+  clang-19 libclang-rt-19-dev clang-format-19 clang-tidy-19
+  cmake ninja-build mold ccache pkg-config
+  libsdl2-dev libsdl2-image-dev libegl1 libegl-mesa0 libgles2 libgl1-mesa-dri
+  librsvg2-dev libstb-dev libfreetype-dev libunibreak-dev fonts-rocknroll fonts-mplus
+  libopenal-dev libvorbis-dev libbox2d-dev
+  nlohmann-json3-dev libssl-dev openssl ca-certificates libcurl4-openssl-dev
+  libcpp-httplib-dev libsqlite3-dev
+  libfmt-dev libglm-dev libgtest-dev libgmock-dev
+)
+if [ "${1:-}" = --authoring ]; then
+  packages+=(sox abcmidi fluidsynth musescore-general-soundfont-small vorbis-tools)
+fi
+
+missing=()
+for package in "${packages[@]}"; do
+  status=$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null || true)
+  [[ $status == installed* ]] || missing+=("$package")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing: ${missing[*]}"
+as_root=()
+[ "$(id -u)" -eq 0 ] || as_root=(sudo)
+"${as_root[@]}" apt-get update
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+  apt-get install -y --no-install-recommends "${missing[@]}"

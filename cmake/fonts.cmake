@@ -1,0 +1,15 @@
+# Copies an installed font beside the programs, where the game looks for it.
+function(claydelver_font name file package)
+  string(MAKE_C_IDENTIFIER "CLAYDELVER_FONT_${name}" variable)
+  file(GLOB_RECURSE installed /usr/share/fonts/*/${file})
+  list(POP_FRONT installed first)
+  set(${variable} "${first}" CACHE FILEPATH "The font file ${file}")
+  if(NOT EXISTS "${${variable}}")
+    unset(${variable} CACHE)
+    message(FATAL_ERROR "The font ${file} is missing: install the package ${package}")
+  endif()
+  configure_file("${${variable}}" "${PROJECT_BINARY_DIR}/fonts/${name}" COPYONLY)
+endfunction()
+
+claydelver_font(main.ttf RocknRollOne-Regular.ttf fonts-rocknroll)
+claydelver_font(fallback.otf Mplus1-Bold.otf fonts-mplus)

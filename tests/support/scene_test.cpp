@@ -2,6 +2,7 @@
 
 #include "engine/frame.hpp"
 #include "engine/scene/scene.hpp"
+#include "engine/time/worker.hpp"
 
 namespace engine {
 namespace {
@@ -11,6 +12,7 @@ constexpr float kFrameRate = 60;
 }  // namespace
 
 SceneTest::SceneTest() {
+  Worker::SetStepped(true);
   Log::SetSink([this](const LogEntry& entry) { logged_.push_back(entry); });
 }
 

@@ -1,0 +1,11 @@
+# Settings of the build. The game reads them through core/build_settings.hpp.
+
+set(CLAYDELVER_SAVE_PASSWORD "fenwisp" CACHE STRING
+    "Password of the save cipher; a build with another one cannot read existing saves")
+set(CLAYDELVER_SAVE_SALT "kelbun3857" CACHE STRING "Salt of the save cipher")
+
+configure_file(src/core/build_settings.cpp.in build_settings.cpp @ONLY)
+target_sources(foundation PRIVATE ${CMAKE_BINARY_DIR}/build_settings.cpp)
+
+set_source_files_properties(src/engine/services/device.cpp PROPERTIES
+                            COMPILE_DEFINITIONS APPLICATION_VERSION="${PROJECT_VERSION}")

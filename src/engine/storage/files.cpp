@@ -1,0 +1,153 @@
+#include "engine/storage/files.hpp"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <filesystem>
+#include <mutex>
+
+namespace engine {
+namespace {
+
+constexpr std::string_view kTemporarySuffix = ".tmp";
+constexpr mode_t kOwnerOnly = 0600;
+constexpr size_t kReadChunk = 1 << 16;
+
+struct FaultSlot {
+  std::mutex mutex;
+  FileFaults::Rule rule;
+};
+
+FaultSlot& Faults() {
+  static FaultSlot slot;
+  return slot;
+}
+
+void SetFaultRule(FileFaults::Rule rule) {
+  const std::lock_guard lock(Faults().mutex);
+  Faults().rule = std::move(rule);
+}
+
+bool Faulted(FileStep step, const std::string& path) {
+  const std::lock_guard lock(Faults().mutex);
+  if (!Faults().rule || !Faults().rule(step, path)) return false;
+  errno = step == FileStep::Write ? ENOSPC : EIO;
+  return true;
+}
+
+[[noreturn]] void Fail(std::string_view action, const std::string& path, int code = errno) {
+  throw FileError(
+      fmt::format("Cannot {} {}: {}", action, path, std::generic_category().message(code)));
+}
+
+class OpenFile {
+ public:
+  OpenFile(const std::string& path, int flags)
+      : path_(path), descriptor_(::open(path.c_str(), flags | O_CLOEXEC, kOwnerOnly)) {
+    if (descriptor_ < 0) Fail("open", path);
+  }
+  ~OpenFile() { ::close(descriptor_); }
+  OpenFile(const OpenFile&) = delete;
+  OpenFile& operator=(const OpenFile&) = delete;
+
+  std::string ReadAll() const {
+    std::string bytes;
+    std::array<char, kReadChunk> chunk;
+    while (const ssize_t count = ::read(descriptor_, chunk.data(), chunk.size())) {
+      if (count < 0 && errno != EINTR) Fail("read", path_);
+      if (count > 0) bytes.append(chunk.data(), static_cast<size_t>(count));
+    }
+    return bytes;
+  }
+
+  void WriteAll(std::string_view bytes) const {
+    while (!bytes.empty()) {
+      const ssize_t count = ::write(descriptor_, bytes.data(), bytes.size());
+      if (count < 0 && errno != EINTR) Fail("write", path_);
+      if (count > 0) bytes.remove_prefix(static_cast<size_t>(count));
+    }
+  }
+
+  void Sync(FileStep step) const {
+    // Some file systems cannot sync a folder, and say so with EINVAL.
+    if (Faulted(step, path_) || (::fsync(descriptor_) != 0 && errno != EINVAL)) {
+      Fail("sync", path_);
+    }
+  }
+
+ private:
+  std::string path_;
+  int descriptor_;
+};
+
+void WriteAndSync(const std::string& path, std::string_view bytes) {
+  if (Faulted(FileStep::Open, path)) Fail("open", path);
+  const OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC);
+  if (Faulted(FileStep::Write, path)) {
+    file.WriteAll(bytes.substr(0, bytes.size() / 2));
+    Fail("write", path, ENOSPC);
+  }
+  file.WriteAll(bytes);
+  file.Sync(FileStep::Sync);
+}
+
+void SyncFolderOf(const std::string& path) {
+  OpenFile(std::filesystem::absolute(path).parent_path(), O_RDONLY | O_DIRECTORY)
+      .Sync(FileStep::SyncFolder);
+}
+
+}  // namespace
+
+bool Files::Exists(const std::string& path) {
+  return ::access(path.c_str(), F_OK) == 0 || (errno != ENOENT && errno != ENOTDIR);
+}
+
+std::string Files::Read(const std::string& path) {
+  if (Faulted(FileStep::Read, path)) Fail("read", path);
+  return OpenFile(path, O_RDONLY).ReadAll();
+}
+
+void Files::Replace(const std::string& path, std::string_view bytes) {
+  const std::string temporary = path + std::string(kTemporarySuffix);
+  try {
+    WriteAndSync(temporary, bytes);
+    Rename(temporary, path);
+  } catch (const FileError&) {
+    if (!Faulted(FileStep::Remove, temporary)) ::unlink(temporary.c_str());
+    throw;
+  }
+}
+
+void Files::Copy(const std::string& from, const std::string& to) { Replace(to, Read(from)); }
+
+void Files::Rename(const std::string& from, const std::string& to) {
+  if (Faulted(FileStep::Rename, to) || ::rename(from.c_str(), to.c_str()) != 0) {
+    Fail("replace", to);
+  }
+  SyncFolderOf(to);
+}
+
+void Files::Remove(const std::string& path) {
+  if (Faulted(FileStep::Remove, path)) Fail("remove", path);
+  if (::unlink(path.c_str()) == 0) {
+    SyncFolderOf(path);
+  } else if (errno != ENOENT) {
+    Fail("remove", path);
+  }
+}
+
+void Files::CreateFolder(const std::string& path) {
+  std::error_code error;
+  std::filesystem::create_directories(path, error);
+  if (error) Fail("create the folder", path, error.value());
+  if (::access(path.c_str(), R_OK | W_OK | X_OK) != 0) Fail("write to the folder", path);
+}
+
+FileFaults::FileFaults(Rule fails) { SetFaultRule(std::move(fails)); }
+
+FileFaults::~FileFaults() { SetFaultRule(nullptr); }
+
+}  // namespace engine

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/data/ranks.hpp"
+#include "state/items/item_fwd.hpp"
+
+namespace game {
+
+/// An artifact that has not been identified yet.
+class ArtifactInfo {
+ public:
+  ArtifactType artifactType = ArtifactType::Haniwa;
+  /// The rank of the ghost that found it.
+  GhostRank ghostRank = GhostRank::Zero;
+  int level = 0;
+  /// The head of the haniwa that it will give, or -1 when that is not fixed.
+  int headDataID = -1;
+};
+
+}  // namespace game

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/base/run.hpp"
+#include "engine/time/cancellation.hpp"
+#include "engine/time/task.hpp"
+#include "state/save/save_data_bag.hpp"
+#include "state/save/save_data_general.hpp"
+#include "state/save/save_data_ground.hpp"
+#include "state/save/save_data_ruin.hpp"
+#include "state/save/save_data_setting.hpp"
+#include "state/save/save_data_statistics.hpp"
+
+namespace game {
+
+/// Holds the ten save objects for the whole run and moves them to and from their files. Read and
+/// change them in place: `SaveManager::saveDataBag->CoinCount`. GameManager loads them at start-up
+/// and decides when they are saved; before that they hold their defaults.
+class SaveManager {
+ public:
+  static constexpr int kClassCount = 10;
+  /// The preference that counts asynchronous saves that had to be tried again.
+  static constexpr std::string_view kRetryCountKey = "MorvaneSaveErrorCount";
+
+  static inline RunStatic<SaveDataSetting> saveDataSetting;
+  static inline RunStatic<SaveDataGeneral> saveDataGeneral;
+  static inline RunStatic<SaveDataStatistics> saveDataStatistics;
+  static inline RunStatic<SaveDataBag> saveDataBag;
+  static inline RunStatic<SaveDataBagGimloCase> saveDataBagGimloCase;
+  static inline RunStatic<SaveDataGroundBlock> saveDataGroundBlock;
+  static inline RunStatic<SaveDataGroundOther> saveDataGroundOther;
+  static inline RunStatic<SaveDataRuin> saveDataRuin;
+  static inline RunStatic<SaveDataGroundBlockRuin> saveDataGroundBlockRuin;
+  static inline RunStatic<SaveDataGroundOtherRuin> saveDataGroundOtherRuin;
+
+  /// The folder of the save files, as InitSet found it.
+  static inline RunStatic<std::string> appPersistentDataPath;
+
+  static void InitSet();
+
+  /// The ten objects in the order in which they are saved.
+  static std::array<const SaveData*, kClassCount> All();
+
+  /// The paths of a class's three files: `GetFileName(SaveDataBag::kName)`.
+  static std::string GetFileName(std::string_view className);
+  static std::string GetFileNameBackUp(std::string_view className);
+  /// A copy of the file that the last start loaded.
+  static std::string GetFileNameOnLoad(std::string_view className);
+
+  /// Replaces the ten objects' contents with what their files hold.
+  static void LoadAll();
+  /// Reads the main file, else the backup, else the load copy, else gives the defaults. Without a
+  /// main file the class starts a new game. It throws only for a broken asset.
+  template <class T>
+  static T Load() {
+    return std::move(static_cast<T&>(*LoadWithFallbacks([] { return std::make_unique<T>(); })));
+  }
+  /// Reads, decrypts, decodes and checks one file; throws when any of that fails.
+  template <class T>
+  static T LoadFile(const std::string& path) {
+    T data;
+    Decode(ReadFile(path), data);
+    return data;
+  }
+  /// Fills a new object from the bytes of a save file, just as a load does, or throws.
+  static void Decode(std::string_view bytes, SaveData& newObject);
+  /// The bytes of a save file. Any thread may encode a snapshot.
+  static std::string Encode(const SaveData& snapshot);
+
+  /// Waits for the writes in flight, then writes the main file and the backup. A failure is logged.
+  static void Save(const SaveData& saveData);
+  /// Takes a snapshot when the task starts and writes it on the writer's thread. A cancellation
+  /// that comes before the first byte is written is logged and leaves the files alone.
+  static Routine Save(const SaveData& saveData, CancelToken token);
+
+  /// Starts saving everything, unless the last auto-save, or the start, was within 40 seconds.
+  static void TryAutoSave();
+
+ private:
+  using Maker = std::function<std::unique_ptr<SaveData>()>;
+
+  static std::string ReadFile(const std::string& path);
+  static std::unique_ptr<SaveData> LoadWithFallbacks(const Maker& make);
+};
+
+}  // namespace game

@@ -21,6 +21,9 @@ class StringTables {
   static const StringTable& Get(Locale locale, std::string_view table);
 
   static std::vector<std::string> Names(Locale locale);
+
+  /// Puts texts in place of a table's files until the run ends.
+  static void Define(Locale locale, std::string table, StringTable texts);
 };
 
 }  // namespace engine

@@ -11,7 +11,7 @@
 namespace engine {
 
 /// What the open tags say about a run of text. Whatever is unset comes from the label.
-struct TextStyle {
+struct SpanStyle {
   float size = 0;
   float alpha = 1;
   std::optional<Color> color;
@@ -38,11 +38,11 @@ struct TextItem {
 struct RichText {
   std::vector<TextItem> items;
   /// Never empty.
-  std::vector<TextStyle> styles;
+  std::vector<SpanStyle> styles;
   std::vector<Sprite> icons;
   std::vector<std::string> links;
 
-  const TextStyle& StyleOf(size_t item) const { return styles[items[item].style]; }
+  const SpanStyle& StyleOf(size_t item) const { return styles[items[item].style]; }
 
   /// The characters alone.
   std::string Plain() const;

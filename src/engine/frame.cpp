@@ -1,9 +1,11 @@
 #include "engine/frame.hpp"
 
+#include "engine/audio/audio.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/time/clock.hpp"
 #include "engine/time/routine.hpp"
 #include "engine/time/worker.hpp"
+#include "engine/tween/tween.hpp"
 
 namespace engine {
 
@@ -13,11 +15,13 @@ void RunFrame(float realSeconds, const std::function<void()>& draw) {
   Scene::RunFirstFrames();
 
   Scene::RunUpdates();
+  tweens::Tick();
   routines::Tick();
 
   Scene::RunFirstFrames();
   Scene::RunLateUpdates();
   Scene::RemoveDestroyed();
+  Audio::Tick();
 
   if (draw) draw();
   routines::TickEndOfFrame();

@@ -10,6 +10,8 @@ set(CMAKE_CXX_ARCHIVE_FINISH "")
 
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off
                     "SHELL:-Xclang -fno-pch-timestamp")
+# The standard library trips its own deprecation warning in std::stable_sort.
+add_compile_options(-Wno-deprecated-declarations)
 add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_FORCE_EXPLICIT_CTOR _GLIBCXX_ASSERTIONS)
 add_link_options(-fuse-ld=mold)
 

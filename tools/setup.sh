@@ -5,8 +5,8 @@ set -euo pipefail
 packages=(
   clang-19 libclang-rt-19-dev clang-format-19 clang-tidy-19
   cmake ninja-build mold ccache pkg-config
-  libsdl2-dev libsdl2-image-dev libegl1 libegl-mesa0 libgles2 libgl1-mesa-dri
-  librsvg2-dev libstb-dev libfreetype-dev libunibreak-dev fonts-rocknroll fonts-mplus
+  libsdl2-dev libpng-dev libzstd-dev libegl1 libegl-mesa0 libgles2 libgl1-mesa-dri
+  librsvg2-dev libfreetype-dev libunibreak-dev fonts-rocknroll fonts-mplus
   libopenal-dev libvorbis-dev libbox2d-dev
   nlohmann-json3-dev libssl-dev openssl ca-certificates libcurl4-openssl-dev
   libcpp-httplib-dev libsqlite3-dev

@@ -1,6 +1,7 @@
 #include "engine/frame.hpp"
 
 #include "engine/audio/audio.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/time/clock.hpp"
 #include "engine/time/routine.hpp"
@@ -23,6 +24,7 @@ void RunFrame(float realSeconds, const std::function<void()>& draw) {
   Scene::RemoveDestroyed();
   Audio::Tick();
 
+  View::Update();
   if (draw) draw();
   routines::TickEndOfFrame();
 }

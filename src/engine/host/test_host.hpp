@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/host/application.hpp"
+#include "engine/render/pixels.hpp"
+
+namespace engine {
+
+/// Runs a scene on a virtual clock, with a temporary data folder and no devices. Nothing is drawn
+/// until a picture is asked for. Fingers and keys go through `InputFeed`. One may exist at a time.
+class TestHost {
+ public:
+  struct Options {
+    float screenHeight = 1920;
+    /// What a notch hides at the top of the screen.
+    float topInset = 0;
+    uint64_t seed = 1;
+    std::string systemLanguage = "en";
+  };
+
+  /// Makes the data folder, so that files can be put in place before `Start`.
+  TestHost();
+  explicit TestHost(Options options);
+  /// Ends the run, as `Kill` does, and removes the data folder.
+  ~TestHost();
+  TestHost(const TestHost&) = delete;
+  TestHost& operator=(const TestHost&) = delete;
+
+  /// Begins a run: builds the scene, if given a builder, and makes its creation calls. No frame
+  /// has run when it returns.
+  void Start(SceneBuilder buildScene = {});
+  /// Closes the game as a player would: it goes to the background, its files get written, and all
+  /// of the run's state is dropped. The data folder stays.
+  void Quit();
+  /// Ends the run without going to the background first.
+  void Kill();
+  /// `Quit`, then `Start` with the same builder.
+  void Restart();
+  bool IsRunning() const { return running_; }
+
+  /// Runs frames of `FrameSeconds` each.
+  void Step(int frames = 1);
+  /// Runs frames until so much unscaled time has passed.
+  void Advance(float seconds);
+  /// One over the frame rate that the game has asked for.
+  float FrameSeconds() const;
+
+  /// Sends the game to the background, or brings it back.
+  void SetPaused(bool paused);
+  void Resize(float screenHeight);
+
+  /// The screen as the window would show it, at `scale` pixels to a unit.
+  Pixels Screenshot(float scale = 1);
+  /// Writes a screenshot as a PNG file, making its folder if need be.
+  void SaveScreenshot(const std::string& path, float scale = 1);
+
+  struct FrameCost {
+    int drawCalls;
+    int triangles;
+  };
+  /// Does the game's share of drawing a frame, up to the hand-over to the device, which it skips.
+  FrameCost PrepareFrame();
+  /// The name of the graphics back end that takes the screenshots.
+  std::string DeviceName();
+
+  const std::string& DataPath() const { return dataPath_; }
+
+ private:
+  struct Display;
+
+  Options options_;
+  std::string dataPath_;
+  SceneBuilder buildScene_;
+  std::unique_ptr<Display> display_;
+  bool running_ = false;
+};
+
+}  // namespace engine

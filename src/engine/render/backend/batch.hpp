@@ -1,0 +1,65 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/base/color.hpp"
+#include "engine/base/math.hpp"
+#include "engine/render/backend/atlas.hpp"
+
+namespace engine {
+
+/// One frame's triangles, ready for a device, and the atlas that they refer to.
+class Batch {
+ public:
+  /// A corner in screen units. Its colour is premultiplied, so an alpha of 0 adds light.
+  struct Corner {
+    Vec2 position;
+    Vec2 uv;
+    Color color;
+  };
+
+  struct DeviceVertex {
+    float x, y;  ///< In device pixels from the top left.
+    std::array<uint8_t, 4> rgba;
+    float u, v;  ///< Within the page.
+  };
+
+  /// A run of indices that use one page.
+  struct Call {
+    int page;
+    size_t firstIndex;
+    size_t indexCount;
+  };
+
+  /// `deviceScale` is in device pixels to a screen unit.
+  void Begin(float deviceScale, float screenHeight, Color background);
+
+  /// Adds what `clip` leaves of a convex quad within `bounds`. Cut here, masks cost no draw call.
+  void AddQuad(const std::array<Corner, 4>& corners, const Rect& bounds, const Rect& clip, const Atlas::Slot& slot);
+
+  /// The nearest screen point that lies on a corner of a device pixel.
+  Vec2 Snap(Vec2 screenPoint) const;
+
+  float DeviceScale() const { return deviceScale_; }
+  Color Background() const { return background_; }
+  Atlas& GetAtlas() { return atlas_; }
+  std::span<const DeviceVertex> Vertices() const { return vertices_; }
+  std::span<const int> Indices() const { return indices_; }
+  std::span<const Call> Calls() const { return calls_; }
+
+ private:
+  void AddPolygon(std::span<const Corner> corners, const Atlas::Slot& slot);
+
+  Atlas atlas_;
+  float deviceScale_ = 1;
+  float screenHeight_ = 0;
+  Color background_;
+  std::vector<DeviceVertex> vertices_;
+  std::vector<int> indices_;
+  std::vector<Call> calls_;
+};
+
+}  // namespace engine

@@ -1,0 +1,90 @@
+#include "engine/render/backend/scene_painter.hpp"
+
+#include <tuple>
+
+#include "engine/base/log.hpp"
+#include "engine/render/backend/batch.hpp"
+#include "engine/render/backend/world_index.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/canvas.hpp"
+#include "engine/render/canvas_walk.hpp"
+#include "engine/render/graphic.hpp"
+#include "engine/render/painter.hpp"
+#include "engine/render/screen.hpp"
+#include "engine/render/sorting_group.hpp"
+#include "engine/render/sprite.hpp"
+#include "engine/scene/node.hpp"
+
+namespace engine {
+namespace {
+
+constexpr Affine kPixelsToUnits{{1 / kPixelsPerWorldUnit, 0}, {0, 1 / kPixelsPerWorldUnit}, {0, 0}};
+
+const SortingGroup* OutermostGroup(const Node& start) {
+  const SortingGroup* outermost = nullptr;
+  for (const Node* node = &start; node; node = node->Parent()) {
+    const auto* group = node->Get<SortingGroup>();
+    if (group && group->IsLive()) outermost = group;
+  }
+  return outermost;
+}
+
+}  // namespace
+
+struct ScenePainter::Item {
+  int order;
+  uint32_t group;
+  int orderInGroup;
+  uint32_t serial;
+  Graphic* graphic;
+
+  bool operator<(const Item& other) const {
+    return std::tie(order, group, orderInGroup, serial) <
+           std::tie(other.order, other.group, other.orderInGroup, other.serial);
+  }
+};
+
+void ScenePainter::Paint(Batch& batch, float deviceScale) {
+  batch.Begin(deviceScale, Screen::Height(), View::Background());
+
+  std::vector<Item> items;
+  for (Graphic* graphic : WorldIndex::Query(View::Bounds())) items.push_back(SortKey(*graphic));
+  std::sort(items.begin(), items.end());
+
+  auto next = items.begin();
+  const auto paintWorldUpTo = [&](int order) {
+    for (; next != items.end() && next->order <= order; ++next) PaintInWorld(batch, *next->graphic);
+  };
+  constexpr int kAll = std::numeric_limits<int>::max();
+  for (const CanvasLayer& layer : CollectCanvasLayers()) {
+    paintWorldUpTo(layer.canvas->Mode() == CanvasMode::Overlay ? kAll : layer.canvas->SortingOrder());
+    PaintLayer(batch, layer);
+  }
+  paintWorldUpTo(kAll);
+}
+
+ScenePainter::Item ScenePainter::SortKey(Graphic& graphic) {
+  const SortingGroup* group = OutermostGroup(graphic.GetNode());
+  return {group ? group->sortingOrder : graphic.sortingOrder_, group ? group->Id().slot + 1 : 0,
+          graphic.sortingOrder_, graphic.serial_, &graphic};
+}
+
+void ScenePainter::PaintInWorld(Batch& batch, Graphic& graphic) {
+  const Painter::Setup setup{View::WorldToScreen(graphic.GetNode().WorldTransform()) * kPixelsToUnits,
+                             View::WorldToScreen(Affine{}), Screen::Bounds()};
+  Painter painter(batch, setup, graphic.material_, graphic.Area(kPixelsPerWorldUnit));
+  Guarded([&] { graphic.Paint(painter); });
+}
+
+void ScenePainter::PaintLayer(Batch& batch, const CanvasLayer& layer) {
+  const Affine sceneToScreen = layer.canvas->SceneToScreen();
+  for (const PlacedGraphic& placed : layer.graphics) {
+    if (placed.alpha <= 0 || placed.clip.IsEmpty()) continue;
+    Graphic& graphic = *placed.graphic;
+    const Painter::Setup setup{sceneToScreen * graphic.GetNode().WorldTransform(), sceneToScreen, placed.clip, placed.alpha};
+    Painter painter(batch, setup, graphic.material_, graphic.Area(1));
+    Guarded([&] { graphic.Paint(painter); });
+  }
+}
+
+}  // namespace engine

@@ -7,6 +7,8 @@
 
 namespace game {
 
+class TotemData;
+
 /// An equipment preset. Items are named by their index in the inventory, totems by their id.
 class MysetInfo {
  public:
@@ -20,6 +22,13 @@ class MysetInfo {
   std::array<int, 3> setTotemIDList{NotSetNum, NotSetNum, NotSetNum};
   int setOreTreeCaseIndex = NotSetNum;
   int setAmuletIndex = NotSetNum;
+
+  // The item in a position or slot; null where the preset has none.
+  GimloPtr GetGimloInfo(int number) const;
+  HaniwaPtr GetHaniwaInfo(int number) const;
+  const TotemData* GetTotemInfo(int number) const;
+  OreTreeCasePtr GetOreTreeCaseInfo() const;
+  AmuletPtr GetAmuletInfo() const;
 };
 
 }  // namespace game

@@ -1,0 +1,188 @@
+#include "engine/host/window_host.hpp"
+
+#include <chrono>
+#include <cstdio>
+#include <random>
+#include <thread>
+
+#include "engine/audio/audio.hpp"
+#include "engine/base/random.hpp"
+#include "engine/frame.hpp"
+#include "engine/host/graphics_device.hpp"
+#include "engine/host/window_fit.hpp"
+#include "engine/host/window_input.hpp"
+#include "engine/render/backend/batch.hpp"
+#include "engine/render/screen.hpp"
+#include "engine/render/sprite.hpp"
+#include "engine/scene/creation.hpp"
+#include "engine/scene/scene.hpp"
+#include "engine/services/desktop.hpp"
+#include "engine/storage/data_folder.hpp"
+#include "engine/time/clock.hpp"
+
+namespace engine {
+namespace {
+
+using WallClock = std::chrono::steady_clock;
+
+/// Leaves room for the title bar.
+constexpr float kShareOfDesktop = 0.9f;
+constexpr Cell kSmallestWindow{225, 400};
+
+sdl::Owned<SDL_Window> OpenWindow(const WindowOptions& options) {
+  SDL_Rect desktop{0, 0, 1920, 1080};
+  SDL_GetDisplayUsableBounds(0, &desktop);
+  const Cell size = WindowFit(Cell(Vec2(desktop.w, desktop.h) * kShareOfDesktop)).size;
+  sdl::Owned<SDL_Window> window(SDL_CreateWindow(
+      options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
+  sdl::Require(window != nullptr, "The window cannot be opened");
+  SDL_SetWindowMinimumSize(window.get(), kSmallestWindow.x, kSmallestWindow.y);
+  return window;
+}
+
+void SetIcon(SDL_Window& window, const std::string& spriteName) {
+  if (!Sprite::Exists(spriteName)) return;
+  Pixels pixels = Sprite::Load(spriteName).GetTexture().Read();
+  pixels.FlipRows();
+  const sdl::Owned<SDL_Surface> icon(
+      SDL_CreateRGBSurfaceWithFormatFrom(pixels.Bytes().data(), pixels.Width(), pixels.Height(), 32,
+                                         4 * pixels.Width(), SDL_PIXELFORMAT_RGBA32));
+  SDL_SetWindowIcon(&window, icon.get());
+}
+
+void ChooseDataFolder(const std::string& name) {
+  const sdl::Owned<char> path(SDL_GetPrefPath("", name.c_str()));
+  sdl::Require(path != nullptr, "The data folder cannot be made");
+  DataFolder::Set(path.get());
+}
+
+void DescribeDesktop() {
+  Desktop& desktop = Desktop::Current();
+  desktop.openUrl = [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; };
+  desktop.setClipboard = [](const std::string& text) {
+    return SDL_SetClipboardText(text.c_str()) == 0;
+  };
+  const sdl::Owned<SDL_Locale> locales(SDL_GetPreferredLocales());
+  if (locales && locales->language) desktop.language = locales->language;
+}
+
+class WindowHost {
+ public:
+  explicit WindowHost(const WindowOptions& options)
+      : window_(OpenWindow(options)), device_(*window_, batch_), input_(*window_) {
+    SetIcon(*window_, options.iconSprite);
+    Audio::Open();
+  }
+
+  ~WindowHost() {
+    Scene::Shutdown();
+    Audio::Close();
+  }
+
+  WindowHost(const WindowHost&) = delete;
+  WindowHost& operator=(const WindowHost&) = delete;
+
+  void Run(const SceneBuilder& buildScene) {
+    Random::Seed(std::random_device()());
+    DescribeDesktop();
+    FollowWindowSize();
+    Screen::SetCapturer([this] { return device_.Capture(1); });
+    Instantiate(buildScene, Scene::Root());
+    SDL_ShowWindow(window_.get());
+
+    RestartClock();
+    while (!quitting_) {
+      RunOneFrame();
+      HandleEvents();
+    }
+    SetPaused(true);
+  }
+
+ private:
+  void RunOneFrame() {
+    const auto now = WallClock::now();
+    const std::chrono::duration<float> elapsed = now - std::exchange(lastFrame_, now);
+    FollowWindowSize();
+    RunFrame(elapsed.count(),
+             [this] { device_.Present({fit_.corner.x, fit_.corner.y, fit_.size.x, fit_.size.y}); });
+    input_.SyncTextEntry(fit_);
+
+    // A late frame is not made up for with a burst of quick ones.
+    const auto period =
+        std::chrono::nanoseconds(std::chrono::seconds(1)) / std::max(Clock::TargetFrameRate(), 1);
+    nextFrame_ = std::max(nextFrame_ + period, WallClock::now());
+    std::this_thread::sleep_until(nextFrame_);
+  }
+
+  /// Does not return while the game is in the background, unless it is to end.
+  void HandleEvents() {
+    SDL_Event event;
+    while (!quitting_ && (paused_ ? SDL_WaitEvent(&event) : SDL_PollEvent(&event))) {
+      if (event.type == SDL_QUIT) quitting_ = true;
+      if (event.type == SDL_WINDOWEVENT) HandleWindowEvent(event.window);
+      if (!paused_) input_.Handle(event, fit_);
+    }
+  }
+
+  void HandleWindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+      case SDL_WINDOWEVENT_FOCUS_LOST:
+        return input_.Cancel();
+      case SDL_WINDOWEVENT_MINIMIZED:
+        input_.Cancel();
+        return SetPaused(true);
+      case SDL_WINDOWEVENT_RESTORED:
+      case SDL_WINDOWEVENT_MAXIMIZED:
+      case SDL_WINDOWEVENT_FOCUS_GAINED:
+        return SetPaused(false);
+      default:
+        return;
+    }
+  }
+
+  void SetPaused(bool paused) {
+    if (std::exchange(paused_, paused) == paused) return;
+    Audio::SetPaused(paused);
+    SetApplicationPaused(paused);
+    RestartClock();
+  }
+
+  void RestartClock() { lastFrame_ = nextFrame_ = WallClock::now(); }
+
+  void FollowWindowSize() {
+    const SDL_Point size = device_.OutputSize();
+    fit_ = WindowFit({size.x, size.y});
+    Screen::Resize(fit_.screenHeight);
+  }
+
+  sdl::Owned<SDL_Window> window_;
+  Batch batch_;
+  GraphicsDevice device_;
+  WindowInput input_;
+  WindowFit fit_{kSmallestWindow};
+  WallClock::time_point lastFrame_;
+  WallClock::time_point nextFrame_;
+  bool paused_ = false;
+  bool quitting_ = false;
+};
+
+}  // namespace
+
+int RunInWindow(const WindowOptions& options, const SceneBuilder& buildScene) {
+  try {
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // SDL turns SIGTERM and SIGINT into its quit event.
+    const sdl::Video video;
+    ChooseDataFolder(options.dataName);
+    WindowHost(options).Run(buildScene);
+    return EXIT_SUCCESS;
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "error: %s\n", error.what());
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, options.title.c_str(), error.what(), nullptr);
+    return EXIT_FAILURE;
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "engine/host/application.hpp"
+
+namespace engine {
+
+struct WindowOptions {
+  std::string title;
+  /// Names the user's data folder.
+  std::string dataName;
+  /// The sprite that the desktop shows for the window; ignored when there is none of that name.
+  std::string iconSprite;
+};
+
+/// Runs the scene in a window until that is closed or the process is asked to end, and returns the
+/// exit status. What stops the game from starting is shown to the player and printed.
+int RunInWindow(const WindowOptions& options, const SceneBuilder& buildScene);
+
+}  // namespace engine

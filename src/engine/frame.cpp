@@ -7,12 +7,15 @@
 #include "engine/time/routine.hpp"
 #include "engine/time/worker.hpp"
 #include "engine/tween/tween.hpp"
+#include "engine/ui/input.hpp"
 
 namespace engine {
 
 void RunFrame(float realSeconds, const std::function<void()>& draw) {
   Clock::Advance(realSeconds);
   Worker::Tick();
+  Scene::RunFirstFrames();
+  Input::BeginFrame();
   Scene::RunFirstFrames();
 
   Scene::RunUpdates();

@@ -10,6 +10,9 @@ namespace engine {
 /// gives a little at the ends and springs back, all in real time.
 class ScrollView : public Component, public DragHandler, public WheelHandler {
  public:
+  /// How far one notch of the wheel moves the content.
+  static constexpr float kWheelStep = 220;
+
   Ref<Node> viewport;
   /// A child of the viewport. Code may set its anchored position at any time.
   Ref<Node> content;

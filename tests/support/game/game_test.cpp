@@ -1,1 +1,0 @@
-#include "support/game/game_test.hpp"

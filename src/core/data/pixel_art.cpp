@@ -18,7 +18,7 @@ void PaintTile(Pixels& pixels, Cell low, int side, Color color) {
 }
 
 void Stamp(Pixels& pixels, const BoolGrid& mask, Cell origin, Color color) {
-  for (const Cell pixel : mask.CellsOf(true)) pixels.Set(origin.x + pixel.x, origin.y + pixel.y, color);
+  for (Cell pixel : mask.CellsOf(true)) pixels.Set(origin.x + pixel.x, origin.y + pixel.y, color);
 }
 
 Sprite ToSprite(Pixels pixels) { return Sprite(Texture(std::move(pixels), TextureFilter::Point)); }

@@ -35,7 +35,7 @@ Array2D<char> ReadLetterGrid(const DataValue& rows, int side, std::string_view l
 
 BoolGrid ReadBoolGrid(const DataValue& rows, int side) {
   BoolGrid grid(side, side);
-  for (const Cell cell : ReadLetterGrid(rows, side, ".#").CellsOf('#')) grid[cell] = true;
+  for (Cell cell : ReadLetterGrid(rows, side, ".#").CellsOf('#')) grid[cell] = true;
   return grid;
 }
 

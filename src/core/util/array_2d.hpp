@@ -19,7 +19,9 @@ class Array2D {
 
   int Width() const { return width_; }
   int Height() const { return height_; }
-  bool Contains(Cell cell) const { return cell.x >= 0 && cell.x < width_ && cell.y >= 0 && cell.y < height_; }
+  bool Contains(Cell cell) const {
+    return cell.x >= 0 && cell.x < width_ && cell.y >= 0 && cell.y < height_;
+  }
 
   T& operator[](Cell cell) { return slots_[IndexOf(cell)].value; }
   const T& operator[](Cell cell) const { return slots_[IndexOf(cell)].value; }
@@ -28,7 +30,9 @@ class Array2D {
 
   /// Whether the cell lies inside the grid and holds `value`.
   bool Holds(Cell cell, const T& value) const { return Contains(cell) && (*this)[cell] == value; }
-  int Count(const T& value) const { return static_cast<int>(std::ranges::count(slots_, value, &Slot::value)); }
+  int Count(const T& value) const {
+    return static_cast<int>(std::ranges::count(slots_, value, &Slot::value));
+  }
 
   /// Every cell, column by column: x ascending, and within a column y ascending.
   std::vector<Cell> Cells() const {
@@ -75,7 +79,7 @@ class Array2DMethod {
   static Array2D<T> RotateClockwise(Array2D<T> array, int count) {
     for (int turn = 0; turn < count; ++turn) {
       Array2D<T> turned(array.Height(), array.Width());
-      for (const Cell cell : array.Cells()) turned(cell.y, array.Width() - 1 - cell.x) = array[cell];
+      for (Cell cell : array.Cells()) turned(cell.y, array.Width() - 1 - cell.x) = array[cell];
       array = std::move(turned);
     }
     return array;

@@ -11,7 +11,7 @@ GridArrayMethod::Border GridArrayMethod::GetBorderPos(const BoolGrid& gridStats)
   if (cells.empty()) return {};
   Cell low = cells.front();
   Cell high = low;
-  for (const Cell cell : cells) {
+  for (Cell cell : cells) {
     low = glm::min(low, cell);
     high = glm::max(high, cell);
   }
@@ -23,7 +23,7 @@ BoolGrid GridArrayMethod::MoveArrayToCenter(const BoolGrid& gridStats) {
   const Cell shift{(gridStats.Width() - border.minX - border.maxX - 1) / 2,
                    (gridStats.Height() - border.minY - border.maxY - 1) / 2};
   BoolGrid moved(gridStats.Width(), gridStats.Height());
-  for (const Cell cell : gridStats.CellsOf(true)) moved[cell + shift] = true;
+  for (Cell cell : gridStats.CellsOf(true)) moved[cell + shift] = true;
   return moved;
 }
 
@@ -33,17 +33,18 @@ GridArrayMethod::TightArray GridArrayMethod::GetTightArray(const BoolGrid& gridS
   const Cell size = Cell{border.maxX, border.maxY} - corner + 1;
   const int side = std::max(size.x, size.y);
   BoolGrid square(side, side);
-  for (const Cell cell : gridStats.CellsOf(true)) square[cell - corner] = true;
+  for (Cell cell : gridStats.CellsOf(true)) square[cell - corner] = true;
   return {std::move(square), side, Vec2(side - size) / 2.f};
 }
 
-Node& GridArrayMethod::GetGridImage(const BoolGrid& gridStats, const Sprite& gridSprite, Node& imageParent) {
+Node& GridArrayMethod::GetGridImage(const BoolGrid& gridStats, const Sprite& gridSprite,
+                                    Node& imageParent) {
   const float width = imageParent.Size().x;
   Node& picture = imageParent.AddChild("grid").SetSize({width, width}).SetPosition({0, 0});
   const TightArray tight = GetTightArray(gridStats);
   const float cellSize = width / static_cast<float>(tight.side);
   const float first = (cellSize - width) / 2;
-  for (const Cell cell : tight.square.CellsOf(true)) {
+  for (Cell cell : tight.square.CellsOf(true)) {
     Node& tile = picture.AddChild().SetSize({cellSize, cellSize});
     tile.SetPosition(first + cellSize * (tight.offset + Vec2(cell)));
     tile.Add<Image>().SetSprite(gridSprite);

@@ -10,11 +10,13 @@ amuletHelpChipInfo::amuletHelpChipInfo(const DataValue& record)
       chipStats_(kChipLength, kChipLength) {
   constexpr std::string_view kLetters = ".#o";  // In the order of ChipStats.
   const Array2D<char> letters = ReadLetterGrid(record["chipStats"], kChipLength, kLetters);
-  for (const Cell cell : letters.Cells()) chipStats_[cell] = static_cast<ChipStats>(kLetters.find(letters[cell]));
+  for (Cell cell : letters.Cells())
+    chipStats_[cell] = static_cast<ChipStats>(kLetters.find(letters[cell]));
 }
 
 const AmuletHelpChipImgGenerator::Cards& amuletHelpChipInfo::Cards() const {
-  if (cards_.normal.empty()) cards_ = AmuletHelpChipImgGenerator::Entity().CreateCardSprites(chipStats_, isPlugCover);
+  if (cards_.normal.empty())
+    cards_ = AmuletHelpChipImgGenerator::Entity().CreateCardSprites(chipStats_, isPlugCover);
   return cards_;
 }
 

@@ -11,7 +11,8 @@ constexpr int kPlugRim = 12;
 /// Draws around one cell as if the neighbour at `step` lay up, or up and to the right.
 class WirePen {
  public:
-  WirePen(BoolGrid& wires, Cell cell, Cell step) : wires_(wires), origin_(cell * kChipCellPixels), step_(step) {}
+  WirePen(BoolGrid& wires, Cell cell, Cell step)
+      : wires_(wires), origin_(cell * kChipCellPixels), step_(step) {}
 
   void TileContact() { Bar(kEdge); }
 
@@ -70,19 +71,21 @@ std::vector<Cell> StepsToTiles(const ChipGrid& chip, Cell cell) {
 
 bool IsDiagonal(Cell step) { return step.x != 0 && step.y != 0; }
 
-BoolGrid NoWires(const ChipGrid& chip) { return {chip.Width() * kChipCellPixels, chip.Height() * kChipCellPixels}; }
+BoolGrid NoWires(const ChipGrid& chip) {
+  return {chip.Width() * kChipCellPixels, chip.Height() * kChipCellPixels};
+}
 
 }  // namespace
 
 BoolGrid OreChipWires(const ChipGrid& chip) {
   BoolGrid wires = NoWires(chip);
-  for (const Cell tile : chip.CellsOf(ChipStats::Tile)) {
-    for (const Cell step : StepsToTiles(chip, tile)) {
+  for (Cell tile : chip.CellsOf(ChipStats::Tile)) {
+    for (Cell step : StepsToTiles(chip, tile)) {
       WirePen pen(wires, tile, step);
       IsDiagonal(step) ? pen.TileDiagonal() : pen.TileContact();
     }
   }
-  for (const Cell plug : chip.CellsOf(ChipStats::Plug)) {
+  for (Cell plug : chip.CellsOf(ChipStats::Plug)) {
     const std::vector<Cell> steps = StepsToTiles(chip, plug);
     if (steps.empty()) continue;
     WirePen pen(wires, plug, steps.front());
@@ -93,9 +96,10 @@ BoolGrid OreChipWires(const ChipGrid& chip) {
 
 BoolGrid HelpChipWires(const ChipGrid& chip) {
   BoolGrid wires = NoWires(chip);
-  for (const Cell plug : chip.CellsOf(ChipStats::Plug)) {
+  for (Cell plug : chip.CellsOf(ChipStats::Plug)) {
     const std::vector<Cell> steps = StepsToTiles(chip, plug);
-    if (!steps.empty() && !IsDiagonal(steps.front())) WirePen(wires, plug, steps.front()).PlugWire(6);
+    if (!steps.empty() && !IsDiagonal(steps.front()))
+      WirePen(wires, plug, steps.front()).PlugWire(6);
   }
   return wires;
 }

@@ -35,9 +35,11 @@ OreAmuletData::OreAmuletData(const DataValue& record)
       animTime(record["animTime"].Float()),
       amuletSetSound(ReadEnum<AmuletSetSound>(record["amuletSetSound"])),
       chipPlugArray_(ReadBoolGrid(record["chipPlugArray"], kChipLength)) {
-  record["amuletStatMinus"].Require(amuletStatMinus != amuletStatPlus, "is the stat that is raised");
+  record["amuletStatMinus"].Require(amuletStatMinus != amuletStatPlus,
+                                    "is the stat that is raised");
   record["animTime"].Require(animTime > 0, "must be above 0");
-  if (amuletSetSound == AmuletSetSound::Other) amuletSetOtherSound = ReadSound(record["amuletSetOtherSound"]);
+  if (amuletSetSound == AmuletSetSound::Other)
+    amuletSetOtherSound = ReadSound(record["amuletSetOtherSound"]);
 }
 
 const OreData* OreAmuletData::BaseOreData() const { return OreDataList::Get(DataID); }
@@ -49,20 +51,22 @@ ChipStats OreAmuletData::GetChipStats(int x, int y) const {
 
 ChipGrid OreAmuletData::ChipStatsArray2D() const {
   ChipGrid chip(kChipLength, kChipLength);
-  for (const Cell cell : chip.Cells()) chip[cell] = GetChipStats(cell.x, cell.y);
+  for (Cell cell : chip.Cells()) chip[cell] = GetChipStats(cell.x, cell.y);
   return chip;
 }
 
 const std::pair<Sprite, Sprite>& OreAmuletData::Cards() const {
   if (!cards_.first) {
-    cards_ = AmuletChipImgGenerator::Entity().CreateCardSprites(ChipStatsArray2D(), BaseOreData()->oreColor);
+    cards_ = AmuletChipImgGenerator::Entity().CreateCardSprites(ChipStatsArray2D(),
+                                                                BaseOreData()->oreColor);
   }
   return cards_;
 }
 
 Sprite OreAmuletData::MiniChipSprite() const {
   if (!miniChipSprite_) {
-    miniChipSprite_ = AmuletMiniChipImgGenerator::Entity().CreateCardSprite(ChipStatsArray2D(), BaseOreData()->oreColor);
+    miniChipSprite_ = AmuletMiniChipImgGenerator::Entity().CreateCardSprite(
+        ChipStatsArray2D(), BaseOreData()->oreColor);
   }
   return miniChipSprite_;
 }
@@ -78,24 +82,29 @@ Vec2 OreAmuletData::GetCenterPos(const Node& picture) const {
   return Vec2(centerPosDif) * step * picture.Scale().x;
 }
 
-bool OreAmuletDataList::SimilarAmuletOreClass::HaveSimilarOre(const OreData* checkData,
-                                                              std::span<const OreData* const> alreadyUseDatas) const {
-  const auto inGroup = [this](const OreData* ore) { return std::ranges::count(targetDatas, ore->ThisAmuletData()) > 0; };
+bool OreAmuletDataList::SimilarAmuletOreClass::HaveSimilarOre(
+    const OreData* checkData, std::span<const OreData* const> alreadyUseDatas) const {
+  const auto inGroup = [this](const OreData* ore) {
+    return std::ranges::count(targetDatas, ore->ThisAmuletData()) > 0;
+  };
   return inGroup(checkData) && std::ranges::any_of(alreadyUseDatas, inGroup);
 }
 
 OreAmuletDataList::OreAmuletDataList(const DataValue& table)
     : OreIndexedList(table),
-      setAmuletSounds(ReadByEnum<OreAmuletData::AmuletSetSound>(table["setAmuletSounds"], ReadSound,
-                                                                static_cast<int>(OreAmuletData::AmuletSetSound::Other))) {
+      setAmuletSounds(ReadByEnum<OreAmuletData::AmuletSetSound>(
+          table["setAmuletSounds"], ReadSound,
+          static_cast<int>(OreAmuletData::AmuletSetSound::Other))) {
   OreDataList::Entity().RequireParallel(table);
   for (const OreAmuletData* amulet : Real()) {
     const ChipGrid chip = amulet->ChipStatsArray2D();
     table["list"][amulet->DataID]["chipPlugArray"].Require(
-        chip.Count(ChipStats::Tile) > 0 && chip.Count(ChipStats::Plug) > 0, "must leave the chip a tile and give it a plug");
+        chip.Count(ChipStats::Tile) > 0 && chip.Count(ChipStats::Plug) > 0,
+        "must leave the chip a tile and give it a plug");
   }
   for (const DataValue& group : table["similarAmuletOres"].Items()) {
-    similarAmuletOres.push_back({group.List([this](const DataValue& label) { return Require(label); })});
+    similarAmuletOres.push_back(
+        {group.List([this](const DataValue& label) { return Require(label); })});
   }
 }
 

@@ -7,7 +7,9 @@ namespace {
 
 constexpr int kSide = OreShapeSpriteCreater::GridLength;
 
-bool HaveShape(const BoolGrid& shape, Cell center, Cell offset) { return shape.Holds(center + offset, true); }
+bool HaveShape(const BoolGrid& shape, Cell center, Cell offset) {
+  return shape.Holds(center + offset, true);
+}
 
 // The cell's square, drawn in by `inset` on each side that has no covered neighbour.
 void PaintCell(Pixels& pixels, const BoolGrid& shape, Cell cell, int inset, Color color) {
@@ -23,16 +25,17 @@ void PaintCell(Pixels& pixels, const BoolGrid& shape, Cell cell, int inset, Colo
 Sprite OreShapeSpriteCreater::CreateShapeSprite(const BoolGrid& shapeArray2D, Color mainColor) {
   Pixels pixels(shapeArray2D.Width() * kSide, shapeArray2D.Height() * kSide);
   const std::vector<Cell> covered = shapeArray2D.CellsOf(true);
-  for (const Cell cell : covered) {
+  for (Cell cell : covered) {
     PaintCell(pixels, shapeArray2D, cell, 0, Shaded(mainColor));
     PaintCell(pixels, shapeArray2D, cell, 1, Lit(mainColor));
     PaintCell(pixels, shapeArray2D, cell, 2, mainColor);
   }
   // Where four cells meet, their outlines would leave a dot.
-  for (const Cell cell : covered) {
+  for (Cell cell : covered) {
     const auto have = [&](Cell offset) { return HaveShape(shapeArray2D, cell, offset); };
     const Cell joint = (cell + 1) * kSide;
-    if (have({1, 0}) && have({0, 1}) && have({1, 1})) FillBox(pixels, joint - 2, joint + 1, mainColor);
+    if (have({1, 0}) && have({0, 1}) && have({1, 1}))
+      FillBox(pixels, joint - 2, joint + 1, mainColor);
   }
   return ToSprite(std::move(pixels));
 }

@@ -1,5 +1,7 @@
 #include <glm/vec4.hpp>
 
+#include "engine/render/canvas.hpp"
+#include "engine/render/graphic.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/tween/timeline.hpp"
 
@@ -54,6 +56,7 @@ class PropertyTimeline : public Timeline {
 
 Channels Pack(double value) { return {value, 0, 0, 0}; }
 Channels Pack(Vec2 value) { return {value.x, value.y, 0, 0}; }
+Channels Pack(Color value) { return {value.r, value.g, value.b, value.a}; }
 
 Tween Animate(const Object* owner, Property property, Channels goal, float seconds,
               Wrap wrap = Wrap::None) {
@@ -170,6 +173,30 @@ Tween RotateTo(NodeTarget target, float degrees, float seconds) {
 
 Tween SpinTo(NodeTarget target, float degrees, float seconds) {
   return Rotate(target.node, degrees, seconds, Wrap::WholeTurns);
+}
+
+Tween FadeTo(Target<Graphic> target, float alpha, float seconds) {
+  Graphic* graphic = target.object;
+  return ValueTo(
+      graphic, [graphic] { return graphic->Alpha(); }, alpha, seconds,
+      [graphic](float value) { graphic->SetAlpha(value); });
+}
+
+Tween FadeTo(Target<CanvasGroup> target, float alpha, float seconds) {
+  CanvasGroup* group = target.object;
+  return ValueTo(
+      group, [group] { return group->alpha; }, alpha, seconds,
+      [group](float value) { group->alpha = value; });
+}
+
+Tween ColorTo(Target<Graphic> target, Color color, float seconds) {
+  Graphic* graphic = target.object;
+  const auto set = [graphic](Channels channels) {
+    const glm::vec4 value(channels);
+    graphic->SetColor({value.x, value.y, value.z, value.w});
+  };
+  return Animate(graphic, {[graphic] { return Pack(graphic->GetColor()); }, set}, Pack(color),
+                 seconds);
 }
 
 Tween ValueTo(Owner owner, float from, float to, float seconds, std::function<void(float)> set) {

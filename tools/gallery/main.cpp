@@ -1,4 +1,5 @@
 #include "gallery.hpp"
+#include "support/contact_sheets.hpp"
 
 namespace game {
 namespace {
@@ -71,6 +72,9 @@ int main(int count, char** arguments) {
   bool sound = !scenarios.empty();
   for (const auto* scenario : scenarios) {
     for (const Locale locale : request.locales) sound &= Play(*scenario, locale, request);
+  }
+  if (request.filter.empty()) {
+    sound &= RunReportingFailures("art", [&] { SaveContactSheets(request.folder + "/art"); });
   }
   return sound ? 0 : 1;
 }

@@ -1,6 +1,7 @@
 #include "engine/frame.hpp"
 
 #include "engine/audio/audio.hpp"
+#include "engine/physics/body.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/time/clock.hpp"
@@ -23,6 +24,7 @@ void RunFrame(float realSeconds, const std::function<void()>& draw) {
   routines::Tick();
 
   Scene::RunFirstFrames();
+  physics::Tick();
   Scene::RunLateUpdates();
   Scene::RemoveDestroyed();
   Audio::Tick();

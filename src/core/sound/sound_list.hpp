@@ -1,19 +1,15 @@
 #pragma once
 
-#include "core/game.hpp"
+#include "core/data/singleton_asset.hpp"
 #include "engine/audio/audio_clip.hpp"
-
-namespace engine {
-class DataValue;
-}
 
 namespace game {
 
 /// The clips that many features share. Other clips are fields of what plays them.
-struct SoundList {
-  explicit SoundList(const DataValue& data);
+struct SoundList : SingletonAsset<SoundList> {
+  static constexpr auto kAssetName = "SoundList";
 
-  static const SoundList& Entity();
+  explicit SoundList(const DataValue& table);
 
   // The interface.
   AudioClip button;

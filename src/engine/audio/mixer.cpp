@@ -54,7 +54,6 @@ class Mixer::Voice {
       : source_(source), clip_(clip), volumeScale_(volumeScale), loop_(loop) {
     alGenSources(1, &name_);
     alSourcef(name_, AL_MAX_GAIN, kLoudestGain);
-    alSourcei(name_, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
     FollowSource();
   }
 

@@ -46,6 +46,8 @@ class SaveDataBag final : public SaveData {
   ItemList<OreTreeCaseInfo> OreTreeCaseInfoList;
   ItemList<AmuletInfo> AmuletInfoList;
 
+  /// Lengthens the lists that are shorter than the tables that they count.
+  void GrowToTables();
   /// Adds ore, moving what exceeds the cap of its kind to OreCountsOver.
   void AddOre(int oreID, int count);
 

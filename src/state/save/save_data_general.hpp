@@ -61,6 +61,9 @@ class SaveDataGeneral final : public SaveData {
   bool openedUpgradeAmuletSlot = false;
   bool showUpgradeNewFuncNotice = true;
 
+  /// Lengthens the lists that are shorter than the tables that they count.
+  void GrowToTables();
+
   std::string_view ClassName() const override { return kName; }
   std::unique_ptr<SaveData> Snapshot() const override;
   void ListFields(SaveFields& fields) override;

@@ -33,6 +33,9 @@ class SaveDataRuin final : public SaveData {
   /// By ruin rank.
   std::vector<int> ruinClearCounts = std::vector<int>(kClearCountsLength);
 
+  /// Lengthens the lists that are shorter than the tables that they count.
+  void GrowToTables();
+
   std::string_view ClassName() const override { return kName; }
   std::unique_ptr<SaveData> Snapshot() const override;
   void ListFields(SaveFields& fields) override;

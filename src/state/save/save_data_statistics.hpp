@@ -34,6 +34,9 @@ class SaveDataStatistics final : public SaveData {
   /// By main ore.
   std::vector<int> GetAmulets;
 
+  /// Lengthens the lists that are shorter than the tables that they count.
+  void GrowToTables();
+
   std::string_view ClassName() const override { return kName; }
   std::unique_ptr<SaveData> Snapshot() const override;
   void ListFields(SaveFields& fields) override;

@@ -1,0 +1,46 @@
+#include "state/ground/ground_assets.hpp"
+
+#include <fmt/format.h>
+
+#include "engine/storage/assets.hpp"
+#include "engine/storage/data_value.hpp"
+#include "state/ground/cell_check.hpp"
+#include "state/save/save_data_converter.hpp"
+#include "state/save/save_limits.hpp"
+
+// TODO: drop the three fallbacks once the grounds and their tables are authored.
+
+namespace game {
+namespace {
+
+constexpr std::string_view kGroundTable = "data/SingletonSO/GroundInfo.json";
+constexpr std::string_view kRuinTable = "data/SingletonSO/RuinInfo.json";
+
+}  // namespace
+
+GroundArray<Cell> GroundAssets::DefaultGround(std::string_view name) {
+  const std::string asset = fmt::format("data/{}.txt", name);
+  if (!Assets::Exists(asset)) return {};
+  const SaveLimits& limits = SaveLimits::Current();
+  try {
+    GroundArray<Cell> ground = SaveDataConverter::StrToBlocksInfo(Assets::Read(asset));
+    for (const Cell& info : ground.array) CheckCellInfo(info, limits);
+    return ground;
+  } catch (const DataError& error) {
+    throw AssetError(fmt::format("{}: {}", asset, error.what()));
+  }
+}
+
+int GroundAssets::LockTaskCount() {
+  if (!Assets::Exists(kGroundTable) || !DataValue::Load(kGroundTable).Has("lockEnchantTaskList")) {
+    return 0;
+  }
+  return DataValue::Load(kGroundTable)["lockEnchantTaskList"].Size();
+}
+
+int GroundAssets::RuinRankLimit() {
+  if (!Assets::Exists(kRuinTable)) return 10;
+  return DataValue::Load(kRuinTable)["RuinRankLimit"].Int();
+}
+
+}  // namespace game

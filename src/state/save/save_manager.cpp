@@ -1,0 +1,184 @@
+#include "state/save/save_manager.hpp"
+
+#include <fmt/format.h>
+
+#include "engine/base/log.hpp"
+#include "engine/storage/data_folder.hpp"
+#include "engine/storage/file_writer.hpp"
+#include "engine/storage/files.hpp"
+#include "engine/storage/preferences.hpp"
+#include "engine/time/clock.hpp"
+#include "state/save/crypto_manager.hpp"
+#include "state/save/save_data_converter.hpp"
+#include "state/save/save_limits.hpp"
+#include "state/startup/game_manager.hpp"
+#include "state/startup/get_warning.hpp"
+
+namespace game {
+namespace {
+
+constexpr double kAutoSaveInterval = 40;
+constexpr int kMaxSaveTries = 3;
+
+constinit RunStatic<double> preSaveTime;
+
+void Warn(std::string_view event, std::string_view subject) {
+  Log::Warning(fmt::format("saveLog : {}_{}", event, subject));
+}
+
+/// What the writer does for one save. It carries the state as it is now.
+Worker::Step MakeWriteJob(const SaveData& saveData, CancelToken token) {
+  return [snapshot = std::shared_ptr<const SaveData>(saveData.Snapshot()), token,
+          main = SaveManager::GetFileName(saveData.ClassName()),
+          backUp = SaveManager::GetFileNameBackUp(saveData.ClassName())] {
+    token.ThrowIfCancelled();
+    const std::string bytes = SaveManager::Encode(*snapshot);
+    token.ThrowIfCancelled();
+    Files::Replace(main, bytes);
+    Files::Replace(backUp, bytes);
+  };
+}
+
+void CountRetry() {
+  const int count = Preferences::GetInt(SaveManager::kRetryCountKey) + 1;
+  Preferences::SetInt(SaveManager::kRetryCountKey, count);
+  Preferences::Save();
+  Log::Info(fmt::format("saveLog : saveAddSameKeyError {}", count));
+}
+
+void KeepLoadCopy(std::string_view className, const std::string& bytes) {
+  const std::string path = SaveManager::GetFileNameOnLoad(className);
+  try {
+    FileWriter::Run([&] { Files::Replace(path, bytes); });
+  } catch (const FileError& error) {
+    Warn("onLoadCopyError", fmt::format("{} : {}", className, error.what()));
+  }
+}
+
+template <class T>
+void LoadInto(RunStatic<T>& object) {
+  *object = SaveManager::Load<T>();
+}
+
+}  // namespace
+
+void SaveManager::InitSet() { *appPersistentDataPath = DataFolder::Path(); }
+
+std::array<const SaveData*, SaveManager::kClassCount> SaveManager::All() {
+  return {&*saveDataBag,
+          &*saveDataGeneral,
+          &*saveDataStatistics,
+          &*saveDataSetting,
+          &*saveDataRuin,
+          &*saveDataGroundOther,
+          &*saveDataGroundBlock,
+          &*saveDataGroundOtherRuin,
+          &*saveDataGroundBlockRuin,
+          &*saveDataBagGimloCase};
+}
+
+std::string SaveManager::GetFileName(std::string_view className) {
+  if (appPersistentDataPath->empty()) InitSet();
+  return fmt::format("{}/{}", *appPersistentDataPath, className);
+}
+
+std::string SaveManager::GetFileNameBackUp(std::string_view className) {
+  return GetFileName(className) + "_backUp";
+}
+
+std::string SaveManager::GetFileNameOnLoad(std::string_view className) {
+  return GetFileName(className) + "_onLoad";
+}
+
+void SaveManager::LoadAll() {
+  LoadInto(saveDataSetting);
+  LoadInto(saveDataGeneral);
+  LoadInto(saveDataStatistics);
+  LoadInto(saveDataBag);
+  LoadInto(saveDataBagGimloCase);
+  LoadInto(saveDataGroundOther);
+  LoadInto(saveDataGroundBlock);
+  LoadInto(saveDataRuin);
+  LoadInto(saveDataGroundOtherRuin);
+  LoadInto(saveDataGroundBlockRuin);
+}
+
+std::string SaveManager::ReadFile(const std::string& path) { return Files::Read(path); }
+
+std::unique_ptr<SaveData> SaveManager::LoadWithFallbacks(const Maker& make) {
+  using ErrorType = getWarning::SaveErrorType;
+  struct Source {
+    std::string path;
+    std::string_view brokenEvent;
+    std::optional<ErrorType> counter;
+  };
+
+  // A broken table must stop the start here, and not pass for a damaged save below.
+  SaveLimits::Current();
+  std::unique_ptr<SaveData> data = make();
+  const std::string_view name = data->ClassName();
+
+  if (Files::Exists(GetFileName(name))) {
+    const Source sources[] = {{GetFileName(name), "dataBroken", std::nullopt},
+                              {GetFileNameBackUp(name), "backUpBroken", ErrorType::BackUp},
+                              {GetFileNameOnLoad(name), "onLoadDataBroken", ErrorType::OnLoad}};
+    for (const Source& source : sources) {
+      std::string bytes;
+      try {
+        bytes = ReadFile(source.path);
+        Decode(bytes, *data);
+      } catch (const std::exception&) {
+        Warn(source.brokenEvent, name);
+        data = make();
+        continue;
+      }
+      if (source.counter) getWarning::AddSaveErrorCount(*source.counter);
+      if (source.counter != ErrorType::OnLoad) KeepLoadCopy(name, bytes);
+      return data;
+    }
+    getWarning::AddSaveErrorCount(ErrorType::NoData);
+  }
+  data->InitSet();
+  return data;
+}
+
+void SaveManager::Decode(std::string_view bytes, SaveData& newObject) {
+  SaveDataConverter::ReadInto(CryptoManager::Decrypt(bytes), newObject);
+  newObject.Check(SaveLimits::Current());
+}
+
+std::string SaveManager::Encode(const SaveData& snapshot) {
+  return CryptoManager::Encrypt(SaveDataConverter::FromClassToStr(snapshot));
+}
+
+void SaveManager::Save(const SaveData& saveData) {
+  try {
+    FileWriter::Run(MakeWriteJob(saveData, {}));
+  } catch (const std::exception& error) {
+    Warn("pauseSaveError", fmt::format("{} : {}", saveData.ClassName(), error.what()));
+  }
+}
+
+Routine SaveManager::Save(const SaveData& saveData, CancelToken token) {
+  token.ThrowIfCancelled();
+  for (int tries = 1;; ++tries) {
+    try {
+      co_await FileWriter::Post(MakeWriteJob(saveData, token));
+      co_return;
+    } catch (const Cancelled&) {
+      Warn("cancel", saveData.ClassName());
+      co_return;
+    } catch (const std::invalid_argument&) {
+      CountRetry();
+      if (tries == kMaxSaveTries) throw;
+    }
+  }
+}
+
+void SaveManager::TryAutoSave() {
+  if (Clock::RealNow() - *preSaveTime <= kAutoSaveInterval || !GameManager::HasEntity()) return;
+  *preSaveTime = Clock::RealNow();
+  StartDetached(GameManager::Entity().SaveAllData(true));
+}
+
+}  // namespace game

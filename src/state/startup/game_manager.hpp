@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+
+#include "core/scene/scene_entity.hpp"
+#include "engine/time/cancellation.hpp"
+#include "state/startup/run_bag.hpp"
+
+namespace game {
+
+/// Boots the game and owns its saving. It loads the state when it is created, so it comes first in
+/// the scene. Hiding its node switches saving and play time off: nothing in memory reaches a save
+/// file after that, apart from the write in flight.
+class GameManager : public SceneEntity<GameManager> {
+ public:
+  /// The managers' InitSet, called on the first frame in this order.
+  Action buildingManager;
+  Action buildingMenuManager;
+  Action playerManager;
+  Action groundManager;
+  /// The bag of the run in progress; an empty one on the surface.
+  std::function<RunBag()> readRunBag;
+  /// Shows what start-up has credited of a run that was cut off, which may be nothing.
+  std::function<void(const RunBag&)> playerGetDigResult;
+
+  /// Follows the high-performance setting.
+  static void SetFPS();
+
+  /// Copies the run bag into the saved bag's temp fields. Every save of the bag does so itself.
+  void ApplyTempBagStats();
+  /// Saves everything before it returns.
+  void PauseGameSave();
+  /// Saves the ten objects in turn; a failure of an asynchronous save ends the task with it. Await
+  /// it from a task, not from a routine that may be hidden, or hand it to StartDetached.
+  Routine SaveAllData(bool saveAsync);
+  /// Starts saving the bag alone.
+  void SaveBagData();
+
+  void OnCreate() override;
+  void OnFirstFrame() override;
+  void OnUpdate() override;
+  void OnApplicationPause(bool paused) override;
+
+ private:
+  Routine CreditAfterOneFrame();
+  bool MaySave() const { return loaded_ && IsLive(); }
+  /// Cancels the write that an earlier save is waiting for, and refreshes the temp bag.
+  void BeginSave();
+
+  CancelToken cts_;
+  float timeElapsed_ = 0;
+  bool loaded_ = false;
+  /// Until then the temp fields still hold the bag of the last launch.
+  bool credited_ = false;
+};
+
+}  // namespace game

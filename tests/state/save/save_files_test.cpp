@@ -1,0 +1,181 @@
+#include "engine/storage/file_writer.hpp"
+#include "engine/storage/preferences.hpp"
+#include "save_test.hpp"
+#include "state/inventory/held_items.hpp"
+#include "state/items/gimlo_info.hpp"
+
+namespace game {
+namespace {
+
+class SaveFiles : public SaveTest {
+ protected:
+  static std::string BagWith(int coins) {
+    return CryptoManager::Encrypt(fmt::format(R"({{"CoinCount":{}}})", coins));
+  }
+
+  const std::string main_ = SaveManager::GetFileName(SaveDataBag::kName);
+  const std::string backUp_ = main_ + "_backUp";
+  const std::string onLoad_ = main_ + "_onLoad";
+};
+
+TEST_F(SaveFiles, ADamagedFileFallsBackToTheBackupThenTheLoadCopyThenTheDefaults) {
+  const std::string damages[] = {"",
+                                 BagWith(1).substr(0, 15),
+                                 std::string(32, 'x'),
+                                 CryptoManager::Encrypt(""),
+                                 CryptoManager::Encrypt("null"),
+                                 CryptoManager::Encrypt(R"({"tempDigBagOres":[999]})")};
+  int round = 0;
+  for (const std::string& damaged : damages) {
+    Files::Replace(main_, damaged);
+    Files::Replace(backUp_, BagWith(++round));
+    EXPECT_EQ(SaveManager::Load<SaveDataBag>().CoinCount, round);
+    ExpectLogged("saveLog : dataBroken_SaveDataBag");
+    EXPECT_EQ(Files::Read(main_), damaged);
+    EXPECT_EQ(Files::Read(onLoad_), BagWith(round));
+
+    Files::Replace(backUp_, damaged);
+    EXPECT_EQ(SaveManager::Load<SaveDataBag>().CoinCount, round);
+    ExpectLogged("saveLog : backUpBroken_SaveDataBag");
+
+    Files::Replace(onLoad_, damaged);
+    EXPECT_EQ(TextOf(SaveManager::Load<SaveDataBag>()), TextOf(SaveDataBag()));
+    ExpectLogged("saveLog : onLoadDataBroken_SaveDataBag");
+    EXPECT_EQ(Fallbacks(), (std::array{round, round, round}));
+  }
+}
+
+TEST_F(SaveFiles, AMissingMainFileIsANewGameAndALoadCopyThatFailsIsNoLoss) {
+  Files::Replace(backUp_, BagWith(5));
+  EXPECT_EQ(SaveManager::Load<SaveDataBag>().CoinCount, 0);
+  EXPECT_FALSE(Files::Exists(onLoad_));
+
+  Files::Replace(main_, BagWith(6));
+  const FileFaults fullDisk([](FileStep step, const auto&) { return step == FileStep::Write; });
+  EXPECT_EQ(SaveManager::Load<SaveDataBag>().CoinCount, 6);
+  EXPECT_EQ(Fallbacks(), (std::array{0, 0, 0}));
+}
+
+TEST_F(SaveFiles, FailingOrDyingAtAnyStepLeavesTheOldStateOrTheNew) {
+  Bag().CoinCount = 2;
+  for (const bool async : {false, true}) {
+    for (const bool dies : {false, true}) {
+      std::set<int> outcomes;
+      for (int failAt = 0, steps = 1; failAt < steps; ++failAt) {
+        SCOPED_TRACE(fmt::format("async {}, dies {}, at step {}", async, dies, failAt));
+        Files::Replace(main_, BagWith(1));
+        Files::Replace(backUp_, BagWith(1));
+        steps = 0;
+        {
+          const FileFaults faults([&](FileStep, const auto&) {
+            const int step = steps++;
+            return dies ? step >= failAt : step == failAt;
+          });
+          async ? void(StartDetached(SaveManager::Save(Bag(), {}))) : SaveManager::Save(Bag());
+          Frames(1);
+        }
+        if (failAt < steps) {
+          ExpectLogged(async ? "Cannot " : "saveLog : pauseSaveError_SaveDataBag : Cannot ");
+          ++steps;
+        }
+        const int coins = OnDisk<SaveDataBag>().CoinCount;
+        EXPECT_THAT(SaveManager::LoadFile<SaveDataBag>(backUp_).CoinCount,
+                    testing::AnyOf(1, coins));
+        outcomes.insert(coins);
+      }
+      EXPECT_EQ(outcomes, (std::set{1, 2}));
+    }
+  }
+}
+
+TEST_F(SaveFiles, AFullDiskAtQuittingKeepsTheLastSave) {
+  Boot();
+  Bag().CoinCount = 1;
+  GameManager::Entity().PauseGameSave();
+  Bag().CoinCount = 2;
+  {
+    const FileFaults fullDisk([](FileStep step, const auto&) { return step == FileStep::Write; });
+    host_.Quit();
+  }
+  ExpectLogged("saveLog : pauseSaveError_SaveDataBagGimloCase");
+  Launch();
+  EXPECT_EQ(Bag().CoinCount, 1);
+  EXPECT_EQ(Fallbacks(), (std::array{0, 0, 0}));
+}
+
+TEST_F(SaveFiles, ASaveWritesTheStateOfItsMomentAndNeverOverwritesANewerOne) {
+  Bag().GimloInfoList[0]->Atk = 11;
+  StartDetached(SaveManager::Save(Bag(), {}));
+  Bag().GimloInfoList[0]->Atk = 12;
+  Frames(1);
+  EXPECT_EQ(OnDisk<SaveDataBag>().GimloInfoList[0]->Atk, 11);
+
+  Worker::SetStepped(false);
+  for (int coins = 1; coins <= 20; ++coins) {
+    StartDetached(SaveManager::Save(Bag(), {}));
+    Bag().CoinCount = coins;
+    SaveManager::Save(Bag());
+    FileWriter::Finish();
+    ASSERT_EQ(OnDisk<SaveDataBag>().CoinCount, coins);
+  }
+}
+
+TEST_F(SaveFiles, ACancelledSaveLeavesTheFilesAlone) {
+  const CancelToken token;
+  StartDetached(SaveManager::Save(Bag(), token));
+  token.Cancel();
+  Frames(1);
+  ExpectLogged("saveLog : cancel_SaveDataBag");
+  EXPECT_FALSE(Files::Exists(main_));
+}
+
+TEST_F(SaveFiles, AnArgumentErrorIsTriedAgainButNotForEver) {
+  HeldItems::OnCountListener.Subscribe([](HeldItems&) { throw std::invalid_argument("same key"); });
+  StartDetached(SaveManager::Save(Bag(), {}));
+  Frames(5);
+  ExpectLogged("saveLog : saveAddSameKeyError 3");
+  ExpectLogged("same key");
+  EXPECT_EQ(Preferences::GetInt("MorvaneSaveErrorCount"), 3);
+}
+
+TEST_F(SaveFiles, WhatAScreenHoldsIsSavedAsStillInTheBag) {
+  Bag().OreCounts[2] = 9'999'998;
+  Bag().BoxInfoList = {{BoxRank::Blown, -1}};
+  HeldItems::OnCountListener.Subscribe([](HeldItems& held) { held.AddOre(2, 3); });
+  HeldItems::OnCountListener.Subscribe([](HeldItems& held) { held.boxes = {{BoxRank::Gold, -9}}; });
+  const std::string inPlay = TextOf(Bag());
+  SaveManager::Save(Bag());
+
+  const auto saved = OnDisk<SaveDataBag>();
+  EXPECT_EQ(saved.OreCounts[2], 9'999'999);
+  EXPECT_EQ(saved.OreCountsOver[2], 2);
+  EXPECT_EQ(saved.BoxInfoList,
+            (std::vector<StorageBoxInfo>{{BoxRank::Blown, -1}, {BoxRank::Gold, -9}}));
+  EXPECT_EQ(TextOf(Bag()), inPlay);
+}
+
+TEST_F(SaveFiles, AutoSavesAreFortySecondsApartAndStopWithTheManager) {
+  Boot();
+  const auto savedAfter = [&](float seconds) {
+    host_.Advance(seconds);
+    Files::Remove(main_);
+    SaveManager::TryAutoSave();
+    host_.Step(SaveManager::kClassCount);
+    return Files::Exists(main_);
+  };
+  EXPECT_FALSE(savedAfter(30));
+  EXPECT_TRUE(savedAfter(11));
+  EXPECT_TRUE(Files::Exists(SaveManager::GetFileName(SaveDataBagGimloCase::kName)));
+  EXPECT_FALSE(savedAfter(19));
+  EXPECT_TRUE(savedAfter(22));
+
+  GameManager::Entity().GetNode().SetActive(false);
+  EXPECT_FALSE(savedAfter(41));
+  GameManager::Entity().SaveBagData();
+  GameManager::Entity().PauseGameSave();
+  host_.Quit();
+  EXPECT_FALSE(Files::Exists(main_));
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,227 @@
+#include <cstdlib>
+
+#include "core/build_settings.hpp"
+#include "engine/storage/data_folder.hpp"
+#include "engine/storage/data_value.hpp"
+#include "save_test.hpp"
+
+namespace game {
+namespace {
+
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+using SaveFormat = SaveTest;
+
+constexpr std::string_view kGimlo =
+    R"({"UsedOresID":[1,2],"Atk":31,"Cost":2,"Rank":3,"gimloEnchantStats":[{"id":0,"lv":3}],)"
+    R"("favorite":true,"equipStats":21})";
+constexpr std::string_view kGimloCase =
+    R"({"baseCost":2,"gridNums":[14,1,48],"favorite":true,"bEnSts":{"id":4,"lv":1},"hasBEn":true,)"
+    R"("bEnGrid":{"x":1,"y":0}})";
+constexpr std::string_view kTreeCase =
+    R"({"gridNums":[0,35],"settedOreStatsList":[{"leftDownPos":{"x":1,"y":1},"oreDataID":1,)"
+    R"("reverse":true}],"isFullSetted":false,"isEquipped":true,"favorite":true})";
+constexpr std::string_view kHaniwa =
+    R"({"baseLv":3,"plusLv":4,"headID":1,"bodyID":2,"equipStats":1,"bEn":{"id":5,"lv":1},)"
+    R"("hasBEn":true,"favorite":true,"coinSmithCount":6})";
+constexpr std::string_view kArtifact =
+    R"({"artifactType":1,"ghostRank":2,"level":7,"headDataID":-1})";
+constexpr std::string_view kPreset =
+    R"({"setName":"深掘り \"1\"","setGimloIndexList":[0,-1,-1,-1,1,-1],"setHaniwaIndexList":[-1,0],)"
+    R"("setTotemIDList":[2,-1,-1],"setOreTreeCaseIndex":0,"setAmuletIndex":0})";
+
+std::string AmuletText() {
+  std::string cells = R"({"gridType":1,"targetStat":5})";
+  for (int i = 1; i < 25; ++i) cells += R"(,{"gridType":0,"targetStat":0})";
+  return R"({"favorite":true,"isEquipped":true,"materialOresIDList":[2,1],"caseGridInfosArray":[)" +
+         cells +
+         R"(],"setOreStatsList":[{"leftDownPos":{"x":1,"y":2},"oreDataID":2,"isHelpChip":false,)"
+         R"("oreDir":3}],"bonusEffectType":2,"effectTileBonusIndex":1,)"
+         R"("effectTilePosList":[{"x":4,"y":3}],"curseState":2,"maxPowerCount":2,"currentPowerCount":1})";
+}
+
+std::string ListOf(std::string_view field, std::string_view item) {
+  return fmt::format(R"("{}":[{}])", field, item);
+}
+
+TEST_F(SaveFormat, EveryKindOfItemSurvivesQuitAndRestartToTheLetter) {
+  const std::string starter = R"({"UsedOresID":[1],"Atk":10,"Cost":1,"Rank":1,)"
+                              R"("gimloEnchantStats":[],"favorite":false,"equipStats":10})";
+  const std::map<std::string_view, std::vector<std::string>> members{
+      {SaveDataBag::kName,
+       {ListOf("GimloInfoList", fmt::format("{},{}", starter, kGimlo)),
+        ListOf("BoxInfoList", R"({"boxRank":2,"getYPos":-250})"),
+        ListOf("OreTreeCaseInfoList", kTreeCase), ListOf("AmuletInfoList", AmuletText())}},
+      {SaveDataBagGimloCase::kName, {ListOf("GimloCaseInfoList", kGimloCase)}},
+      {SaveDataRuin::kName,
+       {ListOf("bagHaniwaList", kHaniwa), ListOf("bagArtifactList", kArtifact),
+        ListOf("followGhostList", R"({"rank":1})"), ListOf("settedTotems", "-1,3,-1")}},
+      {SaveDataGeneral::kName, {ListOf("mysetInfos", kPreset), R"("stageMode":1)"}},
+  };
+  for (const auto& [name, list] : members) {
+    Files::Replace(SaveManager::GetFileName(name),
+                   CryptoManager::Encrypt(fmt::format("{{{}}}", fmt::join(list, ","))));
+  }
+  Boot();
+  SaveManager::saveDataGroundBlockRuin->blocksInfo.Access(28, -999) = {13, -503106};
+  SaveManager::saveDataGroundOther->shadowsInfo.Access(0, -500) = ShadowType::HalfDark;
+  SaveManager::saveDataGroundOther->warpMachinePosList = {{-28, -7}};
+  SaveManager::saveDataGroundOtherRuin->curseEXP = 7.9f;
+  SaveManager::saveDataStatistics->GetOre[2] = 9;
+  SaveManager::saveDataSetting->MapScale = 12.34f;
+  std::map<std::string_view, std::string> before;
+  for (const SaveData* data : SaveManager::All()) before[data->ClassName()] = TextOf(*data);
+
+  host_.Restart();
+
+  EXPECT_EQ(Fallbacks(), (std::array{0, 0, 0}));
+  for (const SaveData* data : SaveManager::All()) {
+    EXPECT_TRUE(TextOf(*data) == before[data->ClassName()]) << data->ClassName();
+  }
+  for (const auto& [name, list] : members) {
+    for (const std::string& member : list) EXPECT_THAT(before[name], HasSubstr(member));
+  }
+}
+
+TEST_F(SaveFormat, OpenSslDecryptsASaveFile) {
+  SaveManager::Save(SaveDataSetting());
+  const std::string plain = DataFolder::File("plain");
+  const std::string command = fmt::format(
+      "k=$(openssl kdf -keylen 32 -kdfopt digest:SHA1 -kdfopt 'pass:{}' -kdfopt 'salt:{}'"
+      " -kdfopt iter:1000 PBKDF2 | tr -d :) && openssl enc -d -aes-128-cbc"
+      " -K $(echo $k | cut -c1-32) -iv $(echo $k | cut -c33-64) -in '{}' -out '{}'",
+      build_settings::kSavePassword, build_settings::kSaveSalt,
+      DataFolder::File("SaveDataSetting_backUp"), plain);
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  EXPECT_EQ(Files::Read(plain),
+            R"({"damageTextOn":true,"vibrationOn":true,"highPerformance":true,)"
+            R"("damageTextSizeLimit":false,"MapScale":20.0,"PlayerUIPosY":90,"SoundVolume":1.0,)"
+            R"("BGMVolume":0.13,"SpeedyCreateGimlo":false,"SpeedyOpenArtifact":false,)"
+            R"("textSeparateType":0,"uiSkeltonWhenAction":false,"uiSkeltonAnimTimeCount":0,)"
+            R"("skipItemGetAnim":false,"damageTextPlusAnimTimeCount":0,"richDigEffect":true,)"
+            R"("skipGetAmuletWindow":false,"skipGetVesselWindow":false})");
+}
+
+TEST_F(SaveFormat, AGroundIsCommaText) {
+  SaveDataGroundBlock ground;
+  ground.blocksInfo.Access(-28, 0) = {3, 12};
+  ground.blocksInfo.Access(-27, 0) = {0, -5};
+  ground.blocksInfo.Access(28, -999) = {6, 0};
+  const std::string text = TextOf(ground);
+  EXPECT_THAT(text, StartsWith("3,12,,-5,,,"));
+  EXPECT_THAT(text, EndsWith(",,6,,"));
+  EXPECT_EQ(std::ranges::count(text, ','), 114'000);
+  EXPECT_TRUE(SaveDataConverter::StrToBlocksInfo(text + "\n").array == ground.blocksInfo.array);
+
+  for (const std::string& bad :
+       {text.substr(0, text.size() - 3), "x" + text, "9999999999" + text}) {
+    EXPECT_THROW(SaveDataConverter::StrToBlocksInfo(bad), DataError);
+  }
+}
+
+template <class T>
+void Decode(std::string_view text) {
+  T data;
+  SaveManager::Decode(CryptoManager::Encrypt(text), data);
+}
+
+TEST_F(SaveFormat, AValueThatWouldIndexOutsideMakesTheFileUnreadable) {
+  struct Case {
+    void (*decode)(std::string_view);
+    std::string goodText;
+    std::vector<std::pair<std::string, std::string>> damages;
+  };
+  const auto holding = [](std::string_view field, std::string_view item) {
+    return "{" + ListOf(field, item) + "}";
+  };
+  SaveDataGroundOtherRuin ruin;
+  ruin.warpMachinePosList = {{28, -999}};
+  const Case cases[] = {
+      {Decode<SaveDataBag>,
+       holding("GimloInfoList", kGimlo),
+       {{"[1,2]", "[]"},
+        {"[1,2]", "[1,999]"},
+        {"k\":3", "k\":6"},
+        {"id\":0", "id\":-1"},
+        {"lv\":3", "lv\":0"},
+        {"lv\":3", "lv\":99"},
+        {":21", ":23"},
+        {":21", ":5"},
+        {":21", ":30"},
+        {"[{\"Used", "[null,{\"Used"}}},
+      {Decode<SaveDataBag>,
+       holding("AmuletInfoList", AmuletText()),
+       {{"[2,1]", "[]"},
+        {"gridType\":1", "gridType\":5"},
+        {"Stat\":5", "Stat\":6"},
+        {"\"y\":2", "\"y\":5"},
+        {"\"y\":2", "\"y\":2147483647"},
+        {"Dir\":3", "Dir\":4"},
+        {"2,\"isHelpChip\":false", "30,\"isHelpChip\":true"},
+        {"Index\":1", "Index\":999"},
+        {"\"x\":4", "\"x\":5"},
+        {"State\":2", "State\":3"}}},
+      {Decode<SaveDataBag>,
+       holding("OreTreeCaseInfoList", kTreeCase),
+       {{"35", "36"}, {"\"x\":1", "\"x\":6"}, {"ID\":1", "ID\":999"}}},
+      {Decode<SaveDataBag>,
+       R"({"tempDigBagOres":[1],"tempSmithGimloActive":false,)"
+       R"("tempGimloOnSmith":{},"tempDigBagBoxs":[{"boxRank":2}]})",
+       {{"[1]", "[-1]"}, {"false", "true"}, {":2", ":3"}}},
+      {Decode<SaveDataBagGimloCase>,
+       holding("GimloCaseInfoList", kGimloCase),
+       {{"48", "49"}, {"\"x\":1", "\"x\":7"}, {"id\":4", "id\":999"}}},
+      {Decode<SaveDataRuin>,
+       holding("bagHaniwaList", kHaniwa),
+       {{"headID\":1", "headID\":999"}, {"Stats\":1", "Stats\":2"}}},
+      {Decode<SaveDataRuin>,
+       holding("bagArtifactList", kArtifact),
+       {{"Rank\":2", "Rank\":3"}, {"-1", "999"}}},
+      {Decode<SaveDataRuin>, holding("settedTotems", "-1,0,-1"), {{"0", "999"}}},
+      {Decode<SaveDataGeneral>,
+       R"({"UpgradeLvList":[99],"GimloSmithLv":500,"unknown":[{}]})",
+       {{"99", "-1"}, {"500", "\"500\""}}},
+      {Decode<SaveDataGroundOtherRuin>,
+       TextOf(ruin),
+       {{"[0,", "["},
+        {"[0,", "[3,"},
+        {"shadowsInfo", "other"},
+        {"-999", "-1000"},
+        {"ruinRank\":1", "ruinRank\":0"},
+        {"ruinRank\":1", "ruinRank\":99"}}},
+      {Decode<SaveDataGroundBlock>,
+       "1,20007,4,12,9,50,13,-503106,17,12" + std::string(114'000, ','),
+       {{"1,20007", "20,0"},
+        {"20007", "99"},
+        {"20007", "9907"},
+        {"4,12", "4,13"},
+        {"9,50", "9,9990"},
+        {"-503106", "2703106"},
+        {"17,12", "17,3"}}},
+  };
+  for (const Case& test : cases) {
+    EXPECT_NO_THROW(test.decode(test.goodText)) << test.goodText.substr(0, 40);
+    for (const auto& [from, to] : test.damages) {
+      std::string text = test.goodText;
+      text.replace(text.find(from), from.size(), to);
+      EXPECT_THROW(test.decode(text), DataError) << from << " -> " << to;
+    }
+  }
+}
+
+TEST_F(SaveFormat, TimesCarryOverAndShow) {
+  PlayTime time{2, 59, 59};
+  time.AddSec();
+  EXPECT_EQ(time.GetTimeStr(), "3:00:00");
+
+  NormalReachTime longest(999'999'999);
+  longest.AddCount();
+  EXPECT_TRUE(longest.RecordSetted());
+  EXPECT_FALSE(SaveDataGeneral().bestReachTime.RecordSetted());
+  EXPECT_THAT(NormalReachTime(12'345).GetTimeStr(30), testing::ContainsRegex("^2.*03.*30.*45"));
+}
+
+}  // namespace
+}  // namespace game

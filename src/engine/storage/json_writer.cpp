@@ -38,7 +38,7 @@ JsonWriter& JsonWriter::Int(int value) {
 }
 
 JsonWriter& JsonWriter::Float(float value) {
-  return Value(fmt::format("{:#}", std::isfinite(value) ? value : 0.0f));
+  return Value(fmt::format("{}", std::isfinite(value) ? value : 0.0f));
 }
 
 JsonWriter& JsonWriter::Bool(bool value) { return Value(value ? "true" : "false"); }

@@ -97,7 +97,7 @@ TEST_F(SaveFormat, OpenSslDecryptsASaveFile) {
   ASSERT_EQ(std::system(command.c_str()), 0);
   EXPECT_EQ(Files::Read(plain),
             R"({"damageTextOn":true,"vibrationOn":true,"highPerformance":true,)"
-            R"("damageTextSizeLimit":false,"MapScale":20.0,"PlayerUIPosY":90,"SoundVolume":1.0,)"
+            R"("damageTextSizeLimit":false,"MapScale":20,"PlayerUIPosY":90,"SoundVolume":1,)"
             R"("BGMVolume":0.13,"SpeedyCreateGimlo":false,"SpeedyOpenArtifact":false,)"
             R"("textSeparateType":0,"uiSkeltonWhenAction":false,"uiSkeltonAnimTimeCount":0,)"
             R"("skipItemGetAnim":false,"damageTextPlusAnimTimeCount":0,"richDigEffect":true,)"

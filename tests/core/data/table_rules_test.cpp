@@ -1,0 +1,72 @@
+#include <gmock/gmock.h>
+
+#include "core/data/amulet/ore_amulet_data.hpp"
+#include "core/data/bless/ore_bless_data.hpp"
+#include "core/data/block/normal_block_data.hpp"
+#include "core/data/enchant/enchant_data.hpp"
+#include "core/data/haniwa/haniwa_data.hpp"
+#include "core/data/ore/ore_data.hpp"
+#include "core/data/totem/totem_data.hpp"
+#include "engine/storage/assets.hpp"
+#include "support/scene_test.hpp"
+
+namespace game {
+namespace {
+
+using TableRulesTest = SceneTest;
+
+/// Spoils one field of the record with that label in the shipped table, and expects `place` to be
+/// blamed. The value may be a list.
+template <class List>
+void ExpectRejected(const std::string& label, const std::string& field, const std::string& value,
+                    const std::string& place) {
+  std::string text = Assets::Read(std::string("data/DataList/") + List::kAssetName + ".json");
+  const size_t record = text.rfind('{', text.find("\"DataLabel\": \"" + label + "\""));
+  const size_t start = text.find(": ", text.find('"' + field + '"', record)) + 2;
+  const size_t end =
+      text[start] == '[' ? text.find(']', start) + 1 : text.find_first_of(",\n", start);
+  text.replace(start, end - start, value);
+  EXPECT_THAT([&] { List(DataValue::Parse(text, "table.json")); },
+              testing::ThrowsMessage<DataError>(testing::StartsWith("table.json: " + place)))
+      << field << " = " << value;
+}
+
+TEST_F(TableRulesTest, ABrokenRecordIsRejectedByFileRecordAndField) {
+  ExpectRejected<OreDataList>("Tin", "DataID", "4", "list[3].DataID");
+  ExpectRejected<OreDataList>("Tin", "DataLabel", R"("Copper")", "list[3].DataLabel");
+  ExpectRejected<OreDataList>("Tin", "oreSprite", R"("ores/gone")", "list[3].oreSprite");
+  ExpectRejected<OreDataList>("Tin", "oreGroup", R"("Nobody")", "list[3].oreGroup");
+  ExpectRejected<OreDataList>("Tin", "shapeInfo", R"(["##", "##"])", "list[3].shapeInfo");
+  ExpectRejected<OreDataList>("Amber", "AtkPlus", "1", "list[2].AtkPlus");
+  ExpectRejected<OreDataList>("Gold", "orePrice", "1", "list[13].orePrice");
+  ExpectRejected<OreAmuletDataList>("Copper", "amuletStatMinus", R"("None")",
+                                    "list[1].amuletStatMinus");
+  ExpectRejected<OreAmuletDataList>("Copper", "chipPlugArray", R"(["###", "###", "###"])",
+                                    "list[1].chipPlugArray");
+  ExpectRejected<OreBlessDataList>("Tin", "DataLabel", R"("Lead")", "list[3].DataLabel");
+  ExpectRejected<OreBlessDataList>("Tin", "enchantData", R"("DigPowerUp")", "list[3].enchantData");
+  ExpectRejected<OreBlessDataList>("Aquamarine", "plusValue", "0.1", "list[14].plusValue");
+  ExpectRejected<OreBlessDataList>("Magatama", "plusValue", "5", "list[35].plusValue");
+  ExpectRejected<EnchantDataList>("Miner", "LvValue", "[100]", "list[11].LvValue");
+  ExpectRejected<TotemDataList>("Storage", "bonusEnchant", R"("Rich")", "list[0].bonusEnchant");
+  ExpectRejected<HaniwaHeadDataList>("Mole", "lvPerPlusStatsValue", "0",
+                                     "list[1].lvPerPlusStatsValue");
+  ExpectRejected<NormalBlockDataList>("Soil", "Hp", "3", "list[0].Hp");
+  ExpectRejected<NormalBlockDataList>("DriftSand", "Hp", "4", "list[25].Hp");
+}
+
+TEST_F(TableRulesTest, RecordsThatTheGameNamesByNumberAreInTheirPlaces) {
+  EXPECT_EQ(EnchantDataList::Get(0)->DataLabel, "DigPowerUp");
+  EXPECT_EQ(EnchantDataList::Get(15)->DataLabel, "QuickStart");
+  for (const int id : {7, 8, 30}) EXPECT_TRUE(EnchantDataList::Get(id)->criticalTypeEnchant);
+  EXPECT_GE(EnchantDataList::Entity().Find("Master")->GetLvValue(1), 20);
+  EXPECT_GE(EnchantDataList::Entity().Find("Explorer")->GetLvValue(1), 2);
+  EXPECT_EQ(OreAmuletDataList::Get(1)->amuletStatPlus, AmuletStat::MoveSpeed);
+  EXPECT_EQ(OreAmuletDataList::Get(2)->amuletStatPlus, AmuletStat::CritChance);
+  EXPECT_EQ(OreBlessDataList::Get(2)->GetValueUnit(), "%");
+  EXPECT_GT(OreBlessDataList::Get(2)->GetValue(50, false),
+            OreBlessDataList::Get(2)->GetValue(0, false));
+}
+
+}  // namespace
+}  // namespace game

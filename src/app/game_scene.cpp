@@ -1,7 +1,27 @@
 #include "app/game_scene.hpp"
 
-namespace game {
+#include "core/motion/motion_scene.hpp"
+#include "core/scene/stage_layers.hpp"
+#include "core/sound/sound_scene.hpp"
+#include "core/widgets/multi_tap_panel.hpp"
+#include "state/startup/startup_scene.hpp"
 
-void BuildGameScene(Node& root) { root.AddChild("managers"); }
+namespace game {
+namespace {
+
+void BuildToolkit(const StageLayers& layers) {
+  BuildSound(layers.managers);
+  BuildMultiTapPanel(AddCanvas(layers.root, "multi_tap", Layer::MultiTap));
+  BuildScreenCover(layers.root, static_cast<int>(Layer::Cover));
+  BuildFadeCanvas(layers.root, static_cast<int>(Layer::Fade));
+}
+
+}  // namespace
+
+void BuildGameScene(Node& root) {
+  BuildStartup(root);
+  const StageLayers layers(root);
+  BuildToolkit(layers);
+}
 
 }  // namespace game

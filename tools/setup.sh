@@ -13,7 +13,7 @@ packages=(
   libfmt-dev libglm-dev libgtest-dev libgmock-dev
 )
 if [ "${1:-}" = --authoring ]; then
-  packages+=(sox abcmidi fluidsynth musescore-general-soundfont-small vorbis-tools)
+  packages+=(python3 abcmidi fluidsynth musescore-general-soundfont-small vorbis-tools)
 fi
 
 missing=()

@@ -3,7 +3,7 @@
 
     tools/audio/render.py [effects/button music/surface ...]
 
-Needs the packages that `tools/audio/setup.sh` installs.
+Needs the packages that `tools/setup.sh --authoring` installs.
 """
 
 import array

@@ -5,6 +5,7 @@
 
 #include "engine/base/color.hpp"
 #include "engine/base/math.hpp"
+#include "engine/render/backend/texture_form.hpp"
 #include "engine/render/material.hpp"
 
 namespace engine {
@@ -64,7 +65,7 @@ class Painter {
   /// One of the coats of paint that a material is made of.
   struct Coat {
     Color color;
-    bool silhouette = false;
+    TextureForm form = TextureForm::Picture;
     bool additive = false;
     Vec2 offset;
   };

@@ -34,7 +34,7 @@ void Painter::Paint(const Sprite& sprite, std::span<const Quad> quads, float spr
       return PaintFill(sprite, quads, spriteScale);
     case Kind::Flash:
       Apply({}, sprite, quads, spriteScale);
-      return Apply({.color = material_.color, .silhouette = true}, sprite, quads, spriteScale);
+      return Apply({.color = material_.color, .form = TextureForm::Silhouette}, sprite, quads, spriteScale);
     default:
       return Apply({.color = material_.color, .additive = material_.kind == Kind::Additive}, sprite, quads, spriteScale);
   }
@@ -45,12 +45,12 @@ void Painter::PaintGlow(const Sprite& sprite, std::span<const Quad> quads, float
   const Color glow = material_.color;
   for (int i = 0; i < kHaloCopies; ++i) {
     Apply({.color = glow.WithAlpha(glow.a * Lerp(0.25f, 0.5f, pulse)),
-           .silhouette = true,
+           .form = TextureForm::Silhouette,
            .offset = Rotated({material_.width, 0}, 360.f * i / kHaloCopies)},
           sprite, quads, spriteScale);
   }
   Apply({}, sprite, quads, spriteScale);
-  Apply({.color = glow.WithAlpha(glow.a * Lerp(0.05f, 0.25f, pulse)), .silhouette = true, .additive = true},
+  Apply({.color = glow.WithAlpha(glow.a * Lerp(0.05f, 0.25f, pulse)), .form = TextureForm::Silhouette, .additive = true},
         sprite, quads, spriteScale);
 }
 
@@ -60,7 +60,7 @@ void Painter::PaintFill(const Sprite& sprite, std::span<const Quad> quads, float
   const Rect filled{area_.min, {area_.min.x + FillWidth(material_.fadeValue, area_.Size()), area_.max.y}};
   Painter cover = *this;
   cover.ClipTo(filled);
-  cover.Apply({.color = material_.color, .silhouette = true}, sprite, quads, spriteScale);
+  cover.Apply({.color = material_.color, .form = TextureForm::Face}, sprite, quads, spriteScale);
 }
 
 void Painter::Apply(const Coat& coat, const Sprite& sprite, std::span<const Quad> quads, float spriteScale) {
@@ -73,7 +73,7 @@ void Painter::Apply(const Coat& coat, const Sprite& sprite, std::span<const Quad
     Rect bounds{Vec2(HUGE_VALF), Vec2(-HUGE_VALF)};
     for (size_t i = 0; i < corners.size(); ++i) {
       const Vertex& vertex = quad[i];
-      Color color = coat.color * (coat.silhouette ? kWhite.WithAlpha(vertex.color.a) : vertex.color);
+      Color color = coat.color * (coat.form == TextureForm::Picture ? vertex.color : kWhite.WithAlpha(vertex.color.a));
       if (material_.kind == Kind::Gradient) {
         color = color * Lerp(material_.colorBottom, material_.colorTop, InverseLerp(area_.min.y, area_.max.y, vertex.position.y));
       }
@@ -87,7 +87,7 @@ void Painter::Apply(const Coat& coat, const Sprite& sprite, std::span<const Quad
     if (opacity <= 0 || !bounds.Overlaps(setup_.clip)) continue;
     if (!slot) {
       const float density = texture.Width() / (sprite.Size().x * spriteScale * DeviceScale());
-      slot = batch_.GetAtlas().Place(texture, density, coat.silhouette);
+      slot = batch_.GetAtlas().Place(texture, density, coat.form);
     }
     batch_.AddQuad(corners, bounds, setup_.clip, *slot);
   }

@@ -34,7 +34,7 @@ int ChooseLevel(const Texture& texture, float density) {
 }
 
 uint64_t KeyOf(const Texture& texture, TextureVariant variant) {
-  return texture.Id() << 8 | (variant.level + 16) << 1 | int{variant.silhouette};
+  return texture.Id() << 8 | (variant.level + 16) << 2 | static_cast<int>(variant.form);
 }
 
 }  // namespace
@@ -49,8 +49,8 @@ void Atlas::BeginFrame() {
   uploads_.clear();
 }
 
-Atlas::Slot Atlas::Place(const Texture& texture, float density, bool silhouette) {
-  const TextureVariant variant{ChooseLevel(texture, density), silhouette};
+Atlas::Slot Atlas::Place(const Texture& texture, float density, TextureForm form) {
+  const TextureVariant variant{ChooseLevel(texture, density), form};
   const uint64_t key = KeyOf(texture, variant);
   const auto [found, isNew] = entries_.try_emplace(key);
   Entry& entry = found->second;

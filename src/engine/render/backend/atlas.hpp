@@ -31,7 +31,7 @@ class Atlas {
   void BeginFrame();
 
   /// `density` is the number of the texture's pixels that fall on one of the device's.
-  Slot Place(const Texture& texture, float density, bool silhouette);
+  Slot Place(const Texture& texture, float density, TextureForm form);
 
   TextureFilter PageFilter(int page) const { return pages_[page].filter; }
 

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/render/backend/texture_form.hpp"
+
 namespace engine {
 
 class Pixels;
@@ -11,8 +13,7 @@ class Pixels;
 struct TextureVariant {
   /// Each step up halves the resolution; each step below 0 doubles it, keeping pixels square.
   int level = 0;
-  /// White wherever the texture has colour.
-  bool silhouette = false;
+  TextureForm form = TextureForm::Picture;
 
   int Scaled(int side) const { return level < 0 ? side << -level : (side + (1 << level) - 1) >> level; }
 };

@@ -1,7 +1,7 @@
 #include "app/game_scene.hpp"
-#include "engine/scene/scene.hpp"
+#include "engine/host/window_host.hpp"
 
 int main() {
-  engine::Instantiate(game::BuildGameScene, engine::Scene::Root());
-  engine::Scene::Shutdown();
+  return engine::RunInWindow({.title = "Claydelver", .dataName = "claydelver", .iconSprite = "app/icon"},
+                             game::BuildGameScene);
 }

@@ -3,6 +3,7 @@
 #include "core/motion/motion_scene.hpp"
 #include "core/scene/stage_layers.hpp"
 #include "core/sound/sound_scene.hpp"
+#include "core/text/text_variables.hpp"
 #include "core/widgets/multi_tap_panel.hpp"
 #include "state/startup/startup_scene.hpp"
 
@@ -19,6 +20,7 @@ void BuildToolkit(const StageLayers& layers) {
 }  // namespace
 
 void BuildGameScene(Node& root) {
+  RegisterTextVariables();
   BuildStartup(root);
   const StageLayers layers(root);
   BuildToolkit(layers);

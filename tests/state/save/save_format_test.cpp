@@ -4,6 +4,7 @@
 #include "engine/storage/data_folder.hpp"
 #include "engine/storage/data_value.hpp"
 #include "save_test.hpp"
+#include "state/inventory/myset_manager.hpp"
 
 namespace game {
 namespace {
@@ -49,6 +50,7 @@ std::string ListOf(std::string_view field, std::string_view item) {
 TEST_F(SaveFormat, EveryKindOfItemSurvivesQuitAndRestartToTheLetter) {
   const std::string starter = R"({"UsedOresID":[1],"Atk":10,"Cost":1,"Rank":1,)"
                               R"("gimloEnchantStats":[],"favorite":false,"equipStats":10})";
+  const std::vector<std::string_view> presets(MysetManager::MysetCount, kPreset);
   const std::map<std::string_view, std::vector<std::string>> members{
       {SaveDataBag::kName,
        {ListOf("GimloInfoList", fmt::format("{},{}", starter, kGimlo)),
@@ -58,7 +60,8 @@ TEST_F(SaveFormat, EveryKindOfItemSurvivesQuitAndRestartToTheLetter) {
       {SaveDataRuin::kName,
        {ListOf("bagHaniwaList", kHaniwa), ListOf("bagArtifactList", kArtifact),
         ListOf("followGhostList", R"({"rank":1})"), ListOf("settedTotems", "-1,3,-1")}},
-      {SaveDataGeneral::kName, {ListOf("mysetInfos", kPreset), R"("stageMode":1)"}},
+      {SaveDataGeneral::kName,
+       {ListOf("mysetInfos", fmt::to_string(fmt::join(presets, ","))), R"("stageMode":1)"}},
   };
   for (const auto& [name, list] : members) {
     Files::Replace(SaveManager::GetFileName(name),
@@ -143,7 +146,7 @@ TEST_F(SaveFormat, AValueThatWouldIndexOutsideMakesTheFileUnreadable) {
        holding("GimloInfoList", kGimlo),
        {{"[1,2]", "[]"},
         {"[1,2]", "[1,999]"},
-        {"k\":3", "k\":6"},
+        {"Rank\":3", "Rank\":6"},
         {"id\":0", "id\":-1"},
         {"lv\":3", "lv\":0"},
         {"lv\":3", "lv\":99"},

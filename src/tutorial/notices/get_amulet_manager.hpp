@@ -3,14 +3,15 @@
 #include <functional>
 
 #include "core/scene/scene_entity.hpp"
+#include "engine/audio/audio_clip.hpp"
 #include "state/items/item_fwd.hpp"
 #include "tutorial/notices/notice_frame.hpp"
 
 namespace game {
 
 class AmuletCaseView;
-class AmuletIconView;
 class AmuletMaterialsView;
+class AmuletView;
 class amuletPowerStar;
 class infoFavComponent;
 
@@ -27,15 +28,17 @@ class GetAmuletManager : public SceneEntity<GetAmuletManager>, public NoticeFram
   /// Plays the short pop-up that the player may choose in place of the window.
   std::function<void(const AmuletInfo&)> getAmuletShortDisplay;
 
-  Ref<AmuletIconView> icon;
+  Ref<AmuletView> icon;
   Ref<AmuletCaseView> caseView;
   Ref<AmuletMaterialsView> materials;
-  /// Its string has the `EnchantVar` "Value".
+  /// Its string names the enchant as "Value".
   Ref<Label> bonusEnchaText;
   Ref<Label> bonusTotemText;
   Ref<Image> bonusTotemImg;
   Ref<game::infoFavComponent> infoFavComponent;
   Ref<game::amuletPowerStar> amuletPowerStar;
+  AudioClip skullAppearSound;
+  AudioClip curseSound;
   Ref<Node> curseSkullTM;
   Ref<Node> curseParticleParent;
   Ref<Node> curseEffectOb;

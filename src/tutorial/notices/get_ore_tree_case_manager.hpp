@@ -6,6 +6,7 @@
 
 namespace game {
 
+class CaseView;
 class infoFavComponent;
 
 /// Takes a found ore tree case into the inventory and presents it.
@@ -23,7 +24,7 @@ class GetOreTreeCaseManager : public SceneEntity<GetOreTreeCaseManager>, public 
 
   /// Plays the short pop-up that the player may choose in place of the window.
   Action getVesselShortDisplay;
-  Ref<Image> caseImg;
+  Ref<CaseView> caseImg;
   Ref<infoFavComponent> getOreTreeCaseWindowFav;
 
  private:

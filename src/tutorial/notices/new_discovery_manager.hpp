@@ -32,8 +32,6 @@ class NewDiscoveryManager : public SceneEntity<NewDiscoveryManager>, public Noti
   void TestOre();
   /// Queues the discovery of `enchantData`.
   void TestEnchant();
-  /// Shows or hides the window at once, to look at its layout.
-  void SwitchStats();
 
   Ref<game::newDiscoveryOre> newDiscoveryOre;
   Ref<game::newDiscoveryEnchant> newDiscoveryEnchant;

@@ -9,6 +9,9 @@ class CustomButton;
 /// The parts and the steps that the three windows for new finds share. All waits are in real time.
 class NoticeFrame {
  public:
+  /// A development aid: shows or hides the window at once, to look at its layout.
+  void SwitchStats();
+
   /// Enabled only while the window shows.
   Ref<Canvas> canvas;
   Ref<Image> backPanel;
@@ -27,6 +30,9 @@ class NoticeFrame {
 
   /// Lets the game go on and the next notice start.
   static void Release();
+
+ private:
+  bool closable_ = false;
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "core/data/haniwa/haniwa_data.hpp"
 #include "core/data/ore/ore_data.hpp"
 #include "core/data/totem/totem_data.hpp"
+#include "engine/scene/scene.hpp"
 #include "state/save/save_manager.hpp"
 #include "support/scene_test.hpp"
 
@@ -66,6 +67,16 @@ TEST_F(RecordsTest, SimilarOresNeedBothToBeInTheGroup) {
   EXPECT_TRUE(group.HaveSimilarOre(member, std::vector{stranger, fellow}));
   EXPECT_FALSE(group.HaveSimilarOre(member, std::vector{stranger}));
   EXPECT_FALSE(group.HaveSimilarOre(stranger, std::vector{member, fellow}));
+}
+
+TEST_F(RecordsTest, AnAmuletIsCentredAlikeInTheWorldAndOnACanvas) {
+  const OreAmuletData* cape = OreAmuletDataList::Entity().Find("Platinum");
+  ASSERT_NE(cape->centerPosDif, Cell(0, 0));
+  Node& picture = Scene::Root().AddChild().SetScale(2);
+  const Vec2 inWorld = cape->GetCenterPos(picture);
+  EXPECT_EQ(inWorld, Vec2(cape->centerPosDif) / 16.f);
+  picture.SetSize(cape->yokoSkinSprite.Size());
+  EXPECT_EQ(cape->GetCenterPos(picture), inWorld * kPixelsPerWorldUnit);
 }
 
 TEST_F(RecordsTest, AHaniwaPartShowsItsStatAtALevel) {

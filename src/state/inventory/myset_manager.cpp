@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "core/data/totem/totem_data.hpp"
 #include "engine/locale/loc_string.hpp"
 #include "state/inventory/general_bag_items.hpp"
 #include "state/save/save_data_general.hpp"
@@ -12,6 +13,8 @@ namespace game {
 namespace {
 
 using Slots = MysetManager::Slots;
+
+std::span<int> TotemSlots(MysetInfo& myset) { return myset.setTotemIDList; }
 
 void FillUpMysets() {
   std::vector<MysetInfo>& mysets = MysetManager::mysetInfos();
@@ -46,7 +49,9 @@ void ShiftIndexes(Slots slots, int deleted) {
 
 }  // namespace
 
-std::vector<MysetInfo>& MysetManager::mysetInfos() { return SaveManager::saveDataGeneral->mysetInfos; }
+std::vector<MysetInfo>& MysetManager::mysetInfos() {
+  return SaveManager::saveDataGeneral->mysetInfos;
+}
 
 bool MysetManager::AnyHolds(Slots slots, int listIndex, int* mysetIndex) {
   std::vector<MysetInfo>& mysets = mysetInfos();
@@ -61,6 +66,7 @@ bool MysetManager::AnyHolds(Slots slots, int listIndex, int* mysetIndex) {
 
 void MysetManager::OnFirstFrame() {
   FillUpMysets();
+  ClearIndexesOutside(TotemSlots, TotemDataList::Entity().DataSum());
   const auto follow = [this](Slots slots, int listLength, StaticEvent<int>& onDelete) {
     ClearIndexesOutside(slots, listLength);
     onDelete.Subscribe(this, [slots](int deleted) { ShiftIndexes(slots, deleted); });

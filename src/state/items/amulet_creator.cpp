@@ -11,7 +11,7 @@
 #include "state/items/amulet_create_infos.hpp"
 #include "state/items/amulet_info.hpp"
 #include "state/save/save_manager.hpp"
-#include "tutorial/tutorial_manager.hpp"
+#include "tutorial/tutorial_name.hpp"
 
 namespace game {
 namespace {
@@ -22,7 +22,8 @@ using Materials = std::vector<const OreData*>;
 
 constexpr int kSide = AmuletInfo::CaseLength;
 constexpr int kChipSide = 3;
-constexpr std::array<Cell, 4> kCorners{Cell{0, kSide - 1}, Cell{0, 0}, Cell{kSide - 1, kSide - 1}, Cell{kSide - 1, 0}};
+constexpr std::array<Cell, 4> kCorners{Cell{0, kSide - 1}, Cell{0, 0}, Cell{kSide - 1, kSide - 1},
+                                       Cell{kSide - 1, 0}};
 /// Joins the main ore when the player has met no other that suits it.
 constexpr int kFallbackOreID = 2;
 
@@ -40,14 +41,16 @@ AmuletStat PlusStat(const OreData* ore) { return ore->ThisAmuletData()->amuletSt
 AmuletStat MinusStat(const OreData* ore) { return ore->ThisAmuletData()->amuletStatMinus; }
 
 bool IsSimilar(const OreData* candidate, const Materials& chosen) {
-  return std::ranges::any_of(OreAmuletDataList::Entity().similarAmuletOres,
-                             [&](const auto& group) { return group.HaveSimilarOre(candidate, chosen); });
+  return std::ranges::any_of(OreAmuletDataList::Entity().similarAmuletOres, [&](const auto& group) {
+    return group.HaveSimilarOre(candidate, chosen);
+  });
 }
 
 Materials DrawMaterials(const OreData* mainOre) {
   Materials candidates;
   for (const OreData* ore : OreDataList::Entity().Real()) {
-    if (ore != mainOre && SaveManager::saveDataStatistics->GetOre.at(ore->DataID) > 0) candidates.push_back(ore);
+    if (ore != mainOre && SaveManager::saveDataStatistics->GetOre.at(ore->DataID) > 0)
+      candidates.push_back(ore);
   }
   Materials ores{mainOre};
   const int target = Infos().percent_matOreCount.GetPercentIndex();
@@ -58,7 +61,9 @@ Materials DrawMaterials(const OreData* mainOre) {
   if (ores.size() == 1) ores.push_back(OreDataList::Get(kFallbackOreID));
 
   // The second ore gets many tiles, so it should not raise the stat that the amulet lowers.
-  const auto second = std::find_if(ores.begin() + 1, ores.end(), [&](const OreData* ore) { return PlusStat(ore) != MinusStat(mainOre); });
+  const auto second = std::find_if(ores.begin() + 1, ores.end(), [&](const OreData* ore) {
+    return PlusStat(ore) != MinusStat(mainOre);
+  });
   if (second != ores.end()) std::iter_swap(ores.begin() + 1, second);
   return ores;
 }
@@ -77,7 +82,8 @@ class CaseLayout {
   /// Only where some material's chip can lay a tile.
   void PlacePowerCells(int count) {
     while (count > 0) {
-      const Cell corner{Random::Int(0, kSide - kChipSide + 1), Random::Int(0, kSide - kChipSide + 1)};
+      const Cell corner{Random::Int(0, kSide - kChipSide + 1),
+                        Random::Int(0, kSide - kChipSide + 1)};
       const int oreID = ArrayMethod::GetRandom(matOres_)->DataID;
       const AmuletInfo::SetOreStats chip(corner, oreID, true, ArrayMethod::GetRandom(kDirections));
       const Cell cell = ArrayMethod::GetRandom(chip.GetInCasePosList().tiles);
@@ -93,7 +99,8 @@ class CaseLayout {
       // One more try spreads the cells out without forbidding neighbours.
       if (NextIsStat(cell)) cell = ArrayMethod::GetRandom(usablePosList_);
       std::erase(usablePosList_, cell);
-      gridInfos_[cell] = {gridType, gridType == CaseGridType::TileMinus ? MinusStat(matOres_[0]) : GetGridStat()};
+      gridInfos_[cell] = {
+          gridType, gridType == CaseGridType::TileMinus ? MinusStat(matOres_[0]) : GetGridStat()};
     }
   }
 
@@ -122,7 +129,8 @@ CaseGrid DrawCase(const Materials& matOres, bool isGold, bool hasEffect) {
   const int powerCount = Infos().percent_powerCount.GetPercentIndex();
   int statCount = std::stoi(Infos().percent_statGridCount.GetPercentName());
   const int minusCount = Infos().percent_MinusGridCount.GetPercentIndex();
-  if (isGold || (!hasEffect && Roll(kMostStatCellsWithoutEffect))) statCount = Infos().MaxStatGridCount();
+  if (isGold || (!hasEffect && Roll(kMostStatCellsWithoutEffect)))
+    statCount = Infos().MaxStatGridCount();
 
   layout.PlacePowerCells(powerCount);
   layout.SetGrid(CaseGridType::TileNormal, statCount);
@@ -130,10 +138,14 @@ CaseGrid DrawCase(const Materials& matOres, bool isGold, bool hasEffect) {
   return layout.Grid();
 }
 
+bool WasTaught(TutorialName name) {
+  return SaveManager::saveDataGeneral->TutorialPlayed.at(static_cast<size_t>(name));
+}
+
 bool DrawCurse() {
   return StageManager::ActiveStageMode() == StageMode::Ruin &&
-         TutorialManager::TutorialPlayed(TutorialName::AmuletManySetBonus) &&
-         TutorialManager::TutorialPlayed(TutorialName::AmuletTotemEffect) &&
+         WasTaught(TutorialName::AmuletManySetBonus) &&
+         WasTaught(TutorialName::AmuletTotemEffect) &&
          Roll(kCurseBase + SaveManager::saveDataGroundOtherRuin->ruinRank);
 }
 
@@ -181,12 +193,15 @@ AmuletPtr AmuletCreator::CreateAmuletInfo(const OreData* baseOreData, bool isGol
   if (cursed) effectCount = kAllTiles;
   const EnchantData* enchant = nullptr;
   if (effectCount > 0) {
-    enchant = DrawUsedEnchant(cursed ? EnchantDataList::Entity().list : baseOreData->oreGroup->enchantDatas);
+    enchant = DrawUsedEnchant(cursed ? EnchantDataList::Entity().list
+                                     : baseOreData->oreGroup->enchantDatas);
   }
-  const TotemData* totem = effectCount == kAllTiles && Roll(kTotemBonus) ? DrawOwnedTotem(enchant) : nullptr;
+  const TotemData* totem =
+      effectCount == kAllTiles && Roll(kTotemBonus) ? DrawOwnedTotem(enchant) : nullptr;
 
-  return std::make_shared<AmuletInfo>(matOres, grid, DrawEffectTiles(grid, effectCount, cursed), totem ? nullptr : enchant, totem,
-                                      cursed ? AmuletInfo::CurseState::Curse : AmuletInfo::CurseState::None);
+  return std::make_shared<AmuletInfo>(
+      matOres, grid, DrawEffectTiles(grid, effectCount, cursed), totem ? nullptr : enchant, totem,
+      cursed ? AmuletInfo::CurseState::Curse : AmuletInfo::CurseState::None);
 }
 
 }  // namespace game

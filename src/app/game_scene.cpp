@@ -6,6 +6,7 @@
 #include "core/text/text_variables.hpp"
 #include "core/widgets/multi_tap_panel.hpp"
 #include "state/startup/startup_scene.hpp"
+#include "tutorial/tutorial_scene.hpp"
 
 namespace game {
 namespace {
@@ -24,6 +25,7 @@ void BuildGameScene(Node& root) {
   BuildStartup(root);
   const StageLayers layers(root);
   BuildToolkit(layers);
+  BuildTutorialsAndNotices(layers);
 }
 
 }  // namespace game

@@ -29,7 +29,6 @@ tutorialBackButton& BuildBackButton(Node& parent, Tutorial& tutorial) {
   CustomButton& button =
       Button(parent, "advance", Bottom(0, 150, 480, 150), {.text = TutorialText("Next")});
   button.autoSetLooks = false;
-  button.SetInteractable(false);
   Node& node = button.GetNode().SetScale(0);
   auto& back = node.Add<tutorialBackButton>();
   back.tutorial = tutorial;
@@ -46,7 +45,7 @@ tutorialBackButton& BuildBackButton(Node& parent, Tutorial& tutorial) {
 
 }  // namespace
 
-Tutorial& BuildTutorialsAndNotices(StageLayers& layers) {
+Tutorial& BuildTutorialsAndNotices(const StageLayers& layers) {
   layers.managers.AddChild("notice_queue").Add<ScreenTopNoticeManager>();
   BuildItemNotices(layers.root);
 
@@ -56,9 +55,10 @@ Tutorial& BuildTutorialsAndNotices(StageLayers& layers) {
   canvas.Add<TutorialManager>();
   canvas.Add<tutorialTestDebug>();
 
-  const WindowParts window = Window(
-      AddSafeArea(canvas), "window", Center(0, 110, TutorialPage::kWidth + 2 * kSide, kAbove + kBelow),
-      TutorialText("TitleBase").With("TutorialName", ""));
+  const WindowParts window =
+      Window(AddSafeArea(canvas), "window",
+             Center(0, 110, TutorialPage::kWidth + 2 * kSide, kAbove + kBelow),
+             TutorialText("TitleBase").With("TutorialName", ""));
   tutorial.openTutorial = AudioClip::Load("effects/notice");
   tutorial.backPanelImage = window.veil;
   tutorial.backPanelImage->SetAlpha(0);

@@ -8,6 +8,6 @@ class Tutorial;
 struct StageLayers;
 
 /// Builds the notice queue, the windows for new finds and the tutorial canvas with every tutorial.
-Tutorial& BuildTutorialsAndNotices(StageLayers& layers);
+Tutorial& BuildTutorialsAndNotices(const StageLayers& layers);
 
 }  // namespace game

@@ -62,6 +62,7 @@ TEST_F(AmuletPanelsTest, ListsGainsThenLossesThenTheShortfall) {
   const AmuletPtr amulet =
       PoweredAmulet(Bonus::None, {AmuletInfo::CaseGridType::TileMinus, AmuletStat::BagSize});
   amulet->currentPowerCount = amulet->maxPowerCount;
+  AmuletCreateInfos::Entity().amuletStatsClasses[0].defaultMeter = 1;
   const int shortfall = amulet->GetAmuletStats().shortfall;
   ASSERT_GT(shortfall, 0);
   display.SetDisplay(*amulet);

@@ -1,6 +1,7 @@
 #include "tutorial/window/tutorial_back_button.hpp"
 
 #include "core/buttons/custom_button.hpp"
+#include "engine/render/image.hpp"
 #include "tutorial/window/tutorial.hpp"
 
 namespace game {
@@ -13,19 +14,22 @@ constexpr float kScaleSeconds = 0.2f;
 void tutorialBackButton::ActiveButtom(bool lastWindow) {
   nextOb->SetActive(!lastWindow);
   closeOb->SetActive(lastWindow);
-  ScaleTo(*this, 1, kScaleSeconds).Unscaled().OnComplete([this] {
-    customButton_->SetInteractable(true);
-  });
+  ScaleTo(*this, 1, kScaleSeconds).Unscaled().OnComplete([this] { SetPressable(true); });
 }
 
 void tutorialBackButton::DeactiveButton() { ScaleTo(*this, 0, kScaleSeconds).Unscaled(); }
 
 void tutorialBackButton::OnFirstFrame() {
-  customButton_ = GetNode().GetBelow<CustomButton>();
-  customButton_->OnClickListener.Subscribe(this, [this] {
+  SetPressable(false);
+  GetNode().Require<CustomButton>().OnClickListener.Subscribe(this, [this] {
     tutorial->backButtonFlag = true;
-    customButton_->SetInteractable(false);
+    SetPressable(false);
   });
+}
+
+void tutorialBackButton::SetPressable(bool pressable) {
+  GetNode().Require<CustomButton>().SetInteractable(pressable);
+  GetNode().Require<Image>().raycastTarget = pressable;
 }
 
 }  // namespace game

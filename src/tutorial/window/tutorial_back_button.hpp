@@ -4,7 +4,6 @@
 
 namespace game {
 
-class CustomButton;
 class Tutorial;
 
 /// The "next" and "close" button of a tutorial. It takes one press for each page.
@@ -21,7 +20,7 @@ class tutorialBackButton : public Component {
   Ref<Node> closeOb;
 
  private:
-  Ref<CustomButton> customButton_;
+  void SetPressable(bool pressable);
 };
 
 }  // namespace game

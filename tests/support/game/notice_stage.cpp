@@ -11,7 +11,7 @@ namespace game {
 
 void BuildNoticeStage(Node& root) {
   BuildStartup(root);
-  StageLayers layers(root);
+  const StageLayers layers(root);
   BuildSound(layers.managers);
   BuildScreenCover(root, static_cast<int>(Layer::Cover));
   kit::Backdrop(layers.hud);

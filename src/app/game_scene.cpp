@@ -5,6 +5,8 @@
 #include "core/sound/sound_scene.hpp"
 #include "core/text/text_variables.hpp"
 #include "core/widgets/multi_tap_panel.hpp"
+#include "ground/grid/ground_manager.hpp"
+#include "ground/ground_scene.hpp"
 #include "state/startup/startup_scene.hpp"
 #include "tutorial/tutorial_scene.hpp"
 
@@ -22,9 +24,10 @@ void BuildToolkit(const StageLayers& layers) {
 
 void BuildGameScene(Node& root) {
   RegisterTextVariables();
-  BuildStartup(root);
+  GameManager& game = BuildStartup(root);
   const StageLayers layers(root);
   BuildToolkit(layers);
+  game.groundManager = [ground = Ref(BuildGround(layers.world))] { ground->InitSet(); };
   BuildTutorialsAndNotices(layers);
 }
 

@@ -1,0 +1,40 @@
+#include "ground/grid/block_box_collider.hpp"
+
+#include "engine/physics/body.hpp"
+
+namespace game {
+namespace {
+
+constexpr int kCollidersMadeInAdvance = 1000;
+
+}  // namespace
+
+void blockBoxCollider::SetCollider(Cell pos) {
+  GetNode().SetPosition(Vec2(pos));
+  collider->SetEnabled(true);
+  usable_ = false;
+}
+
+void blockBoxCollider::Deactivate() {
+  collider->SetEnabled(false);
+  usable_ = true;
+}
+
+void blockBoxColliderCreator::OnCreate() {
+  SceneEntity::OnCreate();
+  objectPool_ = ObjectPool(colliderTemplate, *parent, kCollidersMadeInAdvance);
+}
+
+blockBoxCollider& blockBoxColliderCreator::SetCollider(Cell pos) {
+  blockBoxCollider& collider = objectPool_.GetEntity();
+  collider.SetCollider(pos);
+  return collider;
+}
+
+void blockBoxColliderCreator::DeactivateAllColliders() {
+  for (const auto& collider : objectPool_.EntityList()) {
+    if (!collider->Usable()) collider->Deactivate();
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,35 @@
+#include "ground/grid/ground_blocks.hpp"
+
+#include "ground/grid/ground_block_base.hpp"
+#include "state/ground/stage_manager.hpp"
+#include "state/save/save_data_ground.hpp"
+
+namespace game {
+
+GroundBlockBase* GroundBlocks::BlockAt(Cell pos) {
+  return GroundGrid::InArea(pos) ? Entity().blocks.Access(pos).Get() : nullptr;
+}
+
+Cell& GroundBlocks::InfoAt(Cell pos) {
+  return StageManager::CurrentGroundBlockSaveData().blocksInfo.Access(pos);
+}
+
+void GroundBlocks::CreateBlocks(int startYPos, int endYPos) {
+  for (int y = startYPos; y >= endYPos; --y) {
+    for (int x = EDGEPOS_LEFT; x <= EDGEPOS_RIGHT; ++x) {
+      const Cell info = InfoAt({x, y});
+      const Template<GroundBlockBase>& builder = templates.at(info.x);
+      if (!builder) continue;
+      GroundBlockBase& block = Instantiate(builder, *parent);
+      blocks.Access(x, y) = block;
+      block.Set(x, y, info);
+    }
+  }
+}
+
+void GroundBlocks::DestroyAllBlocks() {
+  parent->DestroyChildren();
+  blocks.SetAll(nullptr);
+}
+
+}  // namespace game

@@ -18,12 +18,22 @@ bool Contains(std::u32string_view set, char32_t code) {
   return set.find(code) != std::u32string_view::npos;
 }
 
+bool IsHiragana(char32_t code) { return code >= U'ぁ' && code <= U'ゖ'; }
+bool IsJapanese(char32_t code) { return code >= U'\u3000'; }
+
+/// A Japanese phrase is a word with the hiragana that follow it, or that politely lead it.
+bool EndsPhrase(char32_t last, char32_t next) {
+  if (!IsJapanese(last) && !IsJapanese(next)) return true;
+  if (Contains(U" \u3000、。！？・：", last) || Contains(U"「『（【", next)) return true;
+  return IsHiragana(last) && !IsHiragana(next) && !Contains(U"おご", last);
+}
+
 }  // namespace
 
-std::vector<bool> FindLineBreaks(const RichText& text) {
+std::vector<LineBreak> FindLineBreaks(const RichText& text) {
   const size_t count = text.items.size();
-  std::vector<bool> allowed(count, false);
-  if (count == 0) return allowed;
+  std::vector<LineBreak> breaks(count, LineBreak::Never);
+  if (count == 0) return breaks;
 
   // An icon counts as a letter, so that a coin stays with its price.
   std::vector<utf32_t> codes;
@@ -37,10 +47,11 @@ std::vector<bool> FindLineBreaks(const RichText& text) {
   for (size_t i = 0; i + 1 < count; ++i) {
     const int span = text.StyleOf(i).noBreakSpan;
     const bool joined = span > 0 && span == text.StyleOf(i + 1).noBreakSpan;
-    allowed[i] = verdicts[i] == LINEBREAK_ALLOWBREAK && !joined &&
-                 !Contains(kNeverLast, codes[i]) && !Contains(kNeverFirst, codes[i + 1]);
+    if (verdicts[i] != LINEBREAK_ALLOWBREAK || joined) continue;
+    if (Contains(kNeverLast, codes[i]) || Contains(kNeverFirst, codes[i + 1])) continue;
+    breaks[i] = EndsPhrase(codes[i], codes[i + 1]) ? LineBreak::Good : LineBreak::Allowed;
   }
-  return allowed;
+  return breaks;
 }
 
 }  // namespace engine

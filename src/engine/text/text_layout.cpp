@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/text/line_breaks.hpp"
 #include "engine/text/typeface.hpp"
 
 namespace engine {
@@ -13,6 +12,8 @@ using namespace line_metrics;
 /// A box sized from a measured text must still hold it after rounding.
 constexpr float kTolerance = 0.05f;
 constexpr int kFitSteps = 7;
+/// A phrase moves whole to the next line if the line that it leaves is at least this full.
+constexpr float kLeastFill = 0.6f;
 
 bool IsSpace(const TextItem& item) { return item.code == ' ' || item.code == U'\u3000'; }
 bool IsNewline(const TextItem& item) { return item.code == '\n'; }
@@ -31,6 +32,7 @@ struct LineEnd {
 LineEnd FindLineEnd(const ShapedText& shaped, size_t begin, float width) {
   const std::vector<TextItem>& items = shaped.text.items;
   size_t lastBreak = begin;
+  bool lastBreakIsGood = false;
   float used = 0;
   for (size_t i = begin; i < items.size(); ++i) {
     if (IsNewline(items[i])) return {i + 1};
@@ -38,7 +40,11 @@ LineEnd FindLineEnd(const ShapedText& shaped, size_t begin, float width) {
     if (used > width + kTolerance && i > begin && !IsSpace(items[i])) {
       return lastBreak > begin ? LineEnd{lastBreak} : LineEnd{i, true};
     }
-    if (shaped.mayBreakAfter[i]) lastBreak = i + 1;
+    const bool good = shaped.breakAfter[i] == LineBreak::Good;
+    if (good || (shaped.breakAfter[i] == LineBreak::Allowed && !lastBreakIsGood)) {
+      lastBreak = i + 1;
+      lastBreakIsGood = good && used >= kLeastFill * width;
+    }
   }
   return {items.size()};
 }
@@ -117,7 +123,7 @@ void PlaceItems(const ShapedText& shaped, const TextBox& box, TextLayout& layout
 
 }  // namespace
 
-ShapedText::ShapedText(RichText rich) : text(std::move(rich)), mayBreakAfter(FindLineBreaks(text)) {
+ShapedText::ShapedText(RichText rich) : text(std::move(rich)), breakAfter(FindLineBreaks(text)) {
   Typeface& typeface = Typeface::Get();
   advances.reserve(text.items.size());
   for (const TextItem& item : text.items) {

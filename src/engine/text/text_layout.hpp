@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/base/math.hpp"
+#include "engine/text/line_breaks.hpp"
 #include "engine/text/rich_text.hpp"
 #include "engine/text/text_align.hpp"
 
@@ -29,7 +30,7 @@ struct ShapedText {
 
   RichText text;
   std::vector<float> advances;
-  std::vector<bool> mayBreakAfter;
+  std::vector<LineBreak> breakAfter;
 };
 
 struct TextLine {

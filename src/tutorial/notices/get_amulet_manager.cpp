@@ -26,6 +26,7 @@ using CurseState = AmuletInfo::CurseState;
 constexpr float kPlainHeight = 1180;
 constexpr float kHeightWithBonus = 1280;
 constexpr int kTotemSubSize = 90;
+constexpr float kHeadGap = 8;
 constexpr Cell kBurstReach{400, 300};
 constexpr float kCurseVolume = 1.7f;
 
@@ -102,7 +103,8 @@ void GetAmuletManager::ShowBonus(const AmuletInfo& shown) {
   } else if (shown.bonusEffectType == BonusEffectType::Totem) {
     const TotemData& totem = *TotemDataList::Get(shown.effectTileBonusIndex);
     bonusTotemText->SetText(totem.GetTotemNameWithSubSize(kTotemSubSize, false));
-    bonusTotemImg->SetSprite(totem.headSprite);
+    Node& head = bonusTotemImg->SetSprite(totem.headSprite).GetNode();
+    head.SetPosition({-(bonusTotemText->FittedSize().x + head.Size().x) / 2 - kHeadGap, 0});
   }
 }
 

@@ -89,7 +89,8 @@ newDiscoveryOre& BuildOreContent(Node& window) {
 
   Node& facts = Well(node, "facts", BottomBand(64, 320, 60));
   Text(facts, "shape_caption", TopLeft(30, 20, 230, 48), NoticeText("Shape"), kCaption);
-  content.shapeImage = Picture(facts, "shape", TopLeft(35, 76, 220, 220));
+  Image& board = Plate(facts, "board", TopLeft(35, 76, 220, 220), "ui/grid_board");
+  content.shapeImage = Picture(board.SetPatternScale(0.5f).GetNode(), "shape", Fill(18));
   content.atkText = Figure(facts, "attack", TopRight(30, 20, 420, 140), NoticeText("Attack"));
   content.groupLocStrEvent = Figure(facts, "group", TopRight(30, 172, 420, 124), NoticeText("Group"))
                                  .SetFontSize(52);
@@ -130,8 +131,8 @@ void BuildAmuletBonus(GetAmuletManager& manager, Node& window) {
   Node& line = Box(window, "bonus", Top(0, 1126, 640, 88));
   manager.bonusEnchaText = Text(line, "enchant", Fill(), LocString("Amulet", "BonusEnchant"), style)
                                .SetVariable("Value", "");
-  manager.bonusTotemText = Text(line, "totem", Fill(150, 0, 0, 0), {}, style.Left());
-  manager.bonusTotemImg = Picture(manager.bonusTotemText->GetNode(), "head", Left(-100, 0, 88, 88));
+  manager.bonusTotemText = Text(line, "totem", Fill(96, 0, 0, 0), {}, style);
+  manager.bonusTotemImg = Picture(manager.bonusTotemText->GetNode(), "head", Sized(88, 88));
   manager.curseEffectOb = BuildCurseBand(line, Fill());
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/host/test_host.hpp"
 #include "engine/locale/string_tables.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/render/canvas.hpp"
 #include "engine/render/image.hpp"
 #include "engine/scene/scene.hpp"
@@ -40,6 +41,22 @@ TEST(TextDrawingTest, ScaledTextIsAsSharpAsTextOfThatSize) {
   EXPECT_LT(native, 0.5f);
 
   label.SetFontSize(30).GetNode().SetScale(4).SetPosition({0.7f, 0.9f});
+  EXPECT_NEAR(Blur(host.Screenshot(0.5f)), native, 0.02f);
+}
+
+TEST(TextDrawingTest, TextInTheWorldIsAsSharpAtAnyZoom) {
+  TestHost host;
+  host.Start();
+  View::SetBackground(kBlack);
+  Camera& camera = Scene::Root().AddChild().Add<Camera>();
+  Label& label = Scene::Root().AddChild().Add<Label>().SetText("HIT 鉄").SetFontSize(120);
+  host.Step(2);
+  const float native = Blur(host.Screenshot(0.5f));
+  EXPECT_LT(native, 0.5f);
+
+  camera.size /= 4;
+  label.SetFontSize(30);
+  host.Step(2);
   EXPECT_NEAR(Blur(host.Screenshot(0.5f)), native, 0.02f);
 }
 

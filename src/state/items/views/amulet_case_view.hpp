@@ -10,7 +10,7 @@ namespace game {
 
 class AmuletGridView;
 
-/// An amulet's grid on a board, with the mark of its stat on each stat tile.
+/// An amulet's grid with the mark of its stat on each stat tile.
 class AmuletCaseView : public Component {
  public:
   void Show(const AmuletInfo& amulet);

@@ -14,10 +14,6 @@ constexpr int kMaxMaterials = 4;
 constexpr int kStarCount = 4;
 constexpr Color kCurseColor = Color::Hex(0x5a2f78);
 
-/// The size at which the frame of a case has its natural thickness.
-constexpr float kFullBoardSize = 640;
-constexpr float kCellsShare = 0.925f;
-
 LocString AmuletText(std::string key) { return LocString("Amulet", std::move(key)); }
 
 std::vector<Ref<Image>> BuildStars(Node& bar, std::string_view sprite) {
@@ -32,11 +28,9 @@ std::vector<Ref<Image>> BuildStars(Node& bar, std::string_view sprite) {
 }  // namespace
 
 AmuletCaseView& BuildAmuletCase(Node& parent, const Place& place) {
-  Image& board = Plate(parent, "case", place, "ui/grid_board");
-  const float side = board.GetNode().Size().x;
-  board.SetPatternScale(side / kFullBoardSize);
-  auto& view = board.GetNode().Add<AmuletCaseView>();
-  view.grid = BuildAmuletGridView(board.GetNode(), kCellsShare * side);
+  Node& node = Box(parent, "case", place);
+  auto& view = node.Add<AmuletCaseView>();
+  view.grid = BuildAmuletGridView(node, node.Size().x);
   view.gridStatTexts = Array2D<Ref<Label>>(AmuletInfo::CaseLength, AmuletInfo::CaseLength);
   for (Cell cell : view.gridStatTexts.Cells()) {
     Node& tile = view.grid->cells[cell]->GetNode();

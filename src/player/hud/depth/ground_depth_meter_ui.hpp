@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+
+#include "core/motion/mono_tween.hpp"
+#include "engine/audio/audio_clip.hpp"
+#include "engine/locale/loc_string.hpp"
+#include "player/hud/ground_ui_entity.hpp"
+
+namespace game {
+
+/// Shows the player's depth and column, and announces the milestones of a new depth record.
+class groundDepthMeterUI final : public GroundUIEntity<groundDepthMeterUI> {
+ public:
+  static int MaxDepth();
+
+  void InitSet() override;
+  void EnterGround() override;
+
+  /// Call right after the deepest row ever reached has been lowered.
+  void CheckRewardGettable();
+  /// Call right after the current ground's record has been lowered.
+  void CheckRuinLayerClear();
+  void SetLookable(bool judge);
+  void PlayReachText(const LocString& text);
+
+  Ref<Label> deepText;
+  Ref<Label> maxdepthText;
+  Ref<Node> xPosArrowRTM;
+  Ref<Label> rewardText;
+  AudioClip rewardSound;
+  LocString rewardLocString;
+  LocString alterLocString;
+  /// Whether a depth reward lies at exactly this depth, which is positive.
+  std::function<bool(int depth)> depthRewardInfo;
+  /// Updates the notice over the depth reward's building.
+  Action building_DepthReward;
+
+ private:
+  void ShowPlace(Cell cell);
+
+  Ref<CanvasGroup> canvasGroup_;
+  MonoTween lookableMonoTween_;
+  MonoTween seq_;
+};
+
+}  // namespace game

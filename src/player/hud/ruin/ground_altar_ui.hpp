@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/motion/mono_tween.hpp"
+#include "player/hud/ground_ui_entity.hpp"
+
+namespace game {
+
+/// Counts the unbroken altars of the player's layer of the ruin. Its node carries a canvas group.
+class groundAltarUI final : public GroundUIEntity<groundAltarUI> {
+ public:
+  void InitSet() override;
+  void EnterGround() override;
+
+  void UpdateDisplay();
+  void SetLookable(bool judge);
+
+  /// Its string names the number as "Count".
+  Ref<Label> countLocStrEvent;
+
+ private:
+  Ref<CanvasGroup> canvasGroup_;
+  MonoTween lookableMonoTween_;
+};
+
+}  // namespace game

@@ -1,0 +1,25 @@
+#include "menu/placing/placing_grid.hpp"
+
+namespace game {
+
+Vec2 PlacingGrid::CellCentre(Cell cell) const {
+  const float first = cellSize * (1 - side) / 2;
+  return Vec2(first, first) + Vec2(cell) * cellSize;
+}
+
+Cell PlacingGrid::StartCell(int shapeLength, Vec2 point) const {
+  const Vec2 firstCentre = point + Vec2(1 - shapeLength, 1) * (cellSize / 2);
+  const Vec2 cells = (firstCentre - CellCentre({0, 0})) / cellSize;
+  return {RoundToInt(cells.x), RoundToInt(cells.y)};
+}
+
+std::vector<Cell> CoveredCells(const BoolGrid& shape, Cell start, bool reverse) {
+  std::vector<Cell> cells = shape.CellsOf(true);
+  for (Cell& cell : cells) {
+    if (reverse) cell.x = shape.Width() - 1 - cell.x;
+    cell += start;
+  }
+  return cells;
+}
+
+}  // namespace game

@@ -148,9 +148,9 @@ void Write(const std::string& folder, const Design& design) {
 void WriteGrounds(const std::string& folder) {
   Write<SaveDataGroundBlock>(
       folder,
-      {StageMode::Normal, 1, kNormalOpening, {{13, -223}, {-7, -532}, {16, -782}, {18, -950}}});
+      {StageMode::Normal, 2, kNormalOpening, {{13, -223}, {-7, -532}, {16, -782}, {18, -950}}});
   Write<SaveDataGroundBlockRuin>(
-      folder, {StageMode::Ruin, 1, kRuinOpening, {{17, -183}, {-12, -411}, {12, -472}}});
+      folder, {StageMode::Ruin, 3, kRuinOpening, {{17, -183}, {-12, -411}, {12, -472}}});
 }
 
 }  // namespace

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "core/game.hpp"
+#include "state/ground/ground_array.hpp"
 
 namespace game {
 
 struct SaveLimits;
 
-/// Throws a DataError for a cell whose type is unknown, or whose data points outside a table or
-/// the ground.
-void CheckCellInfo(Cell info, const SaveLimits& limits);
+/// Throws a DataError for a cell whose type is unknown, or whose data or place points outside a
+/// table or the ground.
+void CheckCells(const GroundArray<Cell>& ground, const SaveLimits& limits);
 
 }  // namespace game

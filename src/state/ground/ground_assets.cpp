@@ -8,8 +8,6 @@
 #include "state/save/save_data_converter.hpp"
 #include "state/save/save_limits.hpp"
 
-// TODO: drop the three fallbacks once the grounds and their tables are authored.
-
 namespace game {
 namespace {
 
@@ -20,11 +18,10 @@ constexpr std::string_view kRuinTable = "data/SingletonSO/RuinInfo.json";
 
 GroundArray<Cell> GroundAssets::DefaultGround(std::string_view name) {
   const std::string asset = fmt::format("data/{}.txt", name);
-  if (!Assets::Exists(asset)) return {};
   const SaveLimits& limits = SaveLimits::Current();
   try {
     GroundArray<Cell> ground = SaveDataConverter::StrToBlocksInfo(Assets::Read(asset));
-    for (const Cell& info : ground.array) CheckCellInfo(info, limits);
+    CheckCells(ground, limits);
     return ground;
   } catch (const DataError& error) {
     throw AssetError(fmt::format("{}: {}", asset, error.what()));
@@ -32,15 +29,9 @@ GroundArray<Cell> GroundAssets::DefaultGround(std::string_view name) {
 }
 
 int GroundAssets::LockTaskCount() {
-  if (!Assets::Exists(kGroundTable) || !DataValue::Load(kGroundTable).Has("lockEnchantTaskList")) {
-    return 0;
-  }
   return DataValue::Load(kGroundTable)["lockEnchantTaskList"].Size();
 }
 
-int GroundAssets::RuinRankLimit() {
-  if (!Assets::Exists(kRuinTable)) return 10;
-  return DataValue::Load(kRuinTable)["RuinRankLimit"].Int();
-}
+int GroundAssets::RuinRankLimit() { return DataValue::Load(kRuinTable)["RuinRankLimit"].Int(); }
 
 }  // namespace game

@@ -24,7 +24,7 @@ void SaveDataGroundBlockBase::RecreateData() {
 }
 
 void SaveDataGroundBlockBase::Check(const SaveLimits& limits) const {
-  for (const Cell& info : blocksInfo.array) CheckCellInfo(info, limits);
+  CheckCells(blocksInfo, limits);
 }
 
 std::unique_ptr<SaveData> SaveDataGroundBlock::Snapshot() const {

@@ -4,6 +4,13 @@ set(CLAYDELVER_SAVE_PASSWORD "fenwisp" CACHE STRING
     "Password of the save cipher; a build with another one cannot read existing saves")
 set(CLAYDELVER_SAVE_SALT "kelbun3857" CACHE STRING "Salt of the save cipher")
 
+set(CLAYDELVER_ADS_GAME_ID "" CACHE STRING "The game's identifier at the ad service")
+set(CLAYDELVER_IOS_STORE_URL "" CACHE STRING "Store page named in shared texts")
+set(CLAYDELVER_ANDROID_STORE_URL "" CACHE STRING "Store page named in shared texts")
+set(CLAYDELVER_SOCIAL_URL "" CACHE STRING "The game's social-media page")
+set(CLAYDELVER_REPORT_FORM_URL "" CACHE STRING "Error-report form")
+set(CLAYDELVER_REPORT_FORM_URL_JA "" CACHE STRING "Error-report form in Japanese")
+
 configure_file(src/core/build_settings.cpp.in build_settings.cpp @ONLY)
 target_sources(foundation PRIVATE ${CMAKE_BINARY_DIR}/build_settings.cpp)
 

@@ -1,5 +1,6 @@
 #include "app/game_scene.hpp"
 
+#include "board/services/services_scene.hpp"
 #include "core/motion/motion_scene.hpp"
 #include "core/scene/stage_layers.hpp"
 #include "core/sound/sound_scene.hpp"
@@ -29,6 +30,7 @@ void BuildGameScene(Node& root) {
   BuildToolkit(layers);
   game.groundManager = [ground = Ref(BuildGround(layers.world))] { ground->InitSet(); };
   BuildTutorialsAndNotices(layers);
+  BuildOutsideServices(layers);
 }
 
 }  // namespace game

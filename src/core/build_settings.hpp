@@ -9,4 +9,12 @@ namespace game::build_settings {
 extern const std::string_view kSavePassword;
 extern const std::string_view kSaveSalt;
 
+/// These are empty unless the publisher sets them.
+extern const std::string_view kAdsGameId;
+extern const std::string_view kIosStoreUrl;
+extern const std::string_view kAndroidStoreUrl;
+extern const std::string_view kSocialUrl;
+extern const std::string_view kReportFormUrl;
+extern const std::string_view kReportFormUrlJapanese;
+
 }  // namespace game::build_settings

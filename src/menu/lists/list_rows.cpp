@@ -1,0 +1,96 @@
+#include "menu/lists/list_rows.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/ui/button.hpp"
+#include "menu/lists/home_bag_list_slot.hpp"
+
+namespace game {
+namespace {
+
+// One row beyond each edge, so that none pops in when the view moves later in the frame.
+constexpr int kSpareRows = 1;
+
+}  // namespace
+
+void ListRows::OnCreate() {
+  Locale::changed.Subscribe(this, [this](Locale) {
+    if (IsLive()) Redraw();
+  });
+}
+
+void ListRows::SetCount(int count) {
+  const float offset = Offset();
+  count_ = count;
+  emptyNote->SetActive(count == 0);
+  scroll->content->SetHeight(static_cast<float>(count) * Pitch() + kGap);
+  SetOffset(offset);
+  Redraw();
+}
+
+void ListRows::Redraw() {
+  for (const auto& slot : slots_) slot->slotIndex = -1;
+  ShowRowsInView();
+}
+
+void ListRows::ScrollToTop() {
+  SetOffset(0);
+  ShowRowsInView();
+}
+
+void ListRows::CentreOn(int index) {
+  const float middle = kGap + static_cast<float>(index) * Pitch() + slotHeight / 2;
+  SetOffset(middle - scroll->viewport->Size().y / 2);
+  ShowRowsInView();
+}
+
+homeBagListSlotBase* ListRows::SlotAt(int index) const {
+  const auto found = std::ranges::find_if(
+      slots_, [index](const auto& slot) { return index >= 0 && slot->slotIndex == index; });
+  return found == slots_.end() ? nullptr : found->Get();
+}
+
+float ListRows::Offset() const { return scroll->content->AnchoredPosition().y; }
+
+void ListRows::SetOffset(float offset) {
+  const float end = std::max(scroll->content->Size().y - scroll->viewport->Size().y, 0.f);
+  scroll->StopMoving();
+  scroll->content->SetAnchoredPosition({0, std::clamp(offset, 0.f, end)});
+}
+
+void ListRows::AddSlot() {
+  homeBagListSlotBase& slot = Instantiate(slotTemplate, *scroll->content);
+  slot.GetNode().Add<Button>().clicked.Subscribe(
+      this, [this, row = Ref(slot)] { OnClickSlotListener.Raise(row->slotIndex); });
+  slots_.emplace_back(slot);
+}
+
+void ListRows::ShowRowsInView() {
+  const auto rowAt = [this](float depth) { return static_cast<int>(depth / Pitch()); };
+  const int first = std::max(rowAt(Offset()) - kSpareRows, 0);
+  const int end = std::min(rowAt(Offset() + scroll->viewport->Size().y) + kSpareRows + 1, count_);
+
+  for (const auto& slot : slots_) {
+    if (slot->slotIndex < first || slot->slotIndex >= end) slot->slotIndex = -1;
+  }
+  while (std::ssize(slots_) < end - first) AddSlot();
+
+  auto spare = slots_.begin();
+  for (int index = first; index < end; ++index) {
+    if (SlotAt(index)) continue;
+    while ((*spare)->slotIndex >= 0) ++spare;
+    homeBagListSlotBase& slot = **spare;
+    slot.slotIndex = index;
+    const float depth = kGap + static_cast<float>(index) * Pitch() + slotHeight / 2;
+    slot.GetNode().SetName("slot_" + std::to_string(index)).SetAnchoredPosition({0, -depth});
+    fillSlot(slot);
+  }
+  for (const auto& slot : slots_) {
+    Node& node = slot->GetNode();
+    if (slot->slotIndex < 0 && node.IsActive()) node.SetName("spare");
+    node.SetActive(slot->slotIndex >= 0);
+  }
+}
+
+}  // namespace game

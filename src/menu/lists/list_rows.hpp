@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "core/game.hpp"
+#include "engine/locale/locale.hpp"
+#include "engine/ui/scroll_view.hpp"
+
+namespace game {
+
+class homeBagListSlotBase;
+
+/// Fills a scroll view with any number of equal rows, by keeping only as many slots as are in view
+/// and handing them on as it scrolls. The slot of item 7 is named "slot_7".
+class ListRows : public Component {
+ public:
+  static constexpr float kGap = 12;
+
+  Ref<ScrollView> scroll;
+  Template<homeBagListSlotBase> slotTemplate;
+  float slotHeight = 0;
+  /// Shown while there are no rows.
+  Ref<Node> emptyNote;
+
+  /// Draws the item at the slot's `slotIndex`.
+  std::function<void(homeBagListSlotBase&)> fillSlot;
+  Event<int> OnClickSlotListener;
+
+  /// Draws all rows anew. The scroll position stays as far as the new length allows.
+  void SetCount(int count);
+  void Redraw();
+  void ScrollToTop();
+  void CentreOn(int index);
+  /// Null for a row that is out of view.
+  homeBagListSlotBase* SlotAt(int index) const;
+
+  void OnCreate() override;
+  void OnLateUpdate() override { ShowRowsInView(); }
+
+ private:
+  float Pitch() const { return slotHeight + kGap; }
+  float Offset() const;
+  void SetOffset(float offset);
+  void AddSlot();
+  void ShowRowsInView();
+
+  std::vector<Ref<homeBagListSlotBase>> slots_;
+  int count_ = 0;
+};
+
+}  // namespace game

@@ -1,9 +1,10 @@
 # Thin wrappers over the CMake presets.
 JOBS ?= $(shell nproc)
+CLOUD_DATA ?= $(HOME)/.local/share/claydelver-cloud
 
 build = cmake --preset $(1) >/dev/null && cmake --build --preset $(1) -j $(JOBS) --target $(2)
 
-.PHONY: run release test gallery bench format lint setup
+.PHONY: run release test gallery bench cloud format lint setup
 
 run: release
 	build/release/claydelver
@@ -22,6 +23,10 @@ gallery: setup
 bench: setup
 	@$(call build,release,bench) >&2
 	@build/release/bench
+
+cloud: setup
+	$(call build,release,claydelver-cloud)
+	build/release/claydelver-cloud "$(CLOUD_DATA)" serve 8473
 
 format: setup
 	tools/format.sh

@@ -10,6 +10,10 @@ set(CLAYDELVER_ANDROID_STORE_URL "" CACHE STRING "Store page named in shared tex
 set(CLAYDELVER_SOCIAL_URL "" CACHE STRING "The game's social-media page")
 set(CLAYDELVER_REPORT_FORM_URL "" CACHE STRING "Error-report form")
 set(CLAYDELVER_REPORT_FORM_URL_JA "" CACHE STRING "Error-report form in Japanese")
+set(CLAYDELVER_CLOUD_ADDRESS "http://127.0.0.1:8473" CACHE STRING
+    "The server that moves saves between devices: https, or http to this machine")
+set(CLAYDELVER_SEND_FORM_ADDRESS "${CLAYDELVER_CLOUD_ADDRESS}/form" CACHE STRING
+    "Where the hidden form posts a save for support")
 
 configure_file(src/core/build_settings.cpp.in build_settings.cpp @ONLY)
 target_sources(foundation PRIVATE ${CMAKE_BINARY_DIR}/build_settings.cpp)

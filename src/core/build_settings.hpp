@@ -9,6 +9,9 @@ namespace game::build_settings {
 extern const std::string_view kSavePassword;
 extern const std::string_view kSaveSalt;
 
+extern const std::string_view kCloudAddress;
+extern const std::string_view kSendFormAddress;
+
 /// These are empty unless the publisher sets them.
 extern const std::string_view kAdsGameId;
 extern const std::string_view kIosStoreUrl;

@@ -14,6 +14,7 @@ enum class Layer {
   StageEvent = 40,
   MultiTap = 50,
   Board = 60,
+  Transfer = 65,
   ItemNotice = 70,
   Cover = 80,
   /// Above the cover, whose release waits on scaled time and would freeze over a tutorial.

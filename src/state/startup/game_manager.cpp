@@ -4,6 +4,7 @@
 #include "engine/time/clock.hpp"
 #include "engine/ui/input.hpp"
 #include "state/save/crypto_manager.hpp"
+#include "state/save/incoming_game.hpp"
 #include "state/save/save_manager.hpp"
 #include "state/startup/state_fitting.hpp"
 
@@ -25,6 +26,7 @@ void GameManager::OnCreate() {
   CryptoManager::InitSet();
   Input::SetMultiTouch(false);
   SceneEntity::OnCreate();
+  IncomingGame::FinishInterruptedInstall();
   SaveManager::LoadAll();
   SetFPS();
   FitLoadedState();

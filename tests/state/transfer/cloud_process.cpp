@@ -1,0 +1,84 @@
+#include "cloud_process.hpp"
+
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <csignal>
+#include <filesystem>
+#include <stdexcept>
+#include <vector>
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Child {
+  pid_t process;
+  std::string firstLine;
+};
+
+Child Launch(std::vector<std::string> words, const std::string& input) {
+  words.insert(words.begin(),
+               fs::read_symlink("/proc/self/exe").replace_filename("claydelver-cloud"));
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+
+  std::array<int, 2> in;
+  std::array<int, 2> out;
+  if (pipe(in.data()) != 0 || pipe(out.data()) != 0 ||
+      write(in[1], input.data(), input.size()) < 0) {
+    throw std::runtime_error("Cannot make pipes");
+  }
+  close(in[1]);
+  Child child{fork(), ""};
+  if (child.process == 0) {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    dup2(in[0], STDIN_FILENO);
+    dup2(out[1], STDOUT_FILENO);
+    execv(argv[0], argv.data());
+    _exit(1);
+  }
+  close(in[0]);
+  close(out[1]);
+  for (char letter = 0; read(out[0], &letter, 1) == 1 && letter != '\n';) child.firstLine += letter;
+  close(out[0]);
+  return child;
+}
+
+}  // namespace
+
+CloudProcess::CloudProcess() : folder_(fs::temp_directory_path() / "claydelver-cloud-XXXXXX") {
+  if (!mkdtemp(folder_.data())) throw std::runtime_error("Cannot make " + folder_);
+  Start();
+}
+
+CloudProcess::~CloudProcess() {
+  Kill();
+  fs::remove_all(folder_);
+}
+
+void CloudProcess::Start() {
+  const Child child = Launch({folder_, "serve", url_.substr(url_.rfind(':') + 1)}, "");
+  process_ = child.process;
+  url_ = child.firstLine.substr(child.firstLine.find("http"));
+}
+
+void CloudProcess::Kill() {
+  if (process_ == 0) return;
+  kill(process_, SIGKILL);
+  waitpid(std::exchange(process_, 0), nullptr, 0);
+}
+
+void CloudProcess::Freeze() const { kill(process_, SIGSTOP); }
+
+std::string CloudProcess::Operate(const std::string& command, const std::string& input) const {
+  const Child child = Launch({folder_, command}, input);
+  waitpid(child.process, nullptr, 0);
+  return child.firstLine;
+}
+
+}  // namespace game

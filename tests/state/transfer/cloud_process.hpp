@@ -1,0 +1,32 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+
+namespace game {
+
+/// The real server, on a free loopback port and a temporary folder.
+class CloudProcess {
+ public:
+  CloudProcess();
+  ~CloudProcess();
+
+  /// After a `Kill`, on the same port and folder.
+  void Start();
+  void Kill();
+  /// Makes the server take connections and never answer.
+  void Freeze() const;
+  /// Runs one of the operator's commands and gives its first line.
+  std::string Operate(const std::string& command, const std::string& input = "") const;
+
+  const std::string& Url() const { return url_; }
+  const std::string& Folder() const { return folder_; }
+
+ private:
+  std::string folder_;
+  std::string url_ = "http://127.0.0.1:0";
+  pid_t process_ = 0;
+};
+
+}  // namespace game

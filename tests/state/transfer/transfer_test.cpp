@@ -1,0 +1,297 @@
+#include <gmock/gmock.h>
+
+#include "cloud_process.hpp"
+#include "core/motion/motion_scene.hpp"
+#include "core/scene/stage_layers.hpp"
+#include "core/sound/sound_scene.hpp"
+#include "engine/services/http.hpp"
+#include "engine/storage/files.hpp"
+#include "engine/storage/preferences.hpp"
+#include "state/save/incoming_game.hpp"
+#include "state/save/save_manager.hpp"
+#include "state/startup/startup_scene.hpp"
+#include "state/transfer/cloud_client.hpp"
+#include "state/transfer/send_save_data.hpp"
+#include "state/transfer/transfer_scene.hpp"
+#include "support/driver.hpp"
+#include "support/scene_test.hpp"
+
+namespace game {
+namespace {
+
+using testing::HasSubstr;
+using Saves = SaveManager;
+
+constexpr int kSenderMark = 777;
+constexpr int kReceiverMark = 5;
+constexpr float kNetworkPatience = 120;
+
+template <class T>
+Routine NoteStatus(Task<T> request, int* status) {
+  try {
+    co_await request;
+    *status = 200;
+  } catch (const HttpError& error) {
+    *status = error.status;
+  }
+}
+
+/// One device with a data folder of its own. A game is told by a mark in the first and in the last
+/// of its files.
+class Device : public Driver {
+ public:
+  Device(const CloudProcess& server, int mark) {
+    Start([url = server.Url()](Node& root) {
+      BuildStartup(root);
+      BuildSound(root);
+      BuildScreenCover(root, static_cast<int>(Layer::Cover));
+      BuildDataTransfer(AddCanvas(root, "page", Layer::Board),
+                        kit::Sized(900, kTransferCardsHeight));
+      CloudClient::Address() = url;
+      CloudClient::FormAddress() = url + "/form";
+    });
+    Saves::saveDataBag->CoinCount = Saves::saveDataStatistics->CriticalCount = mark;
+  }
+
+  static int Mark() {
+    EXPECT_EQ(Saves::saveDataBag->CoinCount, Saves::saveDataStatistics->CriticalCount);
+    return Saves::saveDataBag->CoinCount;
+  }
+
+  /// Waits out the busy slot and names the one that follows.
+  std::string Outcome() {
+    WaitUntilGone("panel/busy", kNetworkPatience);
+    const auto& slots = Find("panel/body").Children();
+    return (*std::ranges::find_if(slots, &Node::IsActive))->Name();
+  }
+
+  void Dismiss() {
+    Wait(0.2f);
+    Hold("panel/dismiss", 1.1f);
+    Wait(0.2f);
+  }
+
+  std::string Send() {
+    Tap("sender/open");
+    TapWhenReady("send_start/yes");
+    if (Outcome() != "send_end") return "";
+    const std::string code = Text("send_end/code");
+    Dismiss();
+    return code;
+  }
+
+  std::string Check(const std::string& code) {
+    Tap("receiver/open");
+    Wait(0.2f);
+    Type("get_start/code", code);
+    Tap("get_start/yes");
+    return Outcome();
+  }
+
+  void Confirm() {
+    HoldUntil("get_ok/yes", [this] { return Hidden("get_ok"); });
+  }
+
+  void Submit(const std::string& card, const std::string& window, const std::string& field,
+              const std::string& text) {
+    for (int i = 0; i < 20; ++i) Tap(card + "/emblem");
+    Step();
+    Type(window + "/" + field, text);
+    Hold(window + "/go", 1.1f);
+    WaitUntilGone(window + "/busy", kNetworkPatience);
+  }
+
+  template <class T>
+  int Status(Task<T> request) {
+    int status = -1;
+    StartDetached(NoteStatus(std::move(request), &status));
+    WaitUntil([&] { return status >= 0; }, kNetworkPatience);
+    return status;
+  }
+};
+
+class TransferTest : public SceneTest {
+ protected:
+  CloudProcess server;
+};
+
+TEST_F(TransferTest, AGameMovesOnceAndOnlyTheNewestCodeWorks) {
+  std::string oldCode;
+  std::string code;
+  {
+    Device sender(server, kSenderMark);
+    oldCode = sender.Send();
+    code = sender.Send();
+  }
+  EXPECT_THAT(code, testing::MatchesRegex("[0-9a-fA-F]{10}"));
+
+  Device receiver(server, kReceiverMark);
+  EXPECT_EQ(receiver.Check(oldCode), "no_code");
+  receiver.Dismiss();
+  ASSERT_EQ(receiver.Check(code), "get_ok");
+  EXPECT_EQ(Saves::saveDataGeneral->moveDataGetLeft, 18);
+  receiver.Confirm();
+  ASSERT_EQ(receiver.Outcome(), "get_end");
+
+  receiver.Restart();
+  EXPECT_EQ(Device::Mark(), kSenderMark);
+  EXPECT_EQ(Saves::saveDataGeneral->moveDataCreateLeft, 3);
+  EXPECT_EQ(receiver.Check(code), "no_code");
+}
+
+TEST_F(TransferTest, AServerThatDiesAtAnyFileLeavesTheGameWholeAndTheCodeUsable) {
+  const std::string code = Device(server, kSenderMark).Send();
+  Device receiver(server, kReceiverMark);
+  // A file takes two requests, and a request at least a frame.
+  for (int file = 0; file < Saves::kClassCount; ++file) {
+    ASSERT_EQ(receiver.Check(code), "get_ok");
+    receiver.Press("get_ok/yes");
+    receiver.WaitUntil([&] { return receiver.Hidden("get_ok"); });
+    receiver.Step(2 * file);
+    server.Kill();
+    receiver.Release();
+    EXPECT_EQ(receiver.Outcome(), "error");
+    receiver.Dismiss();
+    server.Start();
+  }
+  receiver.Restart();
+  EXPECT_EQ(Device::Mark(), kReceiverMark);
+  EXPECT_EQ(receiver.Check(code), "get_ok");
+}
+
+TEST_F(TransferTest, JunkInAnyFileChangesNothing) {
+  Device device(server, kReceiverMark);
+  const std::string code = device.Send();
+  for (const SaveData* data : Saves::All()) {
+    const std::string name(data->ClassName());
+    device.Status(CloudClient::SavePlayerFile(name, std::string(64, 'x')));
+    ASSERT_EQ(device.Check(code), "get_ok");
+    device.Confirm();
+    EXPECT_EQ(device.Outcome(), "error") << name;
+    EXPECT_FALSE(Files::Exists(Saves::GetFileName(name)));
+    device.Dismiss();
+    device.Status(CloudClient::SavePlayerFile(name, Saves::Encode(*data)));
+  }
+  EXPECT_TRUE(GameManager::Entity().IsLive());
+}
+
+TEST_F(TransferTest, BeingKilledWhileTheFilesGoInNeverMixesTwoGames) {
+  Device device(server, kSenderMark);
+  IncomingGame::SaveFiles files;
+  for (const SaveData* data : Saves::All())
+    files[std::string(data->ClassName())] = Saves::Encode(*data);
+
+  // Ten staged files take five steps each; the cuts that matter come from the last of those on.
+  bool cut = true;
+  for (int lastStep = 44; cut; lastStep += 3) {
+    Saves::saveDataBag->CoinCount = Saves::saveDataStatistics->CriticalCount = kReceiverMark;
+    GameManager::Entity().PauseGameSave();
+    GameManager::Entity().GetNode().SetActive(false);
+    int expected = kSenderMark;
+    try {
+      int step = 0;
+      const FileFaults faults(
+          [&](FileStep, const std::string&) { return cut = ++step > lastStep; });
+      IncomingGame::Install(files);
+    } catch (const FileError&) {
+      expected = kReceiverMark;
+    }
+    device.Restart();
+    EXPECT_EQ(Device::Mark(), expected) << "cut after step " << lastStep;
+  }
+}
+
+TEST_F(TransferTest, AnAbsentServerCostsNoUseAndAHangingOneHoldsNothingUp) {
+  Device device(server, kSenderMark);
+  for (int round = 0; round < 2; ++round) {
+    server.Kill();
+    EXPECT_EQ(device.Send(), "");
+    EXPECT_THAT(device.Text("panel/error/message"), HasSubstr("can't be reached"));
+    device.Dismiss();
+    EXPECT_EQ(device.Check("0123456789"), "error");
+    device.Dismiss();
+    EXPECT_EQ(Saves::saveDataGeneral->moveDataGetLeft, 20);
+    EXPECT_EQ(Saves::saveDataGeneral->moveDataCreateLeft, 5 - round);
+    server.Start();
+    EXPECT_NE(device.Send(), "");
+  }
+
+  server.Freeze();
+  device.Tap("sender/open");
+  device.TapWhenReady("send_start/yes");
+  device.Tap("panel/busy/close");
+  device.Restart();
+  EXPECT_EQ(Device::Mark(), kSenderMark);
+}
+
+TEST_F(TransferTest, AStrangerReadsNothingTakesNothingAndSoonRunsOutOfGuesses) {
+  Device device(server, kSenderMark);
+  const std::string code = device.Send();
+  std::string owner;
+  struct Peek {
+    static Routine At(std::string code, std::string* owner) {
+      *owner = (co_await CloudClient::LoadItems(code))["code"];
+    }
+  };
+  device.Status(Peek::At(code, &owner));
+  const auto call = [&](const char* name, CloudClient::Texts arguments) {
+    return device.Status(CloudClient::CallFunction(name, std::move(arguments)));
+  };
+  const CloudClient::Texts wanted{{"targetPlayerID", owner}, {"saveDataName", "SaveDataBag"}};
+  EXPECT_EQ(call("GetDataDownloadUrlByPlayerID", wanted), 200);
+
+  Preferences::SetString("CloudToken", "forged");
+  EXPECT_EQ(device.Status(CloudClient::LoadItems(code)), 401);
+  EXPECT_EQ(device.Status(CloudClient::SignIn()), 200);
+  EXPECT_EQ(call("GetDataDownloadUrlByPlayerID", wanted), 403);
+  EXPECT_EQ(call("DeleteRandomCode", {{"randomCode", code}}), 403);
+  EXPECT_EQ(call("CombinePlayerIDAndRandomCode", {{"randomCode", code}}), 409);
+  EXPECT_EQ(device.Status(CloudClient::SavePlayerFile("passwd", "x")), 400);
+  EXPECT_EQ(device.Status(Http::Get(server.Url() + "/downloads/" + owner)), 404);
+  EXPECT_EQ(device.Status(CloudClient::LoadItems(std::string(5000, 'a'))), 413);
+
+  for (int i = 0; i < 30; ++i) device.Status(CloudClient::LoadItems("' OR 1=1 --"));
+  EXPECT_EQ(device.Status(CloudClient::LoadItems(code)), 429);
+  const std::string stored = Files::Read(server.Folder() + "/cloud.sqlite");
+  EXPECT_EQ(stored.find(code), std::string::npos);
+  EXPECT_EQ(stored.find(Preferences::GetString("CloudToken")), std::string::npos);
+}
+
+TEST_F(TransferTest, ARestoreCodeWorksOnce) {
+  const std::string code = server.Operate("add-restore-code");
+  Device device(server, kSenderMark);
+  Saves::saveDataGeneral->moveDataCreateLeft = 0;
+  device.Submit("receiver", "restore", "code", code);
+  EXPECT_TRUE(device.Hidden("restore"));
+  EXPECT_EQ(Saves::saveDataGeneral->moveDataCreateLeft, 5);
+
+  device.Submit("receiver", "restore", "code", code);
+  EXPECT_EQ(device.Text("restore/error/message"), "Not Found Code");
+}
+
+TEST_F(TransferTest, TheFormNeedsItsPasswordAndItsTextsConvertBackToSaves) {
+  server.Operate("set-form-password", "a+b &c\n");
+  Device device(server, kSenderMark);
+  const std::string address = CloudClient::FormAddress();
+  const std::array<std::array<std::string, 3>, 3> refusals{{{address, "", "noCode"},
+                                                            {address, "guess", "Wrong password"},
+                                                            {"", "a+b &c", "ConnectionFailed"}}};
+  for (const auto& [url, password, message] : refusals) {
+    CloudClient::FormAddress() = url;
+    device.Submit("sender", "form", "password", password);
+    EXPECT_EQ(device.Text("form/error/message"), message);
+    device.Tap("form/error/dismiss");
+  }
+  CloudClient::FormAddress() = address;
+  device.Submit("sender", "form", "password", "a+b &c");
+  ASSERT_TRUE(device.Shown("form/complete"));
+
+  const std::string folder = device.Host().DataPath() + "/player";
+  std::filesystem::copy(*std::filesystem::directory_iterator(server.Folder() + "/forms"), folder);
+  SendSaveData::ConvertSendDataToBytes::Convert("player");
+  EXPECT_EQ(Saves::LoadFile<SaveDataBag>(folder + "/newData/SaveDataBag").CoinCount, kSenderMark);
+  EXPECT_THROW(SendSaveData::ConvertSendDataToBytes::Convert("../player"), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "base/buildings/buildings_scene.hpp"
+
+namespace game {
+
+/// Builds the street with every building and its menu.
+HomeBase BuildHome(const StageLayers& layers);
+
+}  // namespace game

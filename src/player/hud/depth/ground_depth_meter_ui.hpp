@@ -12,6 +12,9 @@ namespace game {
 /// Shows the player's depth and column, and announces the milestones of a new depth record.
 class groundDepthMeterUI final : public GroundUIEntity<groundDepthMeterUI> {
  public:
+  /// How far the arrow is from the middle in the outermost columns.
+  static constexpr float kArrowReach = 90;
+
   static int MaxDepth();
 
   void InitSet() override;
@@ -24,6 +27,7 @@ class groundDepthMeterUI final : public GroundUIEntity<groundDepthMeterUI> {
   void SetLookable(bool judge);
   void PlayReachText(const LocString& text);
 
+  Ref<CanvasGroup> canvasGroup;
   Ref<Label> deepText;
   Ref<Label> maxdepthText;
   Ref<Node> xPosArrowRTM;
@@ -39,7 +43,6 @@ class groundDepthMeterUI final : public GroundUIEntity<groundDepthMeterUI> {
  private:
   void ShowPlace(Cell cell);
 
-  Ref<CanvasGroup> canvasGroup_;
   MonoTween lookableMonoTween_;
   MonoTween seq_;
 };

@@ -37,6 +37,7 @@ class currentEquipDisplay final : public Component {
   Ref<SpriteRenderer> gimloSRenderer1;
 
  private:
+  const SlotInfo& SlotOf(EquipNumber number) const { return slotInfos[static_cast<int>(number)]; }
   void DrawSlot(EquipNumber number, Vec2 position);
 
   Ref<playerEquipInfo> playerEquipInfo_;

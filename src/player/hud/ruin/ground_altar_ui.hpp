@@ -5,7 +5,7 @@
 
 namespace game {
 
-/// Counts the unbroken altars of the player's layer of the ruin. Its node carries a canvas group.
+/// Counts the unbroken altars of the player's layer of the ruin.
 class groundAltarUI final : public GroundUIEntity<groundAltarUI> {
  public:
   void InitSet() override;
@@ -16,9 +16,9 @@ class groundAltarUI final : public GroundUIEntity<groundAltarUI> {
 
   /// Its string names the number as "Count".
   Ref<Label> countLocStrEvent;
+  Ref<CanvasGroup> canvasGroup;
 
  private:
-  Ref<CanvasGroup> canvasGroup_;
   MonoTween lookableMonoTween_;
 };
 

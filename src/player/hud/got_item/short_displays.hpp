@@ -1,0 +1,55 @@
+#pragma once
+
+#include "core/scene/object_pool.hpp"
+
+// What shows a found amulet or ore tree case when the player has chosen to skip its window.
+
+namespace game {
+
+class AmuletInfo;
+
+/// A pop-up that appears over the player, wobbles and goes.
+class ShortDisplayElement : public Component, public IObjectPoolElement {
+ public:
+  bool Usable() const override { return usable_; }
+  void InitSet() override {}
+
+ protected:
+  void PopUp();
+
+ private:
+  Routine Anim();
+
+  bool usable_ = true;
+};
+
+class getAmuletShortDisplayElement final : public ShortDisplayElement {
+ public:
+  void PlayAnim(const AmuletInfo& amulet);
+
+  Ref<SpriteRenderer> amuSRen;
+};
+
+class getVesselShortDisplayElement final : public ShortDisplayElement {
+ public:
+  void PlayAnim() { PopUp(); }
+};
+
+/// Any number of pop-ups may play at once.
+template <class Element>
+class ShortDisplay final : public Component {
+ public:
+  void PlayAnim(const auto&... item) { objectPool_.GetEntity().PlayAnim(item...); }
+
+  void OnCreate() override { objectPool_ = {elementTemplate, GetNode()}; }
+
+  Template<Element> elementTemplate;
+
+ private:
+  ObjectPool<Element> objectPool_;
+};
+
+using getAmuletShortDisplay = ShortDisplay<getAmuletShortDisplayElement>;
+using getVesselShortDisplay = ShortDisplay<getVesselShortDisplayElement>;
+
+}  // namespace game

@@ -32,9 +32,8 @@ class currentEquipDisplay final : public Component {
 
   std::array<SlotInfo, kEquipNumberCount> slotInfos;
   AudioClip switchEquipSound;
-  /// The blades in the player's hands, which take the current set's colour.
-  Ref<SpriteRenderer> gimloSRenderer0;
-  Ref<SpriteRenderer> gimloSRenderer1;
+  /// The blades of the player's three figures, which take the current set's colour.
+  std::array<Ref<SpriteRenderer>, 3> gimloSRenderers;
 
  private:
   const SlotInfo& SlotOf(EquipNumber number) const { return slotInfos[static_cast<int>(number)]; }
@@ -43,8 +42,7 @@ class currentEquipDisplay final : public Component {
   Ref<playerEquipInfo> playerEquipInfo_;
   /// The two slots' places, then their midpoint, where a lone slot stands.
   std::array<Vec2, 3> slotPosList_{};
-  MonoTweenComplete gimloChangeTween0_;
-  MonoTweenComplete gimloChangeTween1_;
+  std::array<MonoTweenComplete, 3> gimloChangeTweens_;
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/scene/object_pool.hpp"
+#include "core/scene/scene_entity.hpp"
 
 // What shows a found amulet or ore tree case when the player has chosen to skip its window.
 
@@ -37,11 +38,13 @@ class getVesselShortDisplayElement final : public ShortDisplayElement {
 
 /// Any number of pop-ups may play at once.
 template <class Element>
-class ShortDisplay final : public Component {
+class ShortDisplay final : public SceneEntity<ShortDisplay<Element>> {
  public:
   void PlayAnim(const auto&... item) { objectPool_.GetEntity().PlayAnim(item...); }
 
-  void OnCreate() override { objectPool_ = {elementTemplate, GetNode()}; }
+  void OnCreate() override {
+ SceneEntity<ShortDisplay>::OnCreate();
+ objectPool_ = {elementTemplate, this->GetNode()}; }
 
   Template<Element> elementTemplate;
 

@@ -61,8 +61,7 @@ playerAmulet& BuildAmulet(PlayerManager& player) {
   Node& node = player.GetNode().AddChild("worn_amulet");
   auto& amulet = node.Add<playerAmulet>();
   amulet.srenYoko = BuildWorn(*model.horizontalInfo.bodyTM, playerAmulet::kYokoPos);
-  amulet.srenTate = {BuildWorn(*model.downInfo.bodyTM, playerAmulet::kTatePos),
-                     BuildWorn(*model.upInfo.bodyTM, playerAmulet::kTatePos)};
+  amulet.srenTate = BuildWorn(*model.verticalInfo.bodyTM, playerAmulet::kTatePos);
   amulet.curseParticles = {BuildCurseAura(node)};
   amulet.curseSprites = {Sprite(), Sprite::Load("items/curse"), Sprite::Load("items/holy")};
   return amulet;

@@ -25,7 +25,7 @@ void playerAmulet::OnFirstFrame() {
 
 void playerAmulet::SetActive(const AmuletPtr& amulet) {
   worn_ = amulet->MainOreAmuletData();
-  for (const Ref<SpriteRenderer>& renderer : Renderers()) {
+  for (const Ref<SpriteRenderer>& renderer : {srenYoko, srenTate}) {
     renderer->SetColor(amulet->AmuletColor());
     renderer->GetNode().SetActive(true);
   }
@@ -49,20 +49,15 @@ void playerAmulet::SetActive(const AmuletPtr& amulet) {
 
 void playerAmulet::SetDeactive() {
   worn_ = nullptr;
-  for (const Ref<SpriteRenderer>& renderer : Renderers()) renderer->GetNode().SetActive(false);
+  srenYoko->GetNode().SetActive(false);
+  srenTate->GetNode().SetActive(false);
   for (const Ref<ParticleEmitter>& particles : curseParticles) particles->GetNode().SetActive(false);
   animSeq_.Kill();
 }
 
-std::vector<Ref<SpriteRenderer>> playerAmulet::Renderers() const {
-  std::vector<Ref<SpriteRenderer>> all = srenTate;
-  all.push_back(srenYoko);
-  return all;
-}
-
 void playerAmulet::ShowFrame(int frame) {
   srenYoko->SetSprite(frame == 0 ? worn_->yokoSkinSprite : worn_->yokoSkinSprite1);
-  for (const Ref<SpriteRenderer>& tate : srenTate) tate->SetSprite(frame == 0 ? worn_->tateSkinSprite : worn_->tateSkinSprite1);
+  srenTate->SetSprite(frame == 0 ? worn_->tateSkinSprite : worn_->tateSkinSprite1);
 }
 
 void playerAmulet::BeforeMove() {
@@ -80,7 +75,7 @@ void playerAmulet::ShowMoving(bool moving) {
   switch (worn_->animationType) {
     case WhileMoveShift:
       srenYoko->GetNode().SetPosition(kYokoPos + Vec2(moving ? kShift : 0, 0));
-      for (const Ref<SpriteRenderer>& tate : srenTate) tate->GetNode().SetPosition(kTatePos + Vec2(0, moving ? kShift : 0));
+      srenTate->GetNode().SetPosition(kTatePos + Vec2(0, moving ? kShift : 0));
       break;
     case WhileMoveChange:
       ShowFrame(moving ? 1 : 0);

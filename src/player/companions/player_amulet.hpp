@@ -28,14 +28,12 @@ class playerAmulet final : public Component {
   void OnFirstFrame() override;
 
   Ref<SpriteRenderer> srenYoko;
-  /// One on each upright figure.
-  std::vector<Ref<SpriteRenderer>> srenTate;
+  Ref<SpriteRenderer> srenTate;
   std::vector<Ref<ParticleEmitter>> curseParticles;
   /// By `AmuletInfo::CurseState`; a null sprite gives no particles.
   std::vector<Sprite> curseSprites;
 
  private:
-  std::vector<Ref<SpriteRenderer>> Renderers() const;
   void ShowFrame(int frame);
   void ShowMoving(bool moving);
   void BeforeMove();

@@ -56,7 +56,8 @@ void AddHaul(const PlayerScene& scene, GameManager& game) {
 
 void AddEquipment(Node& hud, const PlayerScene& scene) {
   currentEquipDisplay& display = BuildEquipDisplay(hud);
-  display.gimloSRenderers = scene.player.playerModel->GimloRenderers();
+  display.gimloSRenderer0 = scene.player.playerModel->horizontalInfo.gimloSRenderer;
+  display.gimloSRenderer1 = scene.player.playerModel->verticalInfo.gimloSRenderer;
   scene.equip.currentEquipDisplay = display;
   JoinArrows(scene, display.GetNode());
 }

@@ -11,6 +11,8 @@ namespace {
 
 EquipNumber Other(EquipNumber number) { return number == EquipNumber::Zero ? EquipNumber::One : EquipNumber::Zero; }
 
+Tween Pulse(SpriteRenderer& blade) { return TweenMethod::DoBeat(blade, 0.95f, 0.2f); }
+
 }  // namespace
 
 void currentEquipDisplay::InitSet(playerEquipInfo& owner) {
@@ -42,9 +44,11 @@ void currentEquipDisplay::SetEquipNumber(EquipNumber number, bool animate) {
   SlotOf(Other(number)).slotOb->SetScale(UNSELECT_SCALE);
 
   equipInfo& set = *playerEquipInfo_->InfoByNumber(number);
-  for (size_t i = 0; i < gimloSRenderers.size(); ++i) {
-    gimloSRenderers[i]->SetColor(set.GimloColor);
-    if (animate) gimloChangeTweens_[i].SetTween(TweenMethod::DoBeat(gimloSRenderers[i], 0.95f, 0.2f));
+  gimloSRenderer0->SetColor(set.GimloColor);
+  gimloSRenderer1->SetColor(set.GimloColor);
+  if (animate) {
+    gimloChangeTween0_.SetTween(Pulse(*gimloSRenderer0));
+    gimloChangeTween1_.SetTween(Pulse(*gimloSRenderer1));
   }
   set.Equipped();
 }

@@ -32,8 +32,9 @@ class currentEquipDisplay final : public Component {
 
   std::array<SlotInfo, kEquipNumberCount> slotInfos;
   AudioClip switchEquipSound;
-  /// The blades of the player's three figures, which take the current set's colour.
-  std::array<Ref<SpriteRenderer>, 3> gimloSRenderers;
+  /// The blades in the player's hands, which take the current set's colour.
+  Ref<SpriteRenderer> gimloSRenderer0;
+  Ref<SpriteRenderer> gimloSRenderer1;
 
  private:
   const SlotInfo& SlotOf(EquipNumber number) const { return slotInfos[static_cast<int>(number)]; }
@@ -42,7 +43,8 @@ class currentEquipDisplay final : public Component {
   Ref<playerEquipInfo> playerEquipInfo_;
   /// The two slots' places, then their midpoint, where a lone slot stands.
   std::array<Vec2, 3> slotPosList_{};
-  std::array<MonoTweenComplete, 3> gimloChangeTweens_;
+  MonoTweenComplete gimloChangeTween0_;
+  MonoTweenComplete gimloChangeTween1_;
 };
 
 }  // namespace game

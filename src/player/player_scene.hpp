@@ -25,13 +25,11 @@ struct PlayerScene {
   playerEquipInfo& equip;
   playerCameras& cameras;
   playerGroundInOutChecker& crossing;
-  /// The arrow pad is 620 wide and 470 high, in the middle, from the height setting upwards.
   playerArrowInput& arrows;
   /// Build a run's widgets under its `uis`, which fills the safe area.
   InGroundUis& inGroundUis;
-  /// The zoom button takes the bottom left corner, level with the Down arrow.
   groundZoomUI& zoom;
-  /// Add what sits beside the arrows to its targets; it is built for a setting of 90.
+  /// Add what sits beside the arrows to its targets, placed as for the default setting.
   playerUIPos& uiPos;
   uiSkeltonController& seeThrough;
   OpeningAnim& opening;

@@ -1,0 +1,52 @@
+#include "player/camera/ground_zoom_ui.hpp"
+
+#include "core/buttons/custom_button.hpp"
+#include "core/sound/sound_manager.hpp"
+#include "engine/render/canvas.hpp"
+#include "player/camera/player_cameras.hpp"
+
+namespace game {
+namespace {
+
+/// In zoom levels a second.
+constexpr float kZoomSpeed = 2;
+constexpr float kHeldButtonAlpha = 0.35f;
+
+}  // namespace
+
+void groundZoomUI::InitSet() {
+  zoomButton->OnDownListener.Subscribe(this, &groundZoomUI::OnStartZoom);
+  zoomButton->OnUpListener.Subscribe(this, &groundZoomUI::OnEndZoom);
+}
+
+// The button may still be held when the run ends, and is hidden before it learns of the release.
+void groundZoomUI::ExitGround() {
+  GroundUIBase::ExitGround();
+  if (zoomLevel_ > 0 || zoomTween_.GetTween()) Zoom(0);
+}
+
+void groundZoomUI::OnStartZoom() {
+  Zoom(1);
+  playerCameras::Entity().SetMode(playerCameras::CamMode::Zoom);
+  SoundManager::PlayButton();
+}
+
+void groundZoomUI::OnEndZoom() {
+  if (!inGround) return;
+  Zoom(0);
+  playerCameras::Entity().SetMode(playerCameras::CamMode::Ground);
+  SoundManager::PlayCancel();
+}
+
+void groundZoomUI::Zoom(float target) {
+  zoomTween_.SetTween(ValueTo(*this, zoomLevel_, target, kZoomSpeed, [this](float level) { SetZoomLevel(level); }).BySpeed());
+}
+
+void groundZoomUI::SetZoomLevel(float level) {
+  zoomLevel_ = level;
+  arrowsCanvasGroup->alpha = 1 - level;
+  for (const Ref<CanvasGroup>& group : canvasGroups) group->alpha = 1 - level;
+  zoomCanvasGroup->alpha = Lerp(1.f, kHeldButtonAlpha, level);
+}
+
+}  // namespace game

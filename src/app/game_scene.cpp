@@ -8,8 +8,14 @@
 #include "core/widgets/multi_tap_panel.hpp"
 #include "ground/grid/ground_manager.hpp"
 #include "ground/ground_scene.hpp"
+#include "player/companions/companions_scene.hpp"
+#include "player/hud/hud_scene.hpp"
+#include "player/input/player_arrow_input.hpp"
+#include "player/player_manager.hpp"
+#include "player/player_scene.hpp"
 #include "state/startup/startup_scene.hpp"
 #include "tutorial/tutorial_scene.hpp"
+#include "tutorial/window/tutorial.hpp"
 
 namespace game {
 namespace {
@@ -29,7 +35,13 @@ void BuildGameScene(Node& root) {
   const StageLayers layers(root);
   BuildToolkit(layers);
   game.groundManager = [ground = Ref(BuildGround(layers.world))] { ground->InitSet(); };
-  BuildTutorialsAndNotices(layers);
+  const PlayerScene field = BuildPlayer(layers);
+  game.playerManager = [player = Ref(field.player)] { player->InitSet(); };
+  BuildHud(layers, field, game);
+  BuildCompanions(layers, field);
+  BuildTutorialsAndNotices(layers).ForceEndInput = [arrows = Ref(field.arrows)] {
+    arrows->ForceEndInput();
+  };
   BuildOutsideServices(layers);
 }
 

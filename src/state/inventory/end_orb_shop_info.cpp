@@ -8,7 +8,9 @@ namespace game {
 endOrbShopInfo::endOrbShopInfo(const DataValue& table) {
   for (const ShopStats stats : EnumMethod::Values<ShopStats>()) {
     const DataValue row = table[EnumMethod::Name(stats)];
-    statsInfos.push_back({stats, ReadEnum<DataStatsClass::Stats>(row["stat"]), ReadSprite(row["statsSprite"]), row["changeValue"].Int(), row["maxLv"].Int()});
+    statsInfos.push_back({stats, ReadEnum<DataStatsClass::Stats>(row["stat"]),
+                          ReadSprite(row["statsSprite"]), row["changeValue"].IntIn(1, 100),
+                          row["maxLv"].IntIn(1, 9999)});
   }
 }
 

@@ -7,6 +7,7 @@
 #include "ground/grid/block_box_collider.hpp"
 #include "ground/grid/ground_blocks.hpp"
 #include "ground/light/player_light_up.hpp"
+#include "player/player_manager.hpp"
 #include "state/ground/stage_manager.hpp"
 #include "state/inventory/general_bag_curse.hpp"
 #include "state/save/save_manager.hpp"
@@ -106,7 +107,7 @@ int GroundBlockBase::AddCurseHpEffect(int defaultHP) {
 }
 
 void GroundBlockBase::DoShakeAgainstPlayer(Node& targetTM, bool shakeOnlyHorizontal) {
-  const Cell playerPos{0, 0};
+  const Cell playerPos = PlayerManager::Entity().playerPos;
   const Direction away = DirectionAway(playerPos, pos, shakeOnlyHorizontal);
   DoShake(targetTM, DirectionExt::ToV2(away), kShakePower);
 }

@@ -3,6 +3,7 @@
 #include "ground/grid/block_box_collider.hpp"
 #include "ground/grid/ground_blocks.hpp"
 #include "ground/light/ground_shadows.hpp"
+#include "player/player_manager.hpp"
 
 namespace game {
 namespace {
@@ -19,7 +20,11 @@ bool Claim(std::bitset<GroundManager::LOADGROUND_LAYERCOUNT>& marks, int layer) 
 
 }  // namespace
 
-void GroundManager::InitSet() { StartLoadGround(); }
+void GroundManager::InitSet() {
+  StartLoadGround();
+  PlayerManager::Entity().BeforePlayerMoveListener.Subscribe(
+      this, [this](Cell target) { FireLoadGroundMethod(target.y); });
+}
 
 void GroundManager::StartLoadGround() {
   fireLoadMethodList_.reset();

@@ -1,13 +1,17 @@
 #include "ground/light/player_light_up.hpp"
 
 #include "ground/light/ground_shadows.hpp"
+#include "player/player_manager.hpp"
+#include "player/stats/player_equip_info.hpp"
 
 namespace game {
 
-void playerLightUp::InitSet() {}
+void playerLightUp::InitSet() {
+  PlayerManager::Entity().BeforePlayerMoveListener.Subscribe(this, &LightUp);
+}
 
 void playerLightUp::LightUp(Cell centerPos) {
-  GroundShadows::Entity().LightUpCircleArea(centerPos, 2, true);
+  GroundShadows::Entity().LightUpCircleArea(centerPos, playerEquipInfo::Current().LightArea, true);
 }
 
 }  // namespace game

@@ -4,6 +4,8 @@
 #include "engine/render/particles/particle_emitter.hpp"
 #include "engine/tween/animator/animator.hpp"
 #include "engine/tween/tween.hpp"
+#include "player/looks/player_eyes.hpp"
+#include "player/player_manager.hpp"
 #include "state/ground/stage_manager.hpp"
 #include "state/save/save_manager.hpp"
 
@@ -30,7 +32,7 @@ void easterEggAnim::ActivateHeart() { StartRoutine(FlyHeart()); }
 Routine easterEggAnim::FlyHeart() {
   co_await ScaleTo(heartOb, 1, 0.6f).Eased(Ease::OutBack);
 
-  const auto player = [] { return Vec2{0, 0}; };
+  const auto player = [] { return PlayerManager::Entity().GetNode().WorldPosition(); };
   const Vec2 start = heartOb->WorldPosition();
   const float seconds = glm::distance(start, player()) / kHeartSpeed;
   co_await ValueTo(*this, 0, 1, seconds, [this, start, player](float t) {
@@ -41,6 +43,7 @@ Routine easterEggAnim::FlyHeart() {
   SoundManager::PlayOneShot(getHeartSound);
   co_await Seconds(0.8f);
   SoundManager::PlayOneShot(wakeUpSound);
+  PlayerManager::Entity().GetNode().GetBelow<playerEyes>()->ActivateEyes();
 }
 
 void easterEggManager::OnFirstFrame() {
@@ -50,12 +53,15 @@ void easterEggManager::OnFirstFrame() {
 void easterEggManager::ActivateWoodsign() {
   if (woodSign->IsActive()) return;
   woodSign->SetActive(true);
+  PlayerManager::Entity().OnDoOutofAreaListener.Subscribe(this, &easterEggManager::DooutofArea);
 }
 
 void easterEggManager::DooutofArea(Cell playerPos) {
   if (playerPos != Cell{EDGEPOS_LEFT, 0} || StageManager::ActiveStageMode() != StageMode::Normal)
     return;
-  if (++count_ < kBumpsNeeded) return;
+  PlayerManager& player = PlayerManager::Entity();
+  if (player.actionDir != Direction::Left || ++count_ < kBumpsNeeded) return;
+  player.OnDoOutofAreaListener.Unsubscribe(this);
   easterEggAnim->PlayAnim();
 }
 

@@ -63,8 +63,9 @@ const GalleryScenario kRun("hud_run", [](Gallery& gallery) {
 
 const GalleryScenario kRuin("hud_ruin", [](Gallery& gallery) {
   StartWithOresKnown(gallery);
+  GroundManager::Entity().DestroyMaps();
   StageManager::ChangeStageMode(StageMode::Ruin);
-  GroundManager::Entity().ReloadGround();
+  GroundManager::Entity().StartLoadGround();
   for (GhostRank rank : {GhostRank::One, GhostRank::Zero, GhostRank::Two}) GeneralBagGhost::Add(rank);
   for (int i = 0; i < HaniwaSetInfo::SlotSum; ++i) {
     HaniwaSetInfo::Equip(HaniwaSetInfo::kSlots[i],

@@ -9,11 +9,14 @@
 #include "ground/grid/ground_manager.hpp"
 #include "ground/ground_scene.hpp"
 #include "player/companions/companions_scene.hpp"
+#include "player/hud/got_item/short_displays.hpp"
 #include "player/hud/hud_scene.hpp"
 #include "player/input/player_arrow_input.hpp"
 #include "player/player_manager.hpp"
 #include "player/player_scene.hpp"
 #include "state/startup/startup_scene.hpp"
+#include "tutorial/notices/get_amulet_manager.hpp"
+#include "tutorial/notices/get_ore_tree_case_manager.hpp"
 #include "tutorial/tutorial_scene.hpp"
 #include "tutorial/window/tutorial.hpp"
 
@@ -27,6 +30,15 @@ void BuildToolkit(const StageLayers& layers) {
   BuildFadeCanvas(layers.root, static_cast<int>(Layer::Fade));
 }
 
+void ConnectShortDisplays(const Node& root) {
+  root.GetBelow<GetAmuletManager>()->getAmuletShortDisplay = [](const AmuletInfo& amulet) {
+    getAmuletShortDisplay::Entity().PlayAnim(amulet);
+  };
+  root.GetBelow<GetOreTreeCaseManager>()->getVesselShortDisplay = [] {
+    getVesselShortDisplay::Entity().PlayAnim();
+  };
+}
+
 }  // namespace
 
 void BuildGameScene(Node& root) {
@@ -38,10 +50,11 @@ void BuildGameScene(Node& root) {
   const PlayerScene field = BuildPlayer(layers);
   game.playerManager = [player = Ref(field.player)] { player->InitSet(); };
   BuildHud(layers, field, game);
-  BuildCompanions(layers, field);
+  BuildCompanions(layers.world, field);
   BuildTutorialsAndNotices(layers).ForceEndInput = [arrows = Ref(field.arrows)] {
     arrows->ForceEndInput();
   };
+  ConnectShortDisplays(layers.root);
   BuildOutsideServices(layers);
 }
 

@@ -18,6 +18,7 @@
 #include "player/input/ui_skelton_controller.hpp"
 #include "player/looks/player_eyes.hpp"
 #include "player/looks/player_model.hpp"
+#include "player/opening/opening_anim.hpp"
 #include "player/player_manager.hpp"
 #include "player/player_scene.hpp"
 #include "player/stats/player_equip_info.hpp"
@@ -51,7 +52,9 @@ void AddHaul(const PlayerScene& scene, GameManager& game) {
   result.groundCoinUI = BuildCoins(uis);
   scene.crossing.playerGetDigResult = result;
   game.readRunBag = [result = Ref(result)] { return result->ReadRunBag(); };
-  game.playerGetDigResult = [result = Ref(result)](const RunBag& credited) { result->ShowCredited(credited); };
+  game.playerGetDigResult = [result = Ref(result)](const RunBag& credited) {
+    result->ShowCredited(credited);
+  };
 }
 
 void AddEquipment(Node& hud, const PlayerScene& scene) {
@@ -59,6 +62,7 @@ void AddEquipment(Node& hud, const PlayerScene& scene) {
   display.gimloSRenderer0 = scene.player.playerModel->horizontalInfo.gimloSRenderer;
   display.gimloSRenderer1 = scene.player.playerModel->verticalInfo.gimloSRenderer;
   scene.equip.currentEquipDisplay = display;
+  scene.opening.startDisableTms.emplace_back(display.GetNode());
   JoinArrows(scene, display.GetNode());
 }
 
@@ -66,7 +70,10 @@ void AddEquipment(Node& hud, const PlayerScene& scene) {
 
 Label& AddWorldText(Node& parent, std::string name, float size, Color color) {
   Label& label = parent.AddChild(std::move(name)).Add<Label>();
-  label.SetFontSize(size).SetOutline(kit::kInk, 0.16f).SetColor(color).SetSortingOrder(world_order::kText);
+  label.SetFontSize(size)
+      .SetOutline(kit::kInk, 0.16f)
+      .SetColor(color)
+      .SetSortingOrder(world_order::kText);
   return label;
 }
 

@@ -31,6 +31,7 @@ void GameManager::OnCreate() {
   SetFPS();
   FitLoadedState();
   loaded_ = true;
+  OnLoadedListener.Raise();
 }
 
 void GameManager::OnFirstFrame() {

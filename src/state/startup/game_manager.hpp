@@ -13,6 +13,9 @@ namespace game {
 /// file after that, apart from the write in flight.
 class GameManager : public SceneEntity<GameManager> {
  public:
+  /// The saves are in memory, and nothing else in the scene has read them yet.
+  static inline StaticEvent<> OnLoadedListener;
+
   /// The managers' InitSet, called on the first frame in this order.
   Action buildingManager;
   Action buildingMenuManager;

@@ -1,0 +1,65 @@
+#include "core/data/totem/totem_data.hpp"
+#include "gallery.hpp"
+#include "player/camera/ground_zoom_ui.hpp"
+#include "player/player_manager.hpp"
+#include "support/game/equip_samples.hpp"
+
+namespace game {
+namespace {
+
+const GalleryScenario kOpening("opening", [](Gallery& gallery) {
+  gallery.StartGame();
+  gallery.Wait(1);
+  gallery.Shot("empty");
+  gallery.Wait(2.9f);
+  gallery.Shot("falling");
+  gallery.Wait(0.8f);
+  gallery.Shot("landed");
+  gallery.DismissNotices();
+  gallery.Wait(1);
+  gallery.Shot("down_only");
+  gallery.DigDown(2);
+  gallery.Wait(1);
+  gallery.Shot("first_dig");
+});
+
+void ShootWhileDigging(Gallery& gallery, const char* arrow, const char* name) {
+  gallery.Press(arrow);
+  gallery.WaitUntil([] { return PlayerManager::Entity().WhileDig(); });
+  gallery.Wait(0.3f);
+  gallery.Shot(name);
+  gallery.Release();
+  gallery.Wait(0.5f);
+}
+
+const GalleryScenario kDigRun("dig_run", [](Gallery& gallery) {
+  gallery.StartPastTutorials();
+  gallery.Wait(1);
+  gallery.Shot("surface");
+  gallery.DigDown(7);
+  ShootWhileDigging(gallery, "arrows/down", "down");
+  ShootWhileDigging(gallery, "arrows/right", "right");
+  gallery.Go(Direction::Left, 3);
+  ShootWhileDigging(gallery, "arrows/up", "up");
+  gallery.Find<groundZoomUI>("run").UnlockZoomButton();
+  gallery.Press("zoom/button");
+  gallery.Wait(1);
+  gallery.Shot("zoom");
+});
+
+const GalleryScenario kEnchanted("dig_enchanted", [](Gallery& gallery) {
+  gallery.SetScreenHeight(2340);
+  gallery.StartPastTutorials([] {
+    EquipGimlo(90, 2, {Enchant("CriticalChanceUp", 3), Enchant("CriticalTorch", 3), Enchant("DigSpeedUp", 2)});
+    EquipTotems({TotemDataList::Entity().powerTotem, TotemDataList::Entity().pierceTotem});
+    EquipBlessings({BlessingOf("DigSpeedUp"), BlessingOf("CriticalChanceUp")});
+  });
+  gallery.Wait(0.3f);
+  gallery.Shot("announced");
+  gallery.WarpTo({0, -205});
+  gallery.DigDown(8);
+  ShootWhileDigging(gallery, "arrows/down", "deep");
+});
+
+}  // namespace
+}  // namespace game

@@ -27,7 +27,8 @@ const OreBlessData* BlessingOf(std::string_view enchantLabel) {
 void EquipGimlo(int atk, int cost, std::vector<EnchantStats> enchants, EquipNumber set) {
   GimloPtr& slot = CommonData::Entity().GetEquipGimlo(set, EquipIndex::Zero);
   if (slot) slot->Unequip();
-  slot = std::make_shared<GimloInfo>(atk, cost, 1, std::move(enchants), std::vector{OreDataList::Get(1)});
+  slot = std::make_shared<GimloInfo>(atk, cost, 1, std::move(enchants),
+                                     std::vector{OreDataList::Get(1)});
   slot->Equip(set, EquipIndex::Zero);
   GeneralBagGimlo::Add(slot);
 }
@@ -39,12 +40,13 @@ void EquipTotems(const std::vector<const TotemData*>& totems) {
 }
 
 void EquipBlessings(const std::vector<const OreBlessData*>& blessings) {
-  const auto treeCase = std::make_shared<OreTreeCaseInfo>(BoolGrid(OreTreeCaseInfo::CaseWidth, OreTreeCaseInfo::CaseHeight, true));
+  const auto treeCase = std::make_shared<OreTreeCaseInfo>(
+      BoolGrid(OreTreeCaseInfo::CaseWidth, OreTreeCaseInfo::CaseHeight, true));
   for (int i = 0; const OreBlessData* blessing : blessings) {
     treeCase->SetOre(Cell(i % 2, i / 2) * 3, blessing->oreData(), false);
     ++i;
   }
-  GeneralBagOreTreeCase::Add(treeCase);
+  GeneralBagOreTreeCase::AddCase(treeCase);
   OreTreeCaseSetInfo::Equip(treeCase);
 }
 

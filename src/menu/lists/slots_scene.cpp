@@ -1,5 +1,6 @@
 #include "menu/lists/slots_scene.hpp"
 
+#include "core/data/ore/ore_icons.hpp"
 #include "menu/cards/cards_scene.hpp"
 #include "menu/lists/item_lists.hpp"
 #include "menu/lists/item_slots.hpp"
@@ -107,6 +108,7 @@ homeBagListSlotBase& BuildOreTreeCaseSlot(Node& parent) {
   slot.mysetText = AddPresetBadge(card, TopRight(22, 24, 190, 48));
   slot.targetText =
       Text(card, "targets", Fill(272, 84, 26, 28), {}, kBody.Size(36).Left().Wrapped());
+  slot.targetText->SetIcons(OreIconSheet());
   return slot;
 }
 

@@ -1,5 +1,6 @@
 #include "app/game_scene.hpp"
 
+#include "app/home_scene.hpp"
 #include "board/services/services_scene.hpp"
 #include "core/motion/motion_scene.hpp"
 #include "core/scene/stage_layers.hpp"
@@ -51,6 +52,9 @@ void BuildGameScene(Node& root) {
   game.playerManager = [player = Ref(field.player)] { player->InitSet(); };
   BuildHud(layers, field, game);
   BuildCompanions(layers.world, field);
+  const HomeBase home = BuildHome(layers, field);
+  game.buildingManager = [buildings = Ref(home.buildings)] { buildings->InitSet(); };
+  game.buildingMenuManager = [menus = Ref(home.menus)] { menus->InitSet(); };
   BuildTutorialsAndNotices(layers).ForceEndInput = [arrows = Ref(field.arrows)] {
     arrows->ForceEndInput();
   };

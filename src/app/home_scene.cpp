@@ -2,11 +2,27 @@
 
 #include "base/equip/equip_scene.hpp"
 #include "base/storage/storage_scene.hpp"
+#include "core/buttons/custom_button.hpp"
+#include "player/camera/player_cameras.hpp"
+#include "player/input/player_arrow_input.hpp"
 
 namespace game {
+namespace {
 
-HomeBase BuildHome(const StageLayers& layers) {
+void ConnectToPlayer(const HomeBase& home, const PlayerScene& field) {
+  home.buildings.playerArrowInput = field.arrows;
+  home.buildings.enterButton = field.arrows.enterButton();
+  home.menus.scaleObList.emplace_back(field.arrows.GetNode());
+  home.menus.OnSwitchMenuListener.Subscribe(&field.cameras, [&cameras = field.cameras](bool open) {
+    cameras.SetMode(open ? playerCameras::CamMode::Menu : playerCameras::CamMode::Field);
+  });
+}
+
+}  // namespace
+
+HomeBase BuildHome(const StageLayers& layers, const PlayerScene& field) {
   const HomeBase home = BuildHomeBase(layers);
+  ConnectToPlayer(home, field);
   BuildEquip(home);
   BuildStorage(home);
   return home;

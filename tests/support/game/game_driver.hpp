@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/buildings/building_sites.hpp"
 #include "core/game.hpp"
 #include "core/util/direction.hpp"
 #include "support/driver.hpp"
@@ -35,6 +36,13 @@ class GameDriver : public Driver {
   void WarpTo(Cell cell);
   /// Waits until every dropped item has reached the player.
   void CollectDrops();
+
+  // The home base.
+
+  /// Steps up to the building, presses the enter button and waits until the menu takes touches.
+  void EnterBuilding(const BuildingSite& site);
+  /// Presses the back button until the field is back.
+  void LeaveBuilding();
 };
 
 }  // namespace game

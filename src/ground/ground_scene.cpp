@@ -2,7 +2,7 @@
 
 #include "engine/physics/body.hpp"
 #include "engine/render/camera.hpp"
-#include "ground/blocks/block_templates.hpp"
+#include "ground/blocks/blocks_scene.hpp"
 #include "ground/generation/ground_creators.hpp"
 #include "ground/grid/block_box_collider.hpp"
 #include "ground/grid/ground_manager.hpp"
@@ -58,6 +58,7 @@ GroundManager& BuildGround(Node& world) {
   Node& ground = world.AddChild("ground");
   ground.Add<shineManager>();
   BuildColliders(ground);
+  BuildBlockEffects(ground);
   auto& manager = ground.Add<GroundManager>();
   manager.groundBlocks = BuildBlocks(ground);
   manager.groundShadows = BuildDarkness(ground);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/sprite.hpp"
 #include "ground/grid/ground_block_base.hpp"
 
 namespace engine {
@@ -18,13 +19,15 @@ class block_healBlock : public GroundBlockBase {
   /// Raised with the cell when the gimlo breaks one, before it is removed.
   static inline StaticEvent<Cell> OnGimlolDestroyHealblockListener;
 
+  /// In place of the usual picture on the ruin stage.
+  Sprite ruinSprite;
   Ref<SpriteRenderer> markSRenderer;
   Ref<SpriteRenderer> trimSRenderer;
   /// Grows over the block as the healing draws near.
   Ref<SpriteRenderer> animOb;
   Ref<Node> animObParent;
   /// Made at the first hit: most of a seal row is never touched.
-  ParticleEmitter& (*makeHealParticle)(Node& parent) = nullptr;
+  Template<ParticleEmitter> healParticleTemplate;
 
   int maxHp() const override;
   AudioClip digSound() const override;

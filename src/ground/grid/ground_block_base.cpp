@@ -4,6 +4,8 @@
 #include "core/util/direction.hpp"
 #include "engine/base/random.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "ground/feedback/block_hp_bar.hpp"
+#include "ground/feedback/hit_particles.hpp"
 #include "ground/grid/block_box_collider.hpp"
 #include "ground/grid/ground_blocks.hpp"
 #include "ground/light/player_light_up.hpp"
@@ -39,6 +41,7 @@ void GroundBlockBase::Set(int xPos, int yPos, Cell /*info*/) {
 void GroundBlockBase::GetDamage(int getDamage, float /*damageMulti*/, bool critical) {
   // The maximum can fall between two hits, as the curse lifts.
   hp() = std::min(hp(), maxHp()) - getDamage;
+  if (critical) CriticalParticleCreator::PlayCriticalParticle(pos);
   if (hp() <= 0) return BlockDestroyedByPlayer(critical);
 
   if (critical) {
@@ -116,8 +119,14 @@ void GroundBlockBase::DoShake(Node& targetTM, Vec2 dir, float power) {
   shakeTween_.SetTween(MoveTo(targetTM, dir * power, kShakeSpeed).Relative().BySpeed().Yoyo());
 }
 
-void GroundBlockBase::ShowHpBar() {}
+void GroundBlockBase::ShowHpBar() {
+  if (!blockHpBar_) blockHpBar_ = BlockHpBarCreator::GetHpBar(pos);
+  blockHpBar_->SetHp(hp(), maxHp());
+}
 
-void GroundBlockBase::ReleaseHpBar() {}
+void GroundBlockBase::ReleaseHpBar() {
+  if (blockHpBar_) blockHpBar_->EndUse();
+  blockHpBar_ = nullptr;
+}
 
 }  // namespace game

@@ -39,6 +39,7 @@ class bombCreator : public SceneEntity<bombCreator> {
   static void SetBomb(Cell pos, int exploArea, Sprite bombSprite, float chargeTime,
                       bool enableUnion, BombTypeForBless bombTypeForBless);
 
+  void OnCreate() override;
   void OnLateUpdate() override;
 
  private:

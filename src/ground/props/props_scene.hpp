@@ -1,0 +1,9 @@
+#pragma once
+
+#include "core/game.hpp"
+
+namespace game {
+
+void BuildBombsAndTorches(Node& parent);
+
+}  // namespace game

@@ -43,7 +43,7 @@ Routine easterEggAnim::FlyHeart() {
   SoundManager::PlayOneShot(getHeartSound);
   co_await Seconds(0.8f);
   SoundManager::PlayOneShot(wakeUpSound);
-  PlayerManager::Entity().GetNode().GetBelow<playerEyes>()->ActivateEyes();
+  PlayerManager::Entity().GetNode().Require<playerEyes>().ActivateEyes();
 }
 
 void easterEggManager::OnFirstFrame() {

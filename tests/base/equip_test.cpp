@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include "base/buildings/building_sites.hpp"
+#include "base/equip/equip_grid.hpp"
+#include "core/buttons/custom_button.hpp"
+#include "core/data/ore/ore_data.hpp"
+#include "player/stats/equip_info.hpp"
+#include "player/stats/player_equip_info.hpp"
+#include "state/inventory/general_bag_items.hpp"
+#include "state/inventory/upgrade_info.hpp"
+#include "support/game/game_test.hpp"
+
+namespace game {
+namespace {
+
+constexpr EquipCell kMain;
+constexpr EquipCell kSecond{EquipNumber::Zero, EquipIndex::One};
+
+class EquipMenuTest : public GameTest {
+ protected:
+  /// The lists then show the gimlos of attack 200 and 100, and last the starter.
+  void Enter(int slotLevel) {
+    StartPastTutorials([=] {
+      UpgradeInfo::CurrentLv(UpgradeInfo::UpgradeType::EquipSlot) = slotLevel;
+      for (const int atk : {100, 200}) {
+        GeneralBagGimlo::Add(std::make_shared<GimloInfo>(atk, 1, 1, std::vector<EnchantStats>(),
+                                                         std::vector{OreDataList::Get(1)}));
+      }
+    });
+    EnterBuilding(sites::kEquip);
+  }
+
+  void Choose(const char* slot, const char* row) {
+    Tap(slot);
+    Tap(row);
+    Tap("equip/action");
+  }
+};
+
+TEST_F(EquipMenuTest, ChangesTheMainGimloButNeverEmptiesItsSlot) {
+  Enter(0);
+  Tap("equip/sets/slot_1");
+  Hold("equip/sets/slot_0", 0.5f);
+  EXPECT_TRUE(Hidden("equip/change")) << "neither a locked slot nor a long press opens the list";
+
+  Tap("equip/sets/slot_0");
+  EXPECT_TRUE(Hidden("equip/action"));
+  Tap("item_list/slot_0");
+  Tap("item_list/sort");
+  EXPECT_TRUE(Hidden("equip/action"));
+  Tap("menus/back");
+
+  Choose("equip/sets/slot_0", "item_list/slot_0");
+  EXPECT_EQ(playerEquipInfo::Current().Atk, 100);
+  EXPECT_EQ(Text("equip/sets/attack/value"), "100");
+  EXPECT_FALSE(GeneralBagGimlo::Get(0)->IsEquiped());
+
+  Restart();
+  EXPECT_EQ(kMain.Gimlo()->Atk, 100);
+}
+
+TEST_F(EquipMenuTest, MovesAGimloBetweenSlotsAndTakesItOff) {
+  Enter(2);
+  Choose("equip/sets/slot_1", "item_list/slot_0");
+  const GimloPtr gimlo = kSecond.Gimlo();
+  ASSERT_TRUE(gimlo);
+
+  Tap("equip/tab_1");
+  EXPECT_EQ(Text("equip/sets/attack/value"), "-");
+  Tap("equip/sets/slot_0");
+  Tap("item_list/slot_2");
+  EXPECT_FALSE(Find<CustomButton>("equip/action").Interactable()) << "the main gimlo stays";
+  Tap("item_list/slot_0");
+  Tap("equip/action");
+  EXPECT_FALSE(kSecond.Gimlo());
+  EXPECT_EQ(gimlo->GetEquipStats(), std::pair(EquipNumber::One, EquipIndex::Zero));
+
+  Tap("equip/sets/slot_0");
+  EXPECT_EQ(Text("equip/action"), "Unequip");
+  Tap("equip/action");
+  EXPECT_FALSE(gimlo->IsEquiped());
+  EXPECT_FALSE(playerEquipInfo::Entity().dowbleEquip());
+}
+
+}  // namespace
+}  // namespace game

@@ -1,6 +1,7 @@
 #include "app/game_scene.hpp"
 
 #include "app/home_scene.hpp"
+#include "board/board_scene.hpp"
 #include "board/services/services_scene.hpp"
 #include "core/motion/motion_scene.hpp"
 #include "core/scene/stage_layers.hpp"
@@ -55,6 +56,7 @@ void BuildGameScene(Node& root) {
   const HomeBase home = BuildHome(layers, field);
   game.buildingManager = [buildings = Ref(home.buildings)] { buildings->InitSet(); };
   game.buildingMenuManager = [menus = Ref(home.menus)] { menus->InitSet(); };
+  BuildBoard(root, field, home.menus);
   BuildTutorialsAndNotices(layers).ForceEndInput = [arrows = Ref(field.arrows)] {
     arrows->ForceEndInput();
   };

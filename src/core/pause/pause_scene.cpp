@@ -12,7 +12,7 @@ constexpr float kSideInset = 40;
 constexpr float kTopInset = 96;
 constexpr float kBottomInset = 44;
 constexpr float kTitleRise = 48;
-constexpr Vec2 kPageButtonSize{468, 270};
+constexpr Vec2 kPageButtonSize{468, 420};
 constexpr Vec2 kPageButtonGap{24, 16};
 
 kit::Place Inside() { return kit::Fill(kSideInset, kTopInset, kSideInset, kBottomInset); }
@@ -21,12 +21,12 @@ CustomButton& AddPageButton(Node& grid, std::string name, const kit::Words& titl
                             std::string_view icon) {
   const kit::Place place = kit::Sized(kPageButtonSize.x, kPageButtonSize.y);
   Node& face = kit::Panel(grid, std::move(name), place, "ui/button_wood").GetNode();
-  kit::Picture(face, "icon", kit::Top(0, 24, 140, 140), icon);
+  kit::Picture(face, "icon", kit::Fill(110, 24, 110, 104), icon);
   kit::Text(face, "caption", kit::BottomBand(34, 70, 24), title, kit::kOutlined.Size(48));
   Node& lock =
       kit::Plate(face, "lock", kit::Fill(0, 0, 0, 8), "ui/rounded", kit::kDarkness.WithAlpha(0.7f))
           .GetNode();
-  kit::Picture(lock, "padlock", kit::Top(0, 34, 120, 120), "icons/lock");
+  kit::Picture(lock, "padlock", kit::Center(0, 30, 130, 130), "icons/lock");
   lock.SetActive(false);
   auto& button = face.Add<CustomButtonSink>();
   button.autoSetLooks = false;
@@ -65,9 +65,13 @@ void LayOutPauseMenu(SubBoardMenuBase& menu) {
   menu.contetnsParent = kit::Box(node, "pages", Inside());
 }
 
+GridLayout& PageButtonGrid(SubBoardMenuBase& menu) {
+  return menu.buttonParent->Child(0).Require<GridLayout>();
+}
+
 Node& AddPausePage(SubBoardMenuBase& menu, const std::string& name, const kit::Words& title,
                    std::string_view icon) {
-  Node& grid = *menu.buttonParent->Find("grid");
+  Node& grid = PageButtonGrid(menu).GetNode();
   menu.contentsButtons.emplace_back(AddPageButton(grid, "open_" + name, title, icon));
   Node& page = kit::Box(*menu.contetnsParent, name).SetActive(false);
   kit::TitlePlate(page, title, kit::Top(0, -kTopInset - kTitleRise, 720, 120));

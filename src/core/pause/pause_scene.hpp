@@ -7,6 +7,10 @@
 #include "core/pause/sub_board_menu_base.hpp"
 #include "core/pause/sub_board_menu_manager.hpp"
 
+namespace engine {
+class GridLayout;
+}
+
 namespace game {
 
 /// The width of a pause page. It is 1,500 or more high, and the back button lies below it.
@@ -24,6 +28,9 @@ Menu& AddPauseMenu(SubBoardMenuManager& manager, std::string name) {
   LayOutPauseMenu(menu);
   return menu;
 }
+
+/// Two columns of buttons 420 high, to be changed where a menu needs the room.
+GridLayout& PageButtonGrid(SubBoardMenuBase& menu);
 
 /// Adds a button "open_<name>" to the menu (the last of `contentsButtons`) and returns the hidden
 /// page that it opens, on paper and under its title. Add the page's component to the node:

@@ -1,0 +1,182 @@
+#include "dig_test.hpp"
+#include "engine/audio/audio.hpp"
+#include "engine/base/random.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/canvas.hpp"
+#include "player/camera/ground_zoom_ui.hpp"
+#include "player/hud/bag/ground_bag_ui.hpp"
+#include "player/hud/battery/ground_battery_ui.hpp"
+#include "state/inventory/upgrade_info.hpp"
+#include "state/startup/game_manager.hpp"
+#include "tutorial/tutorial_manager.hpp"
+
+namespace game {
+namespace {
+
+constexpr float kFewFrames = 0.06f;
+
+void OverfillBag(int extra) {
+  groundBagUI& bag = groundBagUI::Entity();
+  while (bag.overCount() < extra) bag.GetEmptyBattery();
+}
+
+TEST_F(DigTest, FirstLaunchDropsThePlayerAndOnlyDownWorksUntilTheFirstMove) {
+  StartGame();
+  EXPECT_FALSE(CanTap("arrows/down"));
+  EXPECT_GT(Find("player/model").WorldPosition().y, View::Bounds().max.y);
+  DismissNotices();
+  Wait(1);
+  DismissNotices();
+  WaitUntil([] { return Audio::PlayCount("effects/landing") == 1; });
+  Wait(1);
+  EXPECT_EQ(Find("player/model").WorldPosition(), Vec2(0, 0));
+
+  Hold("arrows/left", 0.5f);
+  EXPECT_EQ(PlayerCell(), Cell(0, 0));
+  DigDown(1);
+  Go(Direction::Up, 1);
+  WalkToColumn(1);
+
+  Restart();
+  EXPECT_TRUE(CanTap("arrows/left"));
+  EXPECT_EQ(GroundBlocks::BlockAt({0, -1}), nullptr);
+  HoldKey(Key::Left, 0.1f);
+  EXPECT_EQ(PlayerCell(), Cell(-1, 0));
+}
+
+TEST_F(DigTest, ActionsTakeTheirTimeAndOnlyTheGroundCostsEnergy) {
+  StartOnPlainEarth([] { EquipGimlo(9999, 1); });
+  int bumps = 0;
+  Player().OnDoOutofAreaListener.Subscribe([&](Cell) { ++bumps; });
+  EXPECT_NEAR(TimeAction(Direction::Up), 0.2f, kFewFrames);
+  EXPECT_EQ(bumps, 1);
+
+  Stats().SpeedMove = 50;
+  EXPECT_NEAR(TimeAction(Direction::Right), 2 * Player().moveTime, kFewFrames);
+  DigDown(2);
+  const groundBatteryUI& battery = groundBatteryUI::Entity();
+  EXPECT_EQ(battery.CurrentEnergy(), battery.MaxEnergy() - 1);
+  EXPECT_EQ(SaveManager::saveDataGeneral->ReachHeightRecord, -2);
+
+  OverfillBag(3);
+  EXPECT_NEAR(TimeAction(Direction::Left), Player().digTime + 0.3f, kFewFrames);
+  OverfillBag(12);
+  EXPECT_NEAR(TimeAction(Direction::Right), Player().digTime + 1, kFewFrames);
+
+  // Slowed by the bag, a dig gives way to another direction before it has hit.
+  Hold("arrows/down", 0.1f);
+  Press("arrows/up");
+  Step();
+  EXPECT_EQ(PlayerCell(), Cell(1, -1));
+  Release();
+  Wait(1.5f);
+  EXPECT_TRUE(IsUnhurt({1, -3}));
+}
+
+TEST_F(DigTest, AWarpEndsTheRunningActionAndSetsNoRecord) {
+  StartOnPlainEarth();
+  Player().DoAction(Direction::Right);
+  Step(3);
+  WarpTo({5, -6});
+  Wait(1);
+  EXPECT_EQ(Player().GetNode().WorldPosition(), Vec2(5, -6));
+  EXPECT_EQ(SaveManager::saveDataGeneral->ReachHeightRecord, 0);
+
+  Player().DoAction(Direction::Down);
+  Step(3);
+  WarpTo({0, 0});
+  Wait(1);
+  EXPECT_TRUE(IsUnhurt({5, -7}));
+  WalkToColumn(-1);
+}
+
+TEST_F(DigTest, ABankedHaulIsNotCreditedAgainAfterACrash) {
+  StartOnPlainEarth([] { EquipGimlo(9999, 1); });
+  const auto owned = [] { return SaveManager::saveDataBag->OreCounts[kOreId]; };
+  WarpTo(kOreCell + Cell(1, 0));
+  TimeAction(Direction::Left);
+  CollectDrops();
+  GameManager::Entity().PauseGameSave();
+  EXPECT_EQ(SaveManager::saveDataBag->tempDigBagOres.size(), 1u);
+  EXPECT_EQ(owned(), 0);
+
+  Wait(41);
+  Go(Direction::Up, 1);
+  Wait(1);
+  EXPECT_EQ(owned(), 1);
+  GameManager::Entity().GetNode().SetActive(false);
+  Restart();
+  EXPECT_EQ(owned(), 1);
+}
+
+TEST_F(DigTest, ThePierceTotemStopsAtAGapAndItsBlessingReachesAThirdBlock) {
+  StartOnPlainEarth([] {
+    EquipGimlo(1, 0);
+    EquipTotems({Totems().pierceTotem, Totems().pierceTotem});
+    EquipBlessings({Totems().pierceTotem->ThisOreBless()});
+    GroundBlocks::InfoAt({2, -2}) = {0, 0};
+  });
+  const auto hitBelow = [&](int x, const std::vector<int>& rolls) {
+    WarpTo({x, 0});
+    Random::ScriptInts(rolls);
+    TimeAction(Direction::Down);
+    return std::array{!IsUnhurt({x, -2}), !IsUnhurt({x, -3})};
+  };
+  // The critical roll, a roll for each totem, then one for each again by the blessing.
+  EXPECT_EQ(hitBelow(-2, {100, 21, 21}), (std::array{false, false}));
+  EXPECT_EQ(hitBelow(-1, {100, 21, 20, 100, 100}), (std::array{true, false}));
+  EXPECT_EQ(hitBelow(0, {100, 1, 100, 100, 1}), (std::array{true, true}));
+  EXPECT_FALSE(hitBelow(2, {100, 1, 1, 1, 1})[1]);
+}
+
+TEST_F(DigTest, TappingEarnsTheHoldingTutorialAndTwoHoldsSpareIt) {
+  const auto played = [] { return TutorialManager::TutorialPlayed(TutorialName::LontPressMove); };
+  int queued = 0;
+  const auto countQueued = [&] { TutorialManager::OnPlayTutorial.Subscribe([&](TutorialName) { ++queued; }); };
+  StartOnPlainEarth([&] { played() = false; });
+  countQueued();
+  Hold("arrows/down", 0.9f);
+  EXPECT_FALSE(played());
+  Hold("arrows/down", 0.9f);
+  EXPECT_TRUE(played());
+  EXPECT_EQ(queued, 0);
+
+  played() = false;
+  Restart();
+  countQueued();
+  for (int tap = 0; tap < 24; ++tap) Tap("arrows/left");
+  EXPECT_EQ(queued, 0);
+  Tap("arrows/left");
+  EXPECT_EQ(queued, 1);
+}
+
+TEST_F(DigTest, TheViewFollowsTheScreenTheZoomTotemAndTheZoomButton) {
+  StartOnPlainEarth([] {
+    UpgradeInfo::CurrentLv(UpgradeInfo::UpgradeType::Energy) = 5;
+    EquipTotems({Totems().zoomTotem});
+  });
+  SetScreenHeight(2400);
+  Wait(1);
+  EXPECT_NEAR(View::Bounds().Size().x, 9, 0.01f);
+
+  WarpTo({0, -3});
+  Wait(1);
+  EXPECT_FLOAT_EQ(View::Size(), 11.5f);
+  groundBatteryUI::Entity().UseBattery(1);
+  Wait(1);
+  EXPECT_FLOAT_EQ(View::Size(), 10);
+
+  Find<groundZoomUI>("run").UnlockZoomButton();
+  Press("zoom/button");
+  Wait(1);
+  EXPECT_FLOAT_EQ(View::Size(), 18);
+  // A run that ends under a held button gives the arrows back.
+  WarpTo({0, 0});
+  Wait(1);
+  Release();
+  EXPECT_FLOAT_EQ(View::Size(), 10);
+  EXPECT_EQ(Find<CanvasGroup>("arrows").alpha, 1);
+}
+
+}  // namespace
+}  // namespace game

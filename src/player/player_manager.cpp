@@ -6,6 +6,7 @@
 #include "ground/grid/ground_block_base.hpp"
 #include "ground/grid/ground_blocks.hpp"
 #include "ground/light/player_light_up.hpp"
+#include "player/crossing/player_ground_in_out_checker.hpp"
 #include "player/hud/bag/ground_bag_ui.hpp"
 #include "player/hud/battery/ground_battery_ui.hpp"
 #include "player/hud/depth/ground_depth_meter_ui.hpp"
@@ -13,7 +14,6 @@
 #include "player/looks/player_model.hpp"
 #include "player/pierce.hpp"
 #include "player/stats/player_equip_info.hpp"
-#include "player/crossing/player_ground_in_out_checker.hpp"
 #include "state/ground/stage_manager.hpp"
 #include "state/inventory/general_bag_counts.hpp"
 #include "state/save/save_manager.hpp"
@@ -52,7 +52,8 @@ void PlayerManager::CheckAction() {
 
 void PlayerManager::DoAction(Direction dir) {
   whileAction_ = true;
-  if (dir != actionDir) {
+  // A warp changes the facing without turning the figure.
+  if (dir != actionDir || dir != playerModel->Facing()) {
     actionDir = dir;
     playerModel->SetActionDir(dir);
     OnChangeActionDirListener.Raise(dir);
@@ -75,10 +76,7 @@ void PlayerManager::WarpPlayer(Cell cell) {
   AfterPlayerMoveListener.Raise(playerPos);
   GetNode().SetWorldPosition(Vec2(cell));
   View::Cut();
-  // The figure turns with the facing, or its next step to the left would be taken backwards.
-  if (std::exchange(actionDir, Direction::Left) == Direction::Left) return;
-  playerModel->SetActionDir(actionDir);
-  OnChangeActionDirListener.Raise(actionDir);
+  actionDir = Direction::Left;
 }
 
 void PlayerManager::AbortAction() {
@@ -98,7 +96,9 @@ void PlayerManager::DoMove() {
   playerModel->StartMove(speed);
   playerPos = actionPos_;
   // Made before the listeners run, so that one of them that warps the player can end it.
-  actionTween_ = WorldMoveTo(*this, Vec2(playerPos), moveTime / speed).Linear().OnComplete([this] { EndMove(); });
+  actionTween_ = WorldMoveTo(*this, Vec2(playerPos), moveTime / speed).Linear().OnComplete([this] {
+    EndMove();
+  });
   BeforePlayerMoveListener.Raise(playerPos);
   if (actionTween_) UpdateDepthRecords();
 }
@@ -116,7 +116,8 @@ void PlayerManager::UpdateDepthRecords() {
     record = row;
     groundDepthMeterUI->CheckRewardGettable();
   }
-  if (int& record = StageManager::CurrentGroundOtherSaveData().currentCaveReachRecord; row < record) {
+  if (int& record = StageManager::CurrentGroundOtherSaveData().currentCaveReachRecord;
+      row < record) {
     record = row;
     groundDepthMeterUI->CheckRuinLayerClear();
     if (row == -GROUNDHEIGHT && StageManager::ActiveStageMode() == StageMode::Normal) {
@@ -141,7 +142,8 @@ void PlayerManager::DoDig() {
   whileDig_ = true;
   float seconds = digTime / SpeedFactor(playerEquipInfo::Current().CalcSpeedDig());
   if (IsSlowedByBag()) {
-    seconds += std::min(kLongestBagDelay, static_cast<float>(groundBagUI->overCount()) * kDelayPerExtraItem);
+    seconds += std::min(kLongestBagDelay,
+                        static_cast<float>(groundBagUI->overCount()) * kDelayPerExtraItem);
   }
   playerModel->SetDigSpeed(digTime / seconds);
   playerModel->StartDig();
@@ -174,7 +176,11 @@ void PlayerManager::EndDig() {
 
 void PlayerManager::DoOutOfArea() {
   SoundManager::PlayOneShotRand(SoundList::Entity().outOfDigArea);
-  actionTween_ = MoveTo(playerModel, DirectionExt::ToV2(actionDir) * kBumpDistance, kBumpTime).Linear().Yoyo().LinkTo(*this).OnComplete([this] { EndAction(); });
+  actionTween_ = MoveTo(playerModel, DirectionExt::ToV2(actionDir) * kBumpDistance, kBumpTime)
+                     .Linear()
+                     .Yoyo()
+                     .LinkTo(*this)
+                     .OnComplete([this] { EndAction(); });
   OnDoOutofAreaListener.Raise(playerPos);
 }
 

@@ -10,12 +10,11 @@ namespace {
 const GalleryScenario kOpening("opening", [](Gallery& gallery) {
   gallery.StartGame();
   gallery.Wait(1);
-  gallery.Shot("empty");
-  gallery.Wait(2.9f);
+  gallery.DismissNotices();
+  gallery.WaitUntil([&] { return gallery.Find("player/model").WorldPosition().y < 4; });
   gallery.Shot("falling");
   gallery.Wait(0.8f);
   gallery.Shot("landed");
-  gallery.DismissNotices();
   gallery.Wait(1);
   gallery.Shot("down_only");
   gallery.DigDown(2);
@@ -50,7 +49,9 @@ const GalleryScenario kDigRun("dig_run", [](Gallery& gallery) {
 const GalleryScenario kEnchanted("dig_enchanted", [](Gallery& gallery) {
   gallery.SetScreenHeight(2340);
   gallery.StartPastTutorials([] {
-    EquipGimlo(90, 2, {Enchant("CriticalChanceUp", 3), Enchant("CriticalTorch", 3), Enchant("DigSpeedUp", 2)});
+    EquipGimlo(
+        90, 2,
+        {Enchant("CriticalChanceUp", 3), Enchant("CriticalTorch", 3), Enchant("DigSpeedUp", 2)});
     EquipTotems({TotemDataList::Entity().powerTotem, TotemDataList::Entity().pierceTotem});
     EquipBlessings({BlessingOf("DigSpeedUp"), BlessingOf("CriticalChanceUp")});
   });

@@ -51,6 +51,7 @@ class playerModel : public Component {
 
   void InitSet() { SetActionDir(Direction::Left); }
   void SetActionDir(Direction dir);
+  Direction Facing() const { return facing_; }
   /// `speed` is 1 at a move speed of 100.
   void StartMove(float speed);
   void EndMove();

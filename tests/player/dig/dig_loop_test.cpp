@@ -6,6 +6,7 @@
 #include "player/camera/ground_zoom_ui.hpp"
 #include "player/hud/bag/ground_bag_ui.hpp"
 #include "player/hud/battery/ground_battery_ui.hpp"
+#include "player/input/player_ui_pos.hpp"
 #include "state/inventory/upgrade_info.hpp"
 #include "state/startup/game_manager.hpp"
 #include "tutorial/tutorial_manager.hpp"
@@ -24,7 +25,6 @@ TEST_F(DigTest, FirstLaunchDropsThePlayerAndOnlyDownWorksUntilTheFirstMove) {
   StartGame();
   EXPECT_FALSE(CanTap("arrows/down"));
   EXPECT_GT(Find("player/model").WorldPosition().y, View::Bounds().max.y);
-  DismissNotices();
   Wait(1);
   DismissNotices();
   WaitUntil([] { return Audio::PlayCount("effects/landing") == 1; });
@@ -88,6 +88,7 @@ TEST_F(DigTest, AWarpEndsTheRunningActionAndSetsNoRecord) {
   Wait(1);
   EXPECT_TRUE(IsUnhurt({5, -7}));
   WalkToColumn(-1);
+  EXPECT_TRUE(Find("player/model/side").IsActive());
 }
 
 TEST_F(DigTest, ABankedHaulIsNotCreditedAgainAfterACrash) {
@@ -132,7 +133,9 @@ TEST_F(DigTest, ThePierceTotemStopsAtAGapAndItsBlessingReachesAThirdBlock) {
 TEST_F(DigTest, TappingEarnsTheHoldingTutorialAndTwoHoldsSpareIt) {
   const auto played = [] { return TutorialManager::TutorialPlayed(TutorialName::LontPressMove); };
   int queued = 0;
-  const auto countQueued = [&] { TutorialManager::OnPlayTutorial.Subscribe([&](TutorialName) { ++queued; }); };
+  const auto countQueued = [&] {
+    TutorialManager::OnPlayTutorial.Subscribe([&](TutorialName) { ++queued; });
+  };
   StartOnPlainEarth([&] { played() = false; });
   countQueued();
   Hold("arrows/down", 0.9f);
@@ -148,6 +151,24 @@ TEST_F(DigTest, TappingEarnsTheHoldingTutorialAndTwoHoldsSpareIt) {
   EXPECT_EQ(queued, 0);
   Tap("arrows/left");
   EXPECT_EQ(queued, 1);
+}
+
+TEST_F(DigTest, TheArrowsFollowTheHeightAndSeeThroughSettings) {
+  StartOnPlainEarth([] {
+    SaveManager::saveDataSetting->uiSkeltonWhenAction = true;
+    SaveManager::saveDataSetting->uiSkeltonAnimTimeCount = 10;
+  });
+  const float before = Find("arrows/down").WorldPosition().y;
+  SaveManager::saveDataSetting->PlayerUIPosY += 50;
+  Find<playerUIPos>("controls").SetPos();
+  EXPECT_FLOAT_EQ(Find("arrows/down").WorldPosition().y, before + 50);
+
+  const CanvasGroup& controls = Find<CanvasGroup>("controls");
+  Hold("arrows/down", 0.5f);
+  Wait(0.8f);
+  EXPECT_FLOAT_EQ(controls.alpha, 0.15f);
+  Wait(0.6f);
+  EXPECT_FLOAT_EQ(controls.alpha, 1);
 }
 
 TEST_F(DigTest, TheViewFollowsTheScreenTheZoomTotemAndTheZoomButton) {

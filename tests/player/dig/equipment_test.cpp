@@ -1,5 +1,6 @@
 #include "core/data/bless/ore_bless_data.hpp"
 #include "core/data/enchant/enchant_data.hpp"
+#include "core/data/haniwa/haniwa_data.hpp"
 #include "core/data/ore/ore_data.hpp"
 #include "dig_test.hpp"
 #include "engine/base/random.hpp"
@@ -10,11 +11,17 @@
 #include "player/hud/bag/ground_bag_ui.hpp"
 #include "player/hud/battery/ground_battery_ui.hpp"
 #include "player/hud/equip/current_equip_display.hpp"
+#include "state/inventory/end_orb_shop_info.hpp"
+#include "state/inventory/equip_slots.hpp"
+#include "state/items/haniwa_info.hpp"
+#include "support/game/sample_amulet.hpp"
 
 namespace game {
 namespace {
 
-int ValueOf(std::string_view label, int lv = 1) { return Enchant(label).GetEnchantData()->GetLvValue(lv); }
+int ValueOf(std::string_view label, int lv = 1) {
+  return Enchant(label).GetEnchantData()->GetLvValue(lv);
+}
 
 class EquipmentTest : public DigTest {
  protected:
@@ -22,7 +29,8 @@ class EquipmentTest : public DigTest {
 
   EquipmentTest() { StartOnPlainEarth(); }
 
-  static void Equip(std::vector<EnchantStats> enchants, const std::vector<const TotemData*>& totems = {}, int cost = 3) {
+  static void Equip(std::vector<EnchantStats> enchants,
+                    const std::vector<const TotemData*>& totems = {}, int cost = 3) {
     EquipGimlo(100, cost, std::move(enchants));
     EquipTotems(totems);
     Rebuild();
@@ -55,13 +63,38 @@ TEST_F(EquipmentTest, TotemsAndEnchantsAddUpInTheirOrder) {
   const std::vector<Case> cases{
       {"big needs a cost above 6", {}, {t.bigTotem}, 6, &equipInfo::DamageMulti, 100},
       {"hungry feeds big", {}, {t.bigTotem, t.hungryTotem}, 3, &equipInfo::DamageMulti, 130},
-      {"an enchant's cost feeds big", {Enchant("OverHeat")}, {t.bigTotem}, 6, &equipInfo::DamageMulti, 130},
+      {"an enchant's cost feeds big",
+       {Enchant("OverHeat")},
+       {t.bigTotem},
+       6,
+       &equipInfo::DamageMulti,
+       130},
       {"power slows", {}, {t.powerTotem, t.powerTotem, t.powerTotem}, 3, &equipInfo::SpeedMove, 10},
-      {"bomb counts once", {Enchant("Bomber")}, {t.bombTotem, t.bombTotem}, 3, &equipInfo::BombAreaPlus, 2 + ValueOf("Bomber")},
-      {"dig", {Enchant("DigPowerUp", 2)}, {t.digTotem, t.digTotem}, 3, &equipInfo::DamageMulti, 100 + ValueOf("DigPowerUp", 2) / 2 * 2},
-      {"lucky", {Enchant("Lucky")}, {t.luckyTotem}, 3, &equipInfo::CriticalPer, 5 + ValueOf("Lucky")},
+      {"bomb counts once",
+       {Enchant("Bomber")},
+       {t.bombTotem, t.bombTotem},
+       3,
+       &equipInfo::BombAreaPlus,
+       2 + ValueOf("Bomber")},
+      {"dig",
+       {Enchant("DigPowerUp", 2)},
+       {t.digTotem, t.digTotem},
+       3,
+       &equipInfo::DamageMulti,
+       100 + ValueOf("DigPowerUp", 2) / 2 * 2},
+      {"lucky",
+       {Enchant("Lucky")},
+       {t.luckyTotem},
+       3,
+       &equipInfo::CriticalPer,
+       5 + ValueOf("Lucky")},
       {"cost stops at 0", {Enchant("CostDown"), Enchant("CostDown")}, {}, 1, &equipInfo::Cost, 0},
-      {"explorers add", {Enchant("Explorer"), Enchant("Explorer")}, {}, 3, &equipInfo::EnergyOrbMulti, 3},
+      {"explorers add",
+       {Enchant("Explorer"), Enchant("Explorer")},
+       {},
+       3,
+       &equipInfo::EnergyOrbMulti,
+       3},
   };
   for (const Case& c : cases) {
     Equip(c.enchants, c.totems, c.cost);
@@ -70,13 +103,42 @@ TEST_F(EquipmentTest, TotemsAndEnchantsAddUpInTheirOrder) {
 
   EquipBlessings({BlessingOf("DigSpeedUp")});
   Equip({Enchant("DigSpeedUp")});
-  EXPECT_EQ(Stats().SpeedDig, 100 + ValueOf("DigSpeedUp") + BlessingOf("DigSpeedUp")->GetCurrentValueIntWhenDig());
+  EXPECT_EQ(Stats().SpeedDig,
+            100 + ValueOf("DigSpeedUp") + BlessingOf("DigSpeedUp")->GetCurrentValueIntWhenDig());
+}
+
+TEST_F(EquipmentTest, AnAmuletReplacesTheBaseStatsAndHaniwaAndEndOrbsAddToThem) {
+  using ShopStats = endOrbShopInfo::ShopStats;
+  const auto& shop = endOrbShopInfo::Entity().GetStatsInfo(ShopStats::DigSpeed);
+  shop.CurrentLv() = 4;
+  const auto& heads = HaniwaHeadDataList::Entity();
+  const HaniwaHeadData* head = nullptr;
+  for (int id = 0; id < heads.DataSum(); ++id) {
+    if (heads.Get(id)->statsType == HaniwaDataBase::HaniwaStatsType::Luck) head = heads.Get(id);
+  }
+  ASSERT_NE(head, nullptr);
+  HaniwaSetInfo::Equip(
+      HaniwaSetInfo::SlotIndex::One,
+      std::make_shared<HaniwaInfo>(9, head, HaniwaBodyDataList::Get(0), Enchant("DigPowerUp")));
+  Equip({});
+  const int speed = Stats().SpeedDig;
+  EXPECT_GE(speed, 100 + 4 * shop.changeValue);
+
+  // No tile of this amulet has power, so its meters stand for the plain figure's numbers.
+  AmuletSetInfo::Equip(SampleAmulet(AmuletInfo::BonusEffectType::Enchant));
+  Rebuild();
+  EXPECT_EQ(Stats().SpeedDig, speed);
+  EXPECT_EQ(Stats().BagPlus, 0);
+  EXPECT_EQ(Stats().Atk, 100 + ValueOf("DigPowerUp"));
+  EXPECT_EQ(Stats().PlusPercentChance, head->GetStatsValue(9));
 }
 
 TEST_F(EquipmentTest, DamageFollowsTheBlockAndTheCriticalAndIsCapped) {
-  Equip({Enchant("OreCrusher"), Enchant("OreCritical"), Enchant("Miner")}, {Totems().criticalTotem});
+  Equip({Enchant("OreCrusher"), Enchant("OreCritical"), Enchant("Miner")},
+        {Totems().criticalTotem});
   EXPECT_EQ(Hit(kOreCell, false).damage, 100 + ValueOf("OreCrusher"));
-  EXPECT_NEAR(Hit(kOreCell, true).damage, (100 + ValueOf("OreCrusher") + ValueOf("OreCritical")) * 1.55, 1);
+  EXPECT_NEAR(Hit(kOreCell, true).damage,
+              (100 + ValueOf("OreCrusher") + ValueOf("OreCritical")) * 1.55, 1);
   EXPECT_EQ(Stats().SpeedDig, 200);
   EXPECT_EQ(Hit(kEarthCell, false).damage, 100);
   EXPECT_EQ(Stats().SpeedDig, 100);
@@ -104,7 +166,9 @@ TEST_F(EquipmentTest, ATimedBonusIsExtendedAndNeverStacked) {
 }
 
 TEST_F(EquipmentTest, GaugeEnchantsWorkForBothSetsAndOthersOnlyForTheCurrent) {
-  EquipGimlo(1, 1, {Enchant("Speedy"), Enchant("Guts"), Enchant("BoostStart"), Enchant("Efficiency")}, EquipNumber::One);
+  EquipGimlo(1, 1,
+             {Enchant("Speedy"), Enchant("Guts"), Enchant("BoostStart"), Enchant("Efficiency")},
+             EquipNumber::One);
   Equip({});
   const equipInfo& spare = *playerEquipInfo::Entity().InfoByNumber(EquipNumber::One);
   groundBatteryUI& battery = groundBatteryUI::Entity();
@@ -148,7 +212,9 @@ TEST_F(EquipmentTest, MasterStacksForOneRunAndSurvivesAnOversizedBlessing) {
 
 TEST_F(EquipmentTest, ChanceEnchantsActOnTheirEventsAndBlessingsAddASecondRoll) {
   EquipBlessings({BlessingOf("CriticalTorch"), BlessingOf("LuckyOre")});
-  Equip({Enchant("CriticalTorch"), Enchant("LuckyOre"), Enchant("GoodStorage"), Enchant("LockPick"), Enchant("Lucky")}, {Totems().storageTotem});
+  Equip({Enchant("CriticalTorch"), Enchant("LuckyOre"), Enchant("GoodStorage"), Enchant("LockPick"),
+         Enchant("Lucky")},
+        {Totems().storageTotem});
   EnterGround();
   const int lastGoodRoll = ValueOf("CriticalTorch") + ValueOf("Lucky");
   Hit(kEarthCell, true, {lastGoodRoll + 1});

@@ -2,14 +2,12 @@
 #include "core/data/haniwa/haniwa_data.hpp"
 #include "core/data/ore/ore_data.hpp"
 #include "gallery.hpp"
-#include "ground/grid/ground_manager.hpp"
 #include "player/companions/player_pet_haniwas.hpp"
 #include "player/hud/bag/ground_bag_ui.hpp"
 #include "player/hud/coins/ground_coin_ui.hpp"
 #include "player/hud/depth/ground_depth_meter_ui.hpp"
 #include "player/hud/got_item/short_displays.hpp"
 #include "player/hud/seal/ground_seal_ball_ui.hpp"
-#include "player/player_manager.hpp"
 #include "player/stats/player_equip_info.hpp"
 #include "state/ground/stage_manager.hpp"
 #include "state/inventory/equip_slots.hpp"
@@ -17,21 +15,10 @@
 #include "state/inventory/general_bag_items.hpp"
 #include "state/items/gimlo_info.hpp"
 #include "state/items/haniwa_info.hpp"
-#include "state/save/save_manager.hpp"
 #include "support/game/sample_amulet.hpp"
 
 namespace game {
 namespace {
-
-void StartWithOresKnown(Gallery& gallery) {
-  gallery.StartPastTutorials();
-  std::ranges::fill(SaveManager::saveDataStatistics->GetOre, 1);
-}
-
-void DigDownTo(Gallery& gallery, int row) {
-  gallery.HoldUntil("arrows/down", [row] { return PlayerManager::Entity().playerPos.y <= row; });
-  gallery.Wait(0.5f);
-}
 
 void EquipSecondSet() {
   const std::vector<EnchantStats> enchants{{0, 2}};
@@ -40,8 +27,8 @@ void EquipSecondSet() {
 }
 
 const GalleryScenario kRun("hud_run", [](Gallery& gallery) {
-  StartWithOresKnown(gallery);
-  DigDownTo(gallery, -4);
+  gallery.StartPastTutorials();
+  gallery.DigDown(4);
   gallery.Shot("start");
 
   EquipSecondSet();
@@ -56,16 +43,13 @@ const GalleryScenario kRun("hud_run", [](Gallery& gallery) {
   gallery.Wait(0.7f);
   gallery.Shot("overfull");
 
-  gallery.HoldUntil("arrows/up", [] { return PlayerManager::Entity().playerPos.y == 0; });
+  gallery.HoldUntil("arrows/up", [] { return Gallery::PlayerCell().y == 0; });
   gallery.Wait(1.3f);
   gallery.Shot("result");
 });
 
 const GalleryScenario kRuin("hud_ruin", [](Gallery& gallery) {
-  StartWithOresKnown(gallery);
-  GroundManager::Entity().DestroyMaps();
-  StageManager::ChangeStageMode(StageMode::Ruin);
-  GroundManager::Entity().StartLoadGround();
+  gallery.StartPastTutorials([] { StageManager::AccessStageMode() = StageMode::Ruin; });
   for (GhostRank rank : {GhostRank::One, GhostRank::Zero, GhostRank::Two}) GeneralBagGhost::Add(rank);
   for (int i = 0; i < HaniwaSetInfo::SlotSum; ++i) {
     HaniwaSetInfo::Equip(HaniwaSetInfo::kSlots[i],
@@ -79,7 +63,7 @@ const GalleryScenario kRuin("hud_ruin", [](Gallery& gallery) {
   gallery.Shot("companions");
 
   gallery.Tap("equip_sets");
-  DigDownTo(gallery, -5);
+  gallery.DigDown(5);
   GeneralBagCurse::AddEXP(101);
   groundDepthMeterUI& depth = groundDepthMeterUI::Entity();
   depth.PlayReachText(depth.alterLocString);

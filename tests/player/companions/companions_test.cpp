@@ -7,6 +7,8 @@
 #include "state/inventory/general_bag_items.hpp"
 #include "state/items/amulet_info.hpp"
 #include "state/items/haniwa_info.hpp"
+#include "player/stats/player_equip_info.hpp"
+#include "state/inventory/equip_slots.hpp"
 
 namespace game {
 namespace {

@@ -3,6 +3,11 @@
 #include "hud_test.hpp"
 #include "player/hud/bag/ground_bag_ui.hpp"
 #include "player/hud/battery/ground_battery_ui.hpp"
+#include "core/data/totem/totem_data.hpp"
+#include "player/player_manager.hpp"
+#include "player/stats/player_equip_info.hpp"
+#include "support/game/equip_samples.hpp"
+#include "tutorial/tutorial_manager.hpp"
 
 namespace game {
 namespace {
@@ -10,6 +15,10 @@ namespace {
 class BatteryTest : public HudTest {
  protected:
   static groundBatteryUI& Battery() { return groundBatteryUI::Entity(); }
+  static void EquipTwo(const TotemData* totem) {
+ EquipTotems({totem, totem});
+ playerEquipInfo::Entity().SetEquip(false);
+ }
   static const OreBlessData& Bless(const TotemData* totem) {
     playerEquipInfo::Entity().activeOreBlessList = {totem->ThisOreBless()};
     return *totem->ThisOreBless();
@@ -29,7 +38,9 @@ TEST_F(BatteryTest, TheFirstBatteryIsLargerAndAnEmptyOneTakesASlot) {
   EXPECT_EQ(Battery().CurrentEnergy(), 4);
   Battery().UseBattery(4);
   EXPECT_EQ(Battery().CurrentEnergy(), 10);
-  WaitUntil([] { return groundBagUI::Entity().itemCount() == 1; }, 3);
+  DismissNotices();
+  CollectDrops();
+  EXPECT_EQ(groundBagUI::Entity().itemCount(), 1);
 
   Surface();
   Battery().GetGasOrb();
@@ -37,19 +48,19 @@ TEST_F(BatteryTest, TheFirstBatteryIsLargerAndAnEmptyOneTakesASlot) {
 }
 
 TEST_F(BatteryTest, EitherOfTwoHungryTotemsSavesTheSlot) {
-  EquipTotems(TotemDataList::Entity().hungryTotem, 2);
+  EquipTwo(TotemDataList::Entity().hungryTotem);
   GoDown();
   const int chance = 20 + playerEquipInfo::Current().PlusPercentChance;
   for (const int secondRoll : {chance, chance + 1}) {
     Random::ScriptInts({chance + 1, secondRoll});
     Battery().UseBattery(99);
-    Wait(2);
+    CollectDrops();
     EXPECT_EQ(groundBagUI::Entity().itemCount(), secondRoll - chance);
   }
 }
 
 TEST_F(BatteryTest, TheStoreTotemLetsOrbsFillPastTheSize) {
-  EquipTotems(Battery().storeTotem, 2);
+  EquipTwo(Battery().storeTotem);
   GoDown();
   Repeat(60, [] { Battery().GetGasOrb(); });
   EXPECT_EQ(Battery().CurrentEnergy(), 20);
@@ -62,7 +73,7 @@ TEST_F(BatteryTest, TheStoreTotemLetsOrbsFillPastTheSize) {
 
 TEST_F(BatteryTest, GrowthTotemsEnlargeItUpToTheirCapForOneRun) {
   const Action critical = [] { PlayerManager::Entity().OnCriticalListener.Raise(); };
-  EquipTotems(Battery().growthTotem, 2);
+  EquipTwo(Battery().growthTotem);
   GoDown();
   Repeat(110, critical);
   EXPECT_EQ(Battery().MaxEnergy(), 210);

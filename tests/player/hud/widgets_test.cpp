@@ -16,6 +16,8 @@
 #include "state/items/gimlo_info.hpp"
 #include "support/game/sample_amulet.hpp"
 #include "tutorial/notices/get_amulet_manager.hpp"
+#include "player/stats/player_equip_info.hpp"
+#include "state/save/save_manager.hpp"
 
 namespace game {
 namespace {

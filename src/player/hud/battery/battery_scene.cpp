@@ -1,4 +1,5 @@
 #include "core/data/totem/totem_data.hpp"
+#include "core/kit/palette.hpp"
 #include "engine/text/label.hpp"
 #include "ground/world_order.hpp"
 #include "ground/world_sprite.hpp"
@@ -18,6 +19,8 @@ constexpr Vec2 kFillSize{0.2f, 0.78f};
 groundBatteryUI& BuildBattery(Node& uis, Node& player) {
   Node& bar = player.AddChild("battery_bar").SetPosition({0.62f, 0.1f}).SetActive(false);
   Node& gauge = bar.AddChild("gauge").SetScale(0.8f);
+  // A pale rim sets the trough off from the darkness.
+  AddWorldSprite(gauge, "ui/meter_vertical_fill", world_order::kGauge).SetSize(kTroughSize + 0.05f).SetColor(kit::kPaper);
   AddWorldSprite(gauge, "ui/meter_vertical_back", world_order::kGauge).SetSize(kTroughSize);
   Node& fill = gauge.AddChild("fill").SetPosition({0, -kFillSize.y / 2});
   AddWorldSprite(fill, "ui/meter_vertical_fill", world_order::kGauge + 1, {0, kFillSize.y / 2})
@@ -28,7 +31,7 @@ groundBatteryUI& BuildBattery(Node& uis, Node& player) {
   battery.barOb = bar;
   battery.barFill = fill;
   battery.leftEnergyText = AddWorldText(bar, "energy", 36);
-  battery.leftEnergyText->GetNode().SetPosition({0, -0.5f});
+  battery.leftEnergyText->GetNode().SetPosition({0, -0.54f});
   battery.growthTotem = TotemDataList::Entity().growthTotem;
   battery.storeTotem = TotemDataList::Entity().storeTotem;
   battery.changeBatterySound = AudioClip::Load("effects/battery_change");

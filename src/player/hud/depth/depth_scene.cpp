@@ -9,6 +9,8 @@ namespace {
 
 using namespace kit;
 
+constexpr Color kAnnouncementColor = Color::Hex(0xffe89a);
+
 /// The width of the ground as a line, with a notch for its middle. Returns the player's arrow.
 Node& BuildColumnTrack(Node& plate) {
   const Color line = kPaperEdge.WithAlpha(0.6f);
@@ -33,8 +35,8 @@ groundDepthMeterUI& BuildDepthMeter(Node& uis) {
   meter.maxdepthText = Text(plate, "max", TopLeft(238, 20, 96, 70), {}, kOutlined.Size(42).Left());
   meter.xPosArrowRTM = BuildColumnTrack(plate);
 
-  meter.rewardText = Text(widget, "announcement", hud_place::Announcement(), {}, kOutlined.Size(56).Tint(kGold).Wrapped());
-  meter.rewardText->GetNode().SetScale(0);
+  meter.rewardText = Text(widget, "announcement", hud_place::Announcement(), {}, kOutlined.Size(50).Tint(kAnnouncementColor));
+  meter.rewardText->SetOutline(kInk, 0.2f).GetNode().SetScale(0);
   meter.rewardSound = AudioClip::Load("effects/reach");
   meter.rewardLocString = LocString("Hud", "DepthReward");
   meter.alterLocString = LocString("Hud", "AltarsMarked");

@@ -41,7 +41,7 @@ void BuildCurseMeter(Node& uis, Node& player) {
   for (int i = 0; i < groundCurseUI::kPipCount; ++i) {
     curse.meterImages[i] = Picture(plate, "pip", TopLeft(172 + 22 * i, 25, 23, 42));
   }
-  curse.meterEmptySprite = Sprite::Load("icons/pip_empty");
+  curse.meterEmptySprite = Sprite::Load("icons/pip_dark");
   curse.meterFillSprite = Sprite::Load("icons/pip_purple");
   Text(plate, "caption", BottomLeft(20, 10, 190, 48), LocString("Hud", "BlockHp"), kOutlined.Size(32).Tint(kPaperEdge).Left());
   curse.effectText = Text(plate, "effect", BottomRight(20, 10, 130, 48), {}, kOutlined.Size(36).Right());

@@ -82,5 +82,20 @@ TEST_F(EquipMenuTest, MovesAGimloBetweenSlotsAndTakesItOff) {
   EXPECT_FALSE(playerEquipInfo::Entity().dowbleEquip());
 }
 
+TEST_F(EquipMenuTest, OrdersASetsEnchantsAndDimsThoseOfOtherSlots) {
+  Enter(2);
+  const EnchantStats weak(0, 1);
+  const EnchantStats strong(0, 2);
+  kMain.Gimlo()->gimloEnchantStats = {weak};
+  GeneralBagGimlo::Get(1)->gimloEnchantStats = {strong};
+  kSecond.Equip(GeneralBagGimlo::Get(1));
+  const std::string weakName = weak.GetEnchantName(true) + ' ';
+  const std::string strongName = strong.GetEnchantName(true) + ' ';
+
+  EXPECT_EQ(EnchantListText(EquipNumber::Zero, false), weakName + strongName);
+  EXPECT_EQ(EnchantListText(EquipNumber::Zero, true, EquipIndex::Zero),
+            "<alpha=#66>" + strongName + "<alpha=#FF>" + weakName);
+}
+
 }  // namespace
 }  // namespace game

@@ -1,4 +1,5 @@
 #include "base/buildings/building_sites.hpp"
+#include "base/equip/building_menu_equip.hpp"
 #include "gallery.hpp"
 #include "state/inventory/upgrade_info.hpp"
 #include "support/game/sample_items.hpp"
@@ -16,7 +17,9 @@ const GalleryScenario kEquip("equip", [](Gallery& gallery) {
   gallery.StartPastTutorials();
   StockBagWithSamples();
   UpgradeInfo::CurrentLv(UpgradeInfo::UpgradeType::EquipSlot) = 2;
+  gallery.Find<buildingMenu_Equip>("pages/equip").tutoMode = true;
   gallery.EnterBuilding(sites::kEquip);
+  gallery.Shot("first_visit");
   Equip(gallery, "equip/sets/slot_0", "item_list/slot_2");
   Equip(gallery, "equip/sets/slot_1", "item_list/slot_3");
   gallery.Wait(0.2f);

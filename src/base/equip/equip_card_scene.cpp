@@ -86,7 +86,10 @@ void BuildDetail(equipWindowSlot& card, const CardLayout& layout) {
   Text(*card.enchantOb, "caption", TopBand(0, 48), EquipText("Enchants"), kCaption.Left());
   card.enchantText = Text(*card.enchantOb, "text", Fill(0, 54, 0, 0), {},
                           style.Align(TextAlign::TopLeft).Wrapped());
-  card.enchantText->SetLineSpacing(0).GetNode().Add<ForceOpenEnchantDicText>();
+  card.enchantText->SetAutoSize(26, 1.2f * layout.textSize)
+      .SetLineSpacing(0)
+      .GetNode()
+      .Add<ForceOpenEnchantDicText>();
 
   card.statsOb = Box(well, "stats", Fill(24, 12, 24, 12)).SetActive(false);
   const int rows = (equipWindowSlot::kStatCount + layout.statColumns - 1) / layout.statColumns;

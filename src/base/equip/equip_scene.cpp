@@ -81,10 +81,10 @@ changeEquipCurrentInfo& BuildCurrentInfo(Node& screen) {
                           EquipText("CurrentAttack").With("Value", 0), kBody.Size(46).Left());
   Picture(folded, "arrow", Right(0, 0, 60, 60), "icons/chevron_up");
 
-  Node& unfolded = Box(node, "unfolded", BottomBand(12, 310, 36).Pivot({0.5f, 0}));
+  Node& unfolded = Box(node, "unfolded", BottomBand(20, 302, 36).Pivot({0.5f, 0}));
   info.openOb = unfolded;
-  Text(unfolded, "caption", TopLeft(0, 4, 600, 56), EquipText("Current"), kBody.Left());
-  Picture(unfolded, "arrow", TopRight(0, 4, 56, 56), "icons/chevron_down");
+  Text(unfolded, "caption", TopLeft(8, 2, 600, 50), EquipText("Current"), kBody.Size(36).Left());
+  Picture(unfolded, "arrow", TopRight(0, 2, 50, 50), "icons/chevron_down");
   info.gimloSlotDisplay = BuildGimloCard(unfolded, "card", BottomBand(0, kGimloCardHeight));
   return info;
 }

@@ -51,7 +51,8 @@ filterAndOnlyButton& AddAndOnly(bagListFilterBase& filter, filterSectionBase& se
 
 }  // namespace
 
-Place FilterWindowPlace() { return Fill(30, 80, 30, 30); }
+// Its title plate comes to lie exactly over that of the page.
+Place FilterWindowPlace() { return {{0.5f, 0}, {0.5f, 1}, {-510, 30}, {510, -68}}; }
 Place FilterSectionsPlace() { return Fill(40, 96, 40, 186); }
 
 bagListFilterBase& BuildGimloFilter(Node& parent) {

@@ -19,7 +19,7 @@ using namespace kit;
 constexpr float kHeadingHeight = 110;
 constexpr float kGridWidth = 888;
 constexpr float kGap = 6;
-constexpr TextStyle kValueStyle = kBody.Size(36).Wrapped();
+constexpr TextStyle kValueStyle = kBody.Size(36);
 
 /// Draws what a button stands for.
 using Face = void (*)(Node& button, int index);
@@ -33,7 +33,7 @@ T& SelectButton(Node& parent, std::string name, const Place& place) {
 }
 
 void Caption(Node& button, Words words, float left = 14) {
-  Text(button, "caption", Fill(left, 6, 14, 22), std::move(words), kValueStyle).SetLineSpacing(-35);
+  Text(button, "caption", Fill(left, 6, 14, 22), std::move(words), kValueStyle);
 }
 
 selectButtonNormal& ValueButton(Node& parent, int index, Face face) {
@@ -50,7 +50,7 @@ void Dress(filterSectionBase& section, LocString heading, int columns, float but
   Node& node = section.GetNode();
   node.Add<Image>(Sprite(), kClear);
   section.countText = Text(node, "count", TopLeft(8, 0, 350, kHeadingHeight - 12),
-                           std::move(heading), kBody.Size(40).Left().Wrapped());
+                           std::move(heading), kBody.Size(40).Left());
   section.selectButtonAll =
       SelectButton<selectButtonAll>(node, "all", TopRight(0, 0, 180, kHeadingHeight));
   Caption(section.selectButtonAll->GetNode(), LocString("DataList", "All"));
@@ -120,7 +120,7 @@ void DressSection(filterSectionEnchant& section, LocString heading) {
 }
 
 void DressSection(filterSectionHaniwastats& section, LocString heading) {
-  Dress(section, std::move(heading), 3, 114, HaniwaStatFace);
+  Dress(section, std::move(heading), 2, 136, HaniwaStatFace);
 }
 
 void DressSection(filterSectionAmuletLooks& section, LocString heading) {

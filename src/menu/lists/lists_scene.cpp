@@ -53,7 +53,7 @@ void BuildRows(homeBagListBase& list) {
   Node& well =
       Plate(list.GetNode(), "well", Fill(0, kToolbarHeight + 4, 0, 0), "ui/inset_wood").GetNode();
   ScrollView& scroll = Scroller(well, "scroll", Fill(0, 8, 0, 8));
-  scroll.thumb->Parent()->SetAnchoredPosition({-16, 0});
+  scroll.thumb->Parent()->SetAnchoredPosition({-12, 0});
   list.rows = well.Add<ListRows>();
   list.rows->scroll = scroll;
   list.rows->emptyNote =

@@ -21,7 +21,7 @@ constexpr TextStyle kSmallCaption = kCaption.Size(32).Left();
 LocString SlotText(std::string key) { return LocString("DataList", std::move(key)); }
 
 /// Leaves room for the selected row to grow, and for the scroll thumb.
-Place RowPlace(float height) { return TopBand(0, height, 36); }
+Place RowPlace(float height) { return TopBand(0, height, 44); }
 
 /// Makes a finished card a row.
 template <class SlotType>

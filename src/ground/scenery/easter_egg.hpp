@@ -10,7 +10,7 @@ class ParticleEmitter;
 
 namespace game {
 
-/// The tree beyond the left edge gives way, and the heart that it held flies to the player. The
+/// The tree beyond the left edge blossoms, and the heart that it held flies to the player. The
 /// animator calls the steps at its own moments.
 class easterEggAnim : public Component {
  public:

@@ -10,8 +10,8 @@
 namespace game {
 namespace {
 
-constexpr Vec2 kTreeFoot{EDGEPOS_LEFT - 1.5f, -0.5f};
-constexpr Vec2 kSignFoot{EDGEPOS_LEFT + 0.9f, -0.5f};
+constexpr Vec2 kTreeFoot{EDGEPOS_LEFT - 2.4f, -0.5f};
+constexpr Vec2 kSignFoot{EDGEPOS_LEFT - 1.2f, -0.5f};
 constexpr Vec2 kCrown{0, 1.6f};
 
 ParticleSettings FallingLeaves() {
@@ -32,8 +32,8 @@ void Animate(easterEggAnim& egg) {
   const auto sound = [](const char* name) -> Action {
     return [clip = AudioClip::Load(name)] { SoundManager::PlayOneShot(clip); };
   };
-  egg.animator->AddState("idle").On("anim", "give_way");
-  egg.animator->AddState("give_way", 2.2f)
+  egg.animator->AddState("idle").On("anim", "bloom");
+  egg.animator->AddState("bloom", 2.2f)
       .Rotation(egg.preTree,
                 {{0, 0}, {0.15f, 4}, {0.35f, -4}, {0.55f, 7}, {0.75f, -7}, {0.95f, 11}, {1.2f, 0}})
       .At(0.1f, sound("effects/dig_leaf"))

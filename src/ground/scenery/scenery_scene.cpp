@@ -32,22 +32,21 @@ struct Plant {
   float x;
 };
 
+// In the gaps between the buildings, which stand on every third column.
 constexpr Plant kMeadow[] = {
-    {"pine", -33.2f},   {"bush", -31.8f}, {"flowers", -26.2f}, {"pine", -24.4f},
-    {"bush", -21.5f},   {"tree", -18.6f}, {"rock", -15.4f},    {"pine", -12.5f},
-    {"flowers", -9.4f}, {"bush", -7.6f},  {"pine", -4.4f},     {"flowers", -1.2f},
-    {"bush", 1.3f},     {"tree", 4.6f},   {"flowers", 7.4f},   {"rock", 10.5f},
-    {"pine", 13.6f},    {"bush", 16.4f},  {"tree", 19.5f},     {"flowers", 22.6f},
-    {"pine", 25.4f},    {"bush", 27.4f},  {"fence", 29},       {"fence", 30},
-    {"fence", 31},      {"tree", 32.4f},
+    {"pine", -33.2f},   {"bush", -32.0f}, {"flowers", -25.5f}, {"pine", -22.5f},   {"bush", -19.5f},
+    {"tree", -16.5f},   {"rock", -13.5f}, {"flowers", -10.5f}, {"bush", -7.5f},    {"pine", -4.5f},
+    {"flowers", -1.3f}, {"bush", 1.4f},   {"tree", 4.5f},      {"flowers", 7.5f},  {"rock", 10.5f},
+    {"pine", 13.5f},    {"bush", 16.5f},  {"tree", 19.5f},     {"flowers", 22.5f}, {"pine", 25.5f},
+    {"fence", 29.0f},   {"fence", 30.0f}, {"fence", 31.0f},    {"tree", 32.4f},
 };
 
 constexpr Plant kDesert[] = {
-    {"palm", -31.8f},  {"column", -29.2f},       {"cactus", -25.5f}, {"column_broken", -21.5f},
-    {"palm", -18.6f},  {"stone_head", -15.4f},   {"column", -12.5f}, {"cactus", -7.6f},
-    {"palm", -4.4f},   {"column_broken", -1.4f}, {"column", 4.6f},   {"stone_head", 7.5f},
-    {"cactus", 10.5f}, {"palm", 13.6f},          {"column", 19.5f},  {"column_broken", 22.6f},
-    {"cactus", 25.4f}, {"column", 29.2f},        {"palm", 31.6f},
+    {"palm", -31.8f},  {"column", -29.2f},       {"cactus", -25.5f}, {"column_broken", -22.5f},
+    {"palm", -19.5f},  {"stone_head", -16.5f},   {"column", -13.5f}, {"cactus", -7.5f},
+    {"palm", -4.5f},   {"column_broken", -1.5f}, {"column", 4.5f},   {"stone_head", 7.5f},
+    {"cactus", 10.5f}, {"palm", 13.5f},          {"column", 19.5f},  {"column_broken", 22.5f},
+    {"cactus", 25.5f}, {"column", 29.2f},        {"palm", 31.6f},
 };
 
 /// A tiled area whose top edge is at `top.y`.

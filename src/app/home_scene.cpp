@@ -1,10 +1,12 @@
 #include "app/home_scene.hpp"
 
 #include "base/equip/equip_scene.hpp"
+#include "base/ore_shop/ore_shop_scene.hpp"
 #include "base/storage/storage_scene.hpp"
 #include "core/buttons/custom_button.hpp"
 #include "player/camera/player_cameras.hpp"
 #include "player/input/player_arrow_input.hpp"
+#include "workshop/boxes/boxes_scene.hpp"
 
 namespace game {
 namespace {
@@ -25,6 +27,8 @@ HomeBase BuildHome(const StageLayers& layers, const PlayerScene& field) {
   ConnectToPlayer(home, field);
   BuildEquip(home);
   BuildStorage(home);
+  BuildOreShop(home);
+  BuildBoxOpening(home);
   return home;
 }
 

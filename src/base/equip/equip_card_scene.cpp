@@ -90,6 +90,9 @@ void BuildDetail(equipWindowSlot& card, const CardLayout& layout) {
       .SetLineSpacing(0)
       .GetNode()
       .Add<ForceOpenEnchantDicText>();
+  card.noEnchantsOb = Text(*card.enchantOb, "none", Fill(), EquipText("NoEnchants"),
+                           style.Tint(kWood.WithAlpha(0.7f)))
+                          .GetNode();
 
   card.statsOb = Box(well, "stats", Fill(24, 12, 24, 12)).SetActive(false);
   const int rows = (equipWindowSlot::kStatCount + layout.statColumns - 1) / layout.statColumns;

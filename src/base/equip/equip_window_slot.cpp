@@ -41,6 +41,7 @@ void equipWindowSlot::SetDisplay(EquipNumber equipNumber, bool enchaOrderByGroup
   }
   SetGimloDisplay(equipNumber);
   SetEnchaTextNormal(equipNumber, enchaOrderByGroup);
+  noEnchantsOb->SetActive(enchantText->Text().empty());
 }
 
 void equipWindowSlot::SetGimloDisplay(EquipNumber equipNumber) {

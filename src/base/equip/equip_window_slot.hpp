@@ -29,6 +29,7 @@ class equipWindowSlot : public Component {
   Ref<game::gimloCostComponent> gimloCostComponent;
   Ref<Node> enchantOb;
   Ref<Label> enchantText;
+  Ref<Node> noEnchantsOb;
   Ref<Node> statsOb;
   std::array<Ref<Label>, kStatCount> statsTexts;
 

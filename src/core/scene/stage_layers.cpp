@@ -6,9 +6,7 @@
 namespace game {
 
 Node& AddCanvas(Node& root, std::string name, Layer layer) {
-  Node& node = root.AddChild(std::move(name));
-  node.Add<Canvas>(CanvasMode::Overlay, static_cast<int>(layer));
-  return node;
+  return Canvas::Create(root, std::move(name), CanvasMode::Overlay, static_cast<int>(layer));
 }
 
 Node& AddSafeArea(Node& canvas) {

@@ -1,7 +1,6 @@
 #include "player/player_scene.hpp"
 
 #include "core/kit/buttons.hpp"
-#include "core/util/enum_method.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/canvas.hpp"
 #include "engine/render/particles/particle_emitter.hpp"
@@ -27,7 +26,6 @@
 namespace game {
 namespace {
 
-using CamMode = playerCameras::CamMode;
 using Sound = CustomButton::ButtonSoundType;
 
 /// Nine cells across a 16:9 screen.
@@ -43,10 +41,12 @@ playerCameras& BuildCameras(Node& world, Node& player) {
     Vec2 offset;
     float damping;
   };
-  // In the ground the player stands above the middle, so that the arrows hide little of the way down.
-  constexpr std::array kSetups{Setup{"field", {0, 0.5f}, 0.35f},  Setup{"menu", {0, 2}, 0.35f},
-                               Setup{"ground", {0, -0.5f}, 0.35f}, Setup{"zoom", {0, 0}, 0.35f},
-                               Setup{"goal", {0, 0}, 0},           Setup{"ruin_goal", {0, 1.5f}, 0.5f}};
+  // In the ground the player stands above the middle, so that the arrows hide little of the way
+  // down.
+  constexpr std::array kSetups{
+      Setup{"field", {0, 0.5f}, 0.35f},   Setup{"menu", {0, 2}, 0.35f},
+      Setup{"ground", {0, -0.5f}, 0.35f}, Setup{"zoom", {0, 0}, 0.35f},
+      Setup{"goal", {0, 0}, 0},           Setup{"ruin_goal", {0, 1.5f}, 0.5f}};
   Node& node = world.AddChild("cameras");
   auto& cameras = node.Add<playerCameras>();
   for (size_t i = 0; i < kSetups.size(); ++i) {
@@ -61,14 +61,16 @@ playerCameras& BuildCameras(Node& world, Node& player) {
 
 CustomButton& BuildArrow(Node& pad, Direction dir, const char* name, const char* sprite, Key key) {
   const Vec2 centre = DirectionExt::ToV2(dir) * kArrowReach;
-  Image& face = kit::Panel(pad, name, kit::Center(centre.x, centre.y, kArrowSize.x, kArrowSize.y), sprite);
+  Image& face =
+      kit::Panel(pad, name, kit::Center(centre.x, centre.y, kArrowSize.x, kArrowSize.y), sprite);
   face.SetAlpha(playerArrowInput::kArrowAlpha);
   face.GetNode().Add<KeyBinding>(key);
   return face.GetNode().Add<CustomButtonPCon>();
 }
 
 CustomButton& BuildEnterButton(Node& pad) {
-  auto& button = kit::Button(pad, "enter", kit::Center(0, kArrowReach.y + 16, 256, 170), {.text = LocString("Common", "EnterBuilding")});
+  auto& button = kit::Button(pad, "enter", kit::Center(0, kArrowReach.y + 16, 256, 170),
+                             {.text = LocString("Common", "EnterBuilding")});
   button.GetNode().SetActive(false).Add<KeyBinding>(Key::Up, Key::Enter);
   return button;
 }
@@ -97,16 +99,19 @@ InGroundUis& BuildWidgetHolder(Node& hud) {
 groundZoomUI& BuildZoom(Node& uis, const playerArrowInput& arrows) {
   Node& node = kit::Box(uis, "zoom", hud_place::ZoomButton()).SetActive(false);
   auto& zoom = node.Add<groundZoomUI>();
-  zoom.zoomButton = kit::Button(node, "button", kit::Fill(), {.skin = kit::Skin::Paper, .icon = "icons/zoom", .sound = Sound::None});
+  zoom.zoomButton =
+      kit::Button(node, "button", kit::Fill(),
+                  {.skin = kit::Skin::Paper, .icon = "icons/zoom", .sound = Sound::None});
   zoom.zoomCanvasGroup = node.Add<CanvasGroup>();
   zoom.arrowsCanvasGroup = arrows.GetNode().Require<CanvasGroup>();
   return zoom;
 }
 
-playerUIPos& BuildHeightKeeper(Node& controls, const playerArrowInput& arrows) {
+playerUIPos& BuildHeightKeeper(Node& controls, std::vector<Ref<Node>> targets) {
   auto& keeper = controls.Add<playerUIPos>();
-  keeper.baseUIRTM = controls.AddChild("default_height").SetAnchoredPosition({0, SaveDataSetting().PlayerUIPosY});
-  keeper.targetUIsRTM = {arrows.GetNode()};
+  keeper.baseUIRTM =
+      controls.AddChild("default_height").SetAnchoredPosition({0, SaveDataSetting().PlayerUIPosY});
+  keeper.targetUIsRTM = std::move(targets);
   return keeper;
 }
 
@@ -143,9 +148,20 @@ PlayerScene BuildPlayer(const StageLayers& layers) {
   seeThrough.canvasGroups = {controls.Add<CanvasGroup>()};
   playerArrowInput& arrows = BuildArrows(controls);
   player.playerArrowInput = arrows;
+  groundZoomUI& zoom = BuildZoom(*widgets.uis, arrows);
+  playerUIPos& uiPos = BuildHeightKeeper(controls, {arrows.GetNode(), zoom.GetNode()});
 
-  return {player, eyes, equip, cameras, crossing, arrows, widgets, BuildZoom(*widgets.uis, arrows),
-          BuildHeightKeeper(controls, arrows), seeThrough, BuildOpening(layers.managers, player)};
+  return {player,
+          eyes,
+          equip,
+          cameras,
+          crossing,
+          arrows,
+          widgets,
+          zoom,
+          uiPos,
+          seeThrough,
+          BuildOpening(layers.managers, player)};
 }
 
 }  // namespace game

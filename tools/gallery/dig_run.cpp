@@ -1,3 +1,4 @@
+#include "base/buildings/building_sites.hpp"
 #include "core/data/totem/totem_data.hpp"
 #include "gallery.hpp"
 #include "player/camera/ground_zoom_ui.hpp"
@@ -33,8 +34,10 @@ void ShootWhileDigging(Gallery& gallery, const char* arrow, const char* name) {
 
 const GalleryScenario kDigRun("dig_run", [](Gallery& gallery) {
   gallery.StartPastTutorials();
+  gallery.WalkToColumn(sites::kEquip.column);
   gallery.Wait(1);
   gallery.Shot("surface");
+  gallery.WalkToColumn(0);
   gallery.DigDown(7);
   ShootWhileDigging(gallery, "arrows/down", "down");
   ShootWhileDigging(gallery, "arrows/right", "right");

@@ -4,6 +4,7 @@
 #include "engine/render/canvas.hpp"
 #include "engine/text/label.hpp"
 #include "ground/world_order.hpp"
+#include "player/camera/ground_zoom_ui.hpp"
 #include "player/camera/player_cameras.hpp"
 #include "player/crossing/in_ground_uis.hpp"
 #include "player/crossing/player_ground_in_out_checker.hpp"
@@ -30,7 +31,9 @@ namespace {
 /// A control beside the arrows keeps to their height and fades with them.
 void JoinArrows(const PlayerScene& scene, Node& control) {
   scene.uiPos.targetUIsRTM.emplace_back(control);
-  scene.seeThrough.canvasGroups.emplace_back(control.Add<CanvasGroup>());
+  auto& group = control.Add<CanvasGroup>();
+  scene.seeThrough.canvasGroups.emplace_back(group);
+  scene.zoom.canvasGroups.emplace_back(group);
 }
 
 void AddBattery(const PlayerScene& scene) {

@@ -20,6 +20,13 @@ void Bench::Time(std::string_view name, const Action& work) {
   Report(fmt::format("{}_ms", name), Milliseconds(work));
 }
 
+double Bench::TimeFrame() {
+  return Milliseconds([this] {
+    Step();
+    Host().PrepareFrame();
+  });
+}
+
 void Bench::TimeFrames(std::string_view name, int frames) {
   double total = 0;
   double worst = 0;

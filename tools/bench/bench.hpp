@@ -20,6 +20,9 @@ class Bench : public GameDriver {
   /// Reports `<name>_ms`.
   static void Time(std::string_view name, const Action& work);
 
+  /// Runs one frame with the game's share of drawing it, and returns its milliseconds.
+  double TimeFrame();
+
   /// Runs frames with the game's share of drawing them, and reports their mean and their worst
   /// time and the most draw calls.
   void TimeFrames(std::string_view name, int frames = 300);

@@ -45,9 +45,7 @@ GroundBlockBase& BuildCrate(Node& parent) {
 
 GroundBlockBase& BuildTreasureBox(Node& parent) {
   auto& box = AddBlock<block_treasureBox>(parent);
-  box.lockOb = AddWorldSprite(box.model(), "blocks/padlock", kBlockOverlay, {0, -0.1f})
-                   .GetNode()
-                   .SetScale(0.8f);
+  box.lockOb = AddWorldSprite(box.model(), "blocks/box_lock", kBlockOverlay).GetNode();
   // The key's picture lies on its side; this node's down is the way that its bit points.
   box.keyOb =
       box.model().AddChild("key").SetPosition({0.22f, 0.12f}).SetRotation(-45).SetActive(false);
@@ -120,10 +118,10 @@ GroundBlockBase& BuildStatue(Node& parent) {
   statue.particle =
       AddGlow(statue.GetNode(), {.sprites = {Sprite::Load("fx/twinkle")},
                                  .lifetime = {1, 1.4f},
-                                 .size = {0.4f, 0.6f},
+                                 .size = {0.45f, 0.65f},
                                  .color = {Color::Hex(0xfff6c0), Color::Hex(0xffd24a)},
                                  .spin = {-40, 40},
-                                 .sizeOverLife = {{{0, 0}, {0.3f, 1}, {1, 0}}}});
+                                 .sizeOverLife = {{{0, 0}, {0.25f, 0.65f}, {1, 0}}}});
   return statue;
 }
 

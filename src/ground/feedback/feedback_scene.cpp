@@ -17,6 +17,8 @@ namespace {
 using namespace world_order;
 
 constexpr Vec2 kFall{0, -15};
+/// Lifts the stones off the rock of their own colour that they fly over.
+constexpr Color kFreshlyBroken{1.4f, 1.4f, 1.4f, 1};
 /// From the face that was hit, in a burst's own space.
 constexpr Vec2 kBlockCentre{0, -0.5f};
 
@@ -29,9 +31,9 @@ ParticleSettings Chips(int count) {
           .bursts = {{0, count}},
           .box = {0.4f, 0},
           .lifetime = {0.4f, 0.55f},
-          .size = {0.16f, 0.3f},
-          .speed = {2.2f, 4.6f},
-          .spread = 150,
+          .size = {0.2f, 0.36f},
+          .speed = {3, 5.6f},
+          .spread = 170,
           .rotation = {0, 360},
           .spin = {-420, 420},
           .gravity = kFall,
@@ -44,7 +46,7 @@ ParticleSettings Chips(int count) {
 ParticleSettings Rubble(int count) {
   ParticleSettings rubble = Chips(count);
   rubble.box = {0.7f, 0.7f};
-  rubble.lifetime = {0.55f, 0.75f};
+  rubble.lifetime = {0.5f, 0.65f};
   rubble.size = {0.24f, 0.5f};
   rubble.speed = {1.2f, 4};
   rubble.spread = 280;
@@ -85,6 +87,7 @@ hitParticle& BuildBurst(Node& parent, ParticleSettings stones, Vec2 position) {
   Node& node = parent.AddChild("burst").SetActive(false);
   auto& burst = node.Add<hitParticle>();
   burst.thisParticle = AddEmitter(node, std::move(stones), kEffect + 1, position);
+  burst.thisParticle->SetColor(kFreshlyBroken);
   burst.tinted = {burst.thisParticle};
   return burst;
 }
@@ -116,7 +119,7 @@ criticalParticle& BuildCritical(Node& parent) {
                                                  .lifetime = {0.36f, 0.48f},
                                                  .size = {0.24f, 0.38f},
                                                  .color = {kit::kGold, Color::Hex(0xffef9a)},
-                                                 .speed = {4.5f, 7},
+                                                 .speed = {6, 9},
                                                  .spread = 220,
                                                  .spin = {-360, 360},
                                                  .drag = 5,

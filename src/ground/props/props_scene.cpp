@@ -43,6 +43,13 @@ ParticleSettings Swell(std::string_view sprite, float size, float seconds, Color
           .alphaOverLife = {{{0.4f, 1}, {1, 0}}}};
 }
 
+ParticleSettings Flash() {
+  ParticleSettings flash = Swell("props/blast", 1.2f, 0.2f, kWhite);
+  flash.sizeOverLife = {{{0, 0.3f}, {0.45f, 1}, {1, 0.2f}}};
+  flash.alphaOverLife = {{{0, 1}}};
+  return flash;
+}
+
 ParticleSettings Smoke() {
   return {.sprites = Sprite::LoadFrames("fx/smoke"),
           .bursts = {{0.15f, 9}},
@@ -88,8 +95,7 @@ bomb& BuildBomb(Node& parent) {
   made.blastFlash->AddChild().Add<ParticleEmitter>(Smoke(), kEffect + 5);
   made.blastFlash->AddChild().Add<ParticleEmitter>(
       Swell("fx/shockwave", 2.9f, 0.35f, kFlameCore.WithAlpha(0.8f)), kEffect + 7);
-  made.blastFlash->AddChild().Add<ParticleEmitter>(Swell("props/blast", 1.3f, 0.22f, kWhite),
-                                                   kEffect + 8);
+  made.blastFlash->AddChild().Add<ParticleEmitter>(Flash(), kEffect + 8);
 
   made.fuseSource = node.Add<AudioSource>(AudioClip::Load("effects/bomb_fuse"));
   made.exploSound = AudioClip::Load("effects/explosion");
@@ -110,7 +116,7 @@ torch& BuildTorch(Node& parent) {
 
   Node& fire = node.AddChild("fire").SetPosition(kFlame);
   made.fireParticle = fire.Add<ParticleEmitter>(Sparks(4, 0.9f), kGlow);
-  fire.AddChild().Add<ParticleEmitter>(Swell("fx/glow", 9, 0.6f, kFlameCore.WithAlpha(0.55f)),
+  fire.AddChild().Add<ParticleEmitter>(Swell("fx/glow", 11, 0.45f, kFlameCore.WithAlpha(0.35f)),
                                        kGlow);
   return made;
 }

@@ -84,8 +84,8 @@ GroundBlockBase& BuildGhost(Node& parent) {
   ghost.particle =
       AddGlow(ghost.GetNode(), {.rate = 0.9f,
                                 .radius = 0.3f,
-                                .size = {0.22f, 0.32f},
-                                .color = kWhite.WithAlpha(0.55f),
+                                .size = {0.28f, 0.38f},
+                                .color = kWhite.WithAlpha(0.65f),
                                 .speed = {0.35f, 0.55f},
                                 .outward = true,
                                 .rotation = {-15, 15},

@@ -6,6 +6,7 @@
 #include "core/buttons/custom_button.hpp"
 #include "player/camera/player_cameras.hpp"
 #include "player/input/player_arrow_input.hpp"
+#include "workshop/amulet/amulet_scene.hpp"
 #include "workshop/boxes/boxes_scene.hpp"
 
 namespace game {
@@ -29,6 +30,7 @@ HomeBase BuildHome(const StageLayers& layers, const PlayerScene& field) {
   BuildStorage(home);
   BuildOreShop(home);
   BuildBoxOpening(home);
+  BuildAmuletWorkshop(home);
   return home;
 }
 

@@ -1,3 +1,4 @@
+#include "core/share/share_button.hpp"
 #include "gallery.hpp"
 #include "state/ground/stage_manager.hpp"
 #include "state/inventory/general_bag_counts.hpp"
@@ -29,8 +30,13 @@ const GalleryScenario kItems("board_items", [](Gallery& gallery) {
   gallery.Tap("pause/open_haniwa");
   gallery.Shot("haniwa");
   gallery.Tap("pause/haniwa/share");
-  gallery.Shot("haniwa_picture");
-  gallery.Step(3);
+  gallery.Wait(0.4f);
+  gallery.Shot("shared");
+  auto& share = gallery.Find<shareButton>("pause/haniwa/share");
+  ShareManager::SetObjsSSMode(true, share.GetNode(), share);
+  gallery.Shot("shared_picture");
+  ShareManager::SetObjsSSMode(false, share.GetNode(), share);
+  gallery.WaitUntilGone("services/toast");
   PressPauseBack(gallery);
   gallery.Tap("pause/open_totem");
   gallery.Shot("totems");
@@ -62,6 +68,19 @@ const GalleryScenario kSettings("board_settings", [](Gallery& gallery) {
   gallery.Tap("manual_save/yes");
   gallery.WaitUntilShown("manual_save/done");
   gallery.Shot("saved");
+});
+
+const GalleryScenario kFirstLaunch("board_first_launch", [](Gallery& gallery) {
+  gallery.StartGame();
+  gallery.Wait(2);
+  gallery.DismissNotices();
+  gallery.WaitUntilShown("bar/coins");
+  gallery.Wait(1);
+  gallery.Shot("landed");
+  gallery.DigDown(2);
+  gallery.DismissNotices();
+  gallery.Wait(1);
+  gallery.Shot("rope");
 });
 
 const GalleryScenario kGround("board_ground", [](Gallery& gallery) {

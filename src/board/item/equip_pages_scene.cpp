@@ -32,8 +32,9 @@ void AddFooterHint(Node& page, const char* entry) {
 
 haniwaSlotDisplay& BuildLargeHaniwaCard(Node& card) {
   auto& display = card.Add<haniwaSlotDisplay>();
-  display.nameText = Text(card, "name", TopLeft(40, 30, 680, 84), {}, kHeading.Left());
-  display.levelText = Text(card, "level", TopRight(40, 30, 190, 84), {}, kHeading.Right());
+  display.nameText = Text(card, "name", TopLeft(40, 30, 600, 84), {}, kHeading.Left());
+  display.levelText = Text(card, "level", TopRight(40, 30, 200, 84), {}, kHeading.Left());
+  Text(card, "level_caption", TopRight(248, 42, 70, 70), Say("Haniwa_Level"), kCaption.Right());
   display.picture = BuildHaniwaView(Well(card, "well", {{0, 0}, {0, 1}, {30, 40}, {370, -130}}), 400);
   Node& rows = Box(card, "rows", Fill(400, 130, 36, 44));
   const auto addRow = [&](int row, const char* caption) -> Label& {
@@ -43,6 +44,7 @@ haniwaSlotDisplay& BuildLargeHaniwaCard(Node& card) {
   display.stats0Text = addRow(0, "Haniwa_Head");
   display.stats1Text = addRow(1, "Haniwa_Body");
   display.enchaText = addRow(2, "Enchants");
+  display.enchaText->SetText(LocString("Common", "AnyValue").With("Value", ""));
   display.enchaText->GetNode().Add<ForceOpenEnchantDicText>();
   return display;
 }

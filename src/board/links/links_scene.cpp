@@ -34,7 +34,7 @@ Node& BuildDataMove(Node& page) {
   Picture(guide, "from", Top(-250, 140, 220, 220), "icons/phone");
   Picture(guide, "cloud", Top(0, 150, 200, 200), "icons/cloud");
   Picture(guide, "to", Top(250, 140, 220, 220), "icons/phone");
-  Text(guide, "steps", Fill(56, 410, 56, 40), Say("MoveData_Steps"), kParagraph.Size(42));
+  Text(guide, "steps", Fill(56, 410, 56, 40), Say("MoveData_Steps"), kParagraph.Size(48));
   BuildDataTransfer(view, BottomBand(0, kTransferCardsHeight));
   return view;
 }

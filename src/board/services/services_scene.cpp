@@ -39,11 +39,11 @@ void BuildAdCard(Node& safeArea) {
 
 void BuildShareToast(Node& safeArea) {
   auto& toast = safeArea.Add<ShareToast>();
-  Node& plate = Plate(safeArea, "toast", BottomBand(230, 190, 40), "ui/plate_dark").GetNode();
+  Node& plate = Plate(safeArea, "toast", BottomRight(30, 24, 780, 176), "ui/card").GetNode();
   toast.group = plate.SetActive(false).Add<CanvasGroup>(0);
   Picture(plate, "icon", Left(30, 0, 110, 110), "icons/camera");
   toast.message =
-      Text(plate, "message", Fill(160, 16, 30, 16), {}, kOutlined.Size(38).Left().Wrapped());
+      Text(plate, "message", Fill(156, 12, 24, 20), {}, kBody.Size(34).Left().Wrapped());
 }
 
 }  // namespace

@@ -73,7 +73,7 @@ Label& BlockCaption(const Slider& slider) {
 
 settingDig& BuildDigTab(Node& card) {
   auto& tab = AddTab(card, "dig").Add<settingDig>();
-  Form form(tab.GetNode(), 14);
+  Form form(tab.GetNode(), 20);
   tab.itemGetAnimSkipToggle = form.AddSwitch("skip_haul", "SkipHaul");
   tab.richDigEffectToggle = form.AddSwitch("rich_effects", "RichEffects");
   tab.damageTextOnToggle = form.AddSwitch("damage_numbers", "DamageNumbers");
@@ -92,7 +92,7 @@ settingDig& BuildDigTab(Node& card) {
 
 settingGeneral& BuildGeneralTab(Node& card) {
   auto& tab = AddTab(card, "general").Add<settingGeneral>();
-  Form form(tab.GetNode(), 40);
+  Form form(tab.GetNode(), 70);
   tab.skeltonUIToggle = form.AddSwitch("fade_controls", "FadeControls");
   tab.skeltonUIDetailCanvasGroup = form.AddDetails(kBlockHeight);
   tab.skeltonUITimeSlider = Form(RowsOf(*tab.skeltonUIDetailCanvasGroup))
@@ -106,7 +106,7 @@ settingGeneral& BuildGeneralTab(Node& card) {
 
 settingSound& BuildSoundTab(Node& card) {
   auto& tab = AddTab(card, "sound").Add<settingSound>();
-  Form form(tab.GetNode(), 26);
+  Form form(tab.GetNode(), 40);
   tab.soundSlider = form.AddSlider("effects", Say("SoundVolume"), 1, false);
   tab.bgmSlider = form.AddSlider("music", Say("MusicVolume"), 0.4f, false);
   tab.languageButton =
@@ -130,9 +130,9 @@ subBoardMenu_Setting& BuildSettingsMenu(SubBoardMenuManager& manager, playerUIPo
   pageButtons.SetAlign({0.5f, 0});
 
   Node& front = *menu.buttonParent;
-  menu.radioButtonGroup = Tabs(front, "tabs", TopBand(0, kTabsHeight),
+  Node& card = Card(front, "card", Fill(0, kTabsHeight - 7, 0, kPageButtonsHeight + 16));
+  menu.radioButtonGroup = Tabs(front, "tabs", TopBand(0, kTabsHeight, 30),
                                {Say("Tab_Dig"), Say("Tab_General"), Say("Tab_Sound")});
-  Node& card = Card(front, "card", Fill(0, kTabsHeight + 10, 0, kPageButtonsHeight + 16));
   settingDig& dig = BuildDigTab(card);
   settingGeneral& general = BuildGeneralTab(card);
   general.playerUIPos = uiPos;

@@ -27,7 +27,9 @@ constexpr float kHangHeight = kBoardHeight + kBoardDrop + 4;
 constexpr float kBoardPadding = 20;
 constexpr Vec2 kButtonSize{168, 156};
 constexpr float kButtonGap = 6;
-constexpr float kRopeInset = 84;
+/// Far enough from the edge to pass the map button when the board is down.
+constexpr float kRopeInset = 236;
+constexpr Vec2 kPullAreaSize{168, 320};
 /// The wood reaches up behind a notch.
 constexpr float kOverscan = 160;
 
@@ -43,10 +45,11 @@ void BuildRope(subBoard& board) {
   pull.lineRenderer = line;
   pull.points = rope.points;
   pull.endPointRb = rope.end;
-  pull.fixPos = {-70, 120};
+  pull.fixPos = {-100, 130};
   board.pullRope = pull;
 
-  auto& tapArea = HitArea(board.GetNode(), "pull", BottomRight(0, -320, 2 * kRopeInset, 320));
+  const Place aroundRope = BottomRight(kRopeInset - kPullAreaSize.x / 2, -kPullAreaSize.y, kPullAreaSize.x, kPullAreaSize.y);
+  auto& tapArea = HitArea(board.GetNode(), "pull", aroundRope);
   tapArea.buttonSoundType = CustomButton::ButtonSoundType::None;
   tapArea.OnClickListener.Subscribe(&board, &subBoard::OnTap);
   board.tapArea = tapArea.GetNode().SetActive(false);

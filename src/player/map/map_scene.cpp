@@ -90,7 +90,7 @@ void BuildControls(Node& page) {
 
   auto& setter = page.Add<mapMarkSetter>();
   setter.actionButton = Button(
-      page, "mark", Bottom(0, 0, 680, 144),
+      page, "set_mark", Bottom(0, 0, 680, 144),
       {.text = Say("SetMark"), .icon = "icons/pin", .sound = CustomButton::ButtonSoundType::None});
   setter.buttonLocStrEvent = CaptionOf(*setter.actionButton);
   setter.setMarkSound = AudioClip::Load("effects/mark_set");

@@ -1,11 +1,14 @@
 #include "support/game/board_steps.hpp"
 
+#include "core/data/haniwa/haniwa_data.hpp"
 #include "core/data/totem/totem_data.hpp"
 #include "state/inventory/equip_slots.hpp"
 #include "state/inventory/general_bag_counts.hpp"
+#include "state/inventory/general_bag_items.hpp"
+#include "state/inventory/upgrade_info.hpp"
+#include "state/items/haniwa_info.hpp"
 #include "state/save/save_manager.hpp"
 #include "support/game/equip_samples.hpp"
-#include "support/game/sample_items.hpp"
 
 namespace game {
 
@@ -21,10 +24,12 @@ void PressPauseBack(GameDriver& driver) {
 }
 
 void EquipSampleCompanions() {
-  StockBagWithSamples();
-  SaveDataRuin& ruin = *SaveManager::saveDataRuin;
-  ruin.GetHaniwaBody.at(0) = 1;
-  HaniwaSetInfo::Equip(HaniwaSetInfo::SlotIndex::Zero, ruin.bagHaniwaList.at(1));
+  const auto haniwa = std::make_shared<HaniwaInfo>(
+      64, HaniwaHeadDataList::Get(7), HaniwaBodyDataList::Get(9), Enchant("DigPowerUp", 2));
+  GeneralBagHaniwa::Add(haniwa);
+  HaniwaSetInfo::Equip(HaniwaSetInfo::SlotIndex::Zero, haniwa);
+  SaveManager::saveDataRuin->GetHaniwaBody.at(9) = 1;
+  UpgradeInfoRuin::CurrentLv(UpgradeInfoRuin::UpgradeTypeRuin::TotemSlot) = 1;
   const TotemDataList& totems = TotemDataList::Entity();
   GeneralBagTotem::Access(totems.hungryTotem) = 17;
   GeneralBagTotem::Access(totems.starTotem) = 2;

@@ -30,7 +30,7 @@ void LayRichGround() {
 const BenchScenario kDigging("digging", [](Bench& bench) {
   bench.StartPastTutorials([] {
     EquipGimlo(
-        12, 1,
+        400, 1,
         {Enchant("DigSpeedUp", 3), Enchant("CriticalChanceUp", 3), Enchant("UnstableOre", 3)});
     LayRichGround();
   });

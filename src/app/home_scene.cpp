@@ -2,6 +2,7 @@
 
 #include "base/equip/equip_scene.hpp"
 #include "base/ore_shop/ore_shop_scene.hpp"
+#include "base/smith/smith_scene.hpp"
 #include "base/storage/storage_scene.hpp"
 #include "core/buttons/custom_button.hpp"
 #include "player/camera/player_cameras.hpp"
@@ -26,7 +27,7 @@ void ConnectToPlayer(const HomeBase& home, const PlayerScene& field) {
 HomeBase BuildHome(const StageLayers& layers, const PlayerScene& field) {
   const HomeBase home = BuildHomeBase(layers);
   ConnectToPlayer(home, field);
-  BuildEquip(home);
+  [[maybe_unused]] const SmithScene smith = BuildSmith(home, BuildEquip(home));
   BuildStorage(home);
   BuildOreShop(home);
   BuildBoxOpening(home);

@@ -61,7 +61,10 @@ void MultiTapPanel::OnLateUpdate() {
 void MultiTapPanel::StartTracking(const Touch& touch) {
   thisCanvas_->SetEnabled(true);
   mainFingerID_ = touch.finger;
-  clickTraget_ = ClickTargetAt(touch.position);
+  // What lies in front of the panel, such as a tutorial, gets its clicks in the ordinary way.
+  const Node* front = Pointer::HitAt(touch.position);
+  const bool blocked = front && front->Parent() == &GetNode();
+  clickTraget_ = blocked ? ClickTargetAt(touch.position) : nullptr;
   startTapPos_ = touch.position;
 }
 

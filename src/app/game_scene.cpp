@@ -1,6 +1,7 @@
 #include "app/game_scene.hpp"
 
 #include "app/home_scene.hpp"
+#include "app/wire_warps.hpp"
 #include "board/board_scene.hpp"
 #include "board/services/services_scene.hpp"
 #include "core/motion/motion_scene.hpp"
@@ -16,6 +17,7 @@
 #include "player/input/player_arrow_input.hpp"
 #include "player/player_manager.hpp"
 #include "player/player_scene.hpp"
+#include "player/warp/warp_scene.hpp"
 #include "state/startup/startup_scene.hpp"
 #include "tutorial/notices/get_amulet_manager.hpp"
 #include "tutorial/notices/get_ore_tree_case_manager.hpp"
@@ -56,7 +58,8 @@ void BuildGameScene(Node& root) {
   const HomeBase home = BuildHome(layers, field);
   game.buildingManager = [buildings = Ref(home.buildings)] { buildings->InitSet(); };
   game.buildingMenuManager = [menus = Ref(home.menus)] { menus->InitSet(); };
-  BuildBoard(root, field, home.menus);
+  const BoardScene board = BuildBoard(root, field, home.menus);
+  ConnectWarps(BuildWarps(layers, field), game, board);
   BuildTutorialsAndNotices(layers).ForceEndInput = [arrows = Ref(field.arrows)] {
     arrows->ForceEndInput();
   };

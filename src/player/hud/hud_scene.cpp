@@ -28,14 +28,6 @@
 namespace game {
 namespace {
 
-/// A control beside the arrows keeps to their height and fades with them.
-void JoinArrows(const PlayerScene& scene, Node& control) {
-  scene.uiPos.targetUIsRTM.emplace_back(control);
-  auto& group = control.Add<CanvasGroup>();
-  scene.seeThrough.canvasGroups.emplace_back(group);
-  scene.zoom.canvasGroups.emplace_back(group);
-}
-
 void AddBattery(const PlayerScene& scene) {
   groundBatteryUI& battery = BuildBattery(*scene.inGroundUis.uis, scene.player.GetNode());
   scene.player.groundBatteryUI = battery;
@@ -70,6 +62,13 @@ void AddEquipment(Node& hud, const PlayerScene& scene) {
 }
 
 }  // namespace
+
+void JoinArrows(const PlayerScene& scene, Node& control) {
+  scene.uiPos.targetUIsRTM.emplace_back(control);
+  auto& group = control.Add<CanvasGroup>();
+  scene.seeThrough.canvasGroups.emplace_back(group);
+  scene.zoom.canvasGroups.emplace_back(group);
+}
 
 Label& AddWorldText(Node& parent, std::string name, float size, Color color) {
   Label& label = parent.AddChild(std::move(name)).Add<Label>();

@@ -11,4 +11,7 @@ struct PlayerScene;
 /// components and to the game's saving.
 void BuildHud(const StageLayers& layers, const PlayerScene& scene, GameManager& game);
 
+/// A control beside the arrows keeps to their height and fades with them.
+void JoinArrows(const PlayerScene& scene, Node& control);
+
 }  // namespace game

@@ -2,6 +2,7 @@
 #include "engine/host/window_host.hpp"
 
 int main() {
-  return engine::RunInWindow({.title = "Claydelver", .dataName = "claydelver", .iconSprite = "app/icon"},
-                             game::BuildGameScene);
+  return engine::RunInWindow(
+      {.title = "Claydelver", .dataName = "claydelver", .iconSprite = "app/icon"},
+      game::BuildGameScene);
 }

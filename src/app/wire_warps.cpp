@@ -16,8 +16,10 @@ void ConnectWarps(warpMachineCreator& warps, GameManager& game, const BoardScene
   warps.services = {
       .IsAdReady = [] { return AdsManager::Entity().adsInterstitial->IsReady(); },
       .PauseGameSave = [game = Ref(game)] { game->PauseGameSave(); },
-      .ShowIntAd = [](Action after) { AdsManager::Entity().adsInterstitial->ShowIntAd(std::move(after)); },
-      .RequestReview = [](Action after) { ReviewRequester::Entity().RequestReview(std::move(after)); }};
+      .ShowIntAd =
+          [](Action after) { AdsManager::Entity().adsInterstitial->ShowIntAd(std::move(after)); },
+      .RequestReview =
+          [](Action after) { ReviewRequester::Entity().RequestReview(std::move(after)); }};
   board.items.settingWarp->warpHome = [warps = Ref(warps)](Action afterFade) {
     warps->WarpPlayer(warpMachineCreator::GroundWarpPos(), std::move(afterFade), true);
   };

@@ -14,8 +14,8 @@ Cell BlockOf(BlockType type) { return {static_cast<int>(type), 0}; }
 using MapRulesTest = SceneTest;
 
 TEST_F(MapRulesTest, PaintsWhatIsLitAndMarksTheAltarsOfPassedLayers) {
-  constexpr MapColors kColors{Color::Hex(0x111111), Color::Hex(0x222222), Color::Hex(0x333333),
-                              Color::Hex(0x444444), {}};
+  constexpr MapColors kColors{
+      Color::Hex(0x111111), Color::Hex(0x222222), Color::Hex(0x333333), Color::Hex(0x444444), {}};
   SaveManager::saveDataGeneral->stageMode = StageMode::Ruin;
   SaveDataGroundOtherRuin& ground = *SaveManager::saveDataGroundOtherRuin;
   GroundArray<Cell>& blocks = SaveManager::saveDataGroundBlockRuin->blocksInfo;

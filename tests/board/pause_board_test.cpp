@@ -131,7 +131,8 @@ TEST_F(PauseBoardTest, AFailedManualSaveSaysSoAndCanBeTriedAgain) {
   GeneralBagCoin::AddCoin(77);
   Tap("board/save");
   {
-    const FileFaults fullDisk([](FileStep step, const std::string&) { return step == FileStep::Write; });
+    const FileFaults fullDisk(
+        [](FileStep step, const std::string&) { return step == FileStep::Write; });
     TapWhenReady("manual_save/yes");
     WaitUntilShown("manual_save/failed");
     ExpectLogged("No space left");

@@ -80,7 +80,8 @@ class ShareTest : public GameTest, public ShareSheet {
 
   Cell PictureSize() const {
     const auto at = [&](int offset) {
-      return static_cast<uint8_t>(picture_.at(offset)) * 256 + static_cast<uint8_t>(picture_.at(offset + 1));
+      return static_cast<uint8_t>(picture_.at(offset)) * 256 +
+             static_cast<uint8_t>(picture_.at(offset + 1));
     };
     return {at(18), at(22)};
   }
@@ -92,15 +93,17 @@ class ShareTest : public GameTest, public ShareSheet {
 TEST_F(ShareTest, AFailedPictureSharesNothingAndRestoresTheWindow) {
   OpenPauseMenu(*this, "items", "totem");
   {
-    const FileFaults fullDisk([](FileStep step, const std::string&) { return step == FileStep::Write; });
+    const FileFaults fullDisk(
+        [](FileStep step, const std::string&) { return step == FileStep::Write; });
     Tap("pause/totem/share");
     Wait(0.3f);
   }
   EXPECT_TRUE(texts_.empty());
   EXPECT_TRUE(ShowsText("nothing was shared"));
-  EXPECT_THAT(TapShare("pause/totem/share"),
-              testing::AllOf(testing::StartsWith("I dig with 2 totems: <Hungry><Star>\nClaydelver\niOS:"),
-                             testing::EndsWith("\n#Claydelver")));
+  EXPECT_THAT(
+      TapShare("pause/totem/share"),
+      testing::AllOf(testing::StartsWith("I dig with 2 totems: <Hungry><Star>\nClaydelver\niOS:"),
+                     testing::EndsWith("\n#Claydelver")));
 }
 
 TEST_F(ShareTest, RecordsFillTheirTextsAndThePictureIsClippedToTheScreen) {

@@ -1,5 +1,6 @@
-#include "bench.hpp"
 #include "core/kit/text.hpp"
+
+#include "bench.hpp"
 #include "core/scene/stage_layers.hpp"
 #include "engine/time/clock.hpp"
 

@@ -22,7 +22,8 @@ namespace {
 
 void EquipSecondSet() {
   const std::vector<EnchantStats> enchants{{0, 2}};
-  CommonData::Entity().GetEquipGimlo(1, 0) = std::make_shared<GimloInfo>(400, 8, 3, enchants, std::vector{OreDataList::Get(4)});
+  CommonData::Entity().GetEquipGimlo(1, 0) =
+      std::make_shared<GimloInfo>(400, 8, 3, enchants, std::vector{OreDataList::Get(4)});
   playerEquipInfo::Entity().SetEquip(false);
 }
 
@@ -50,13 +51,16 @@ const GalleryScenario kRun("hud_run", [](Gallery& gallery) {
 
 const GalleryScenario kRuin("hud_ruin", [](Gallery& gallery) {
   gallery.StartPastTutorials([] { StageManager::AccessStageMode() = StageMode::Ruin; });
-  for (GhostRank rank : {GhostRank::One, GhostRank::Zero, GhostRank::Two}) GeneralBagGhost::Add(rank);
+  for (GhostRank rank : {GhostRank::One, GhostRank::Zero, GhostRank::Two})
+    GeneralBagGhost::Add(rank);
   for (int i = 0; i < HaniwaSetInfo::SlotSum; ++i) {
     HaniwaSetInfo::Equip(HaniwaSetInfo::kSlots[i],
-                         std::make_shared<HaniwaInfo>(1, HaniwaHeadDataList::Get(2 + i), HaniwaBodyDataList::Get(5 + i)));
+                         std::make_shared<HaniwaInfo>(1, HaniwaHeadDataList::Get(2 + i),
+                                                      HaniwaBodyDataList::Get(5 + i)));
   }
   playerPetHaniwas::Entity().SetHaniwas();
-  const AmuletPtr amulet = SampleAmulet(AmuletInfo::BonusEffectType::None, AmuletInfo::CurseState::Curse);
+  const AmuletPtr amulet =
+      SampleAmulet(AmuletInfo::BonusEffectType::None, AmuletInfo::CurseState::Curse);
   AmuletSetInfo::Equip(amulet);
   EquipSecondSet();
   gallery.Wait(2);

@@ -54,7 +54,8 @@ void oreShopStage::Close() {
 }
 
 bool oreShopStage::AddOre(const OreData* oreData) {
-  const auto index = std::ranges::find(sellInfos_, oreData, &SellOreInfo::oreData) - sellInfos_.begin();
+  const auto index =
+      std::ranges::find(sellInfos_, oreData, &SellOreInfo::oreData) - sellInfos_.begin();
   if (index == SlotSum) {
     SoundManager::PlayCancel();
     return false;

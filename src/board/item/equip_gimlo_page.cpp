@@ -9,7 +9,8 @@ namespace game {
 
 void subContetnsEquipGimlo::InitSet() {
   detailButtons->OnChangeOrderListener.Subscribe(this, &subContetnsEquipGimlo::DrawCards);
-  detailButtons->switchDetailButton->OnClickListener.Subscribe(this, &subContetnsEquipGimlo::ShowButtons);
+  detailButtons->switchDetailButton->OnClickListener.Subscribe(this,
+                                                               &subContetnsEquipGimlo::ShowButtons);
 }
 
 void subContetnsEquipGimlo::OpenWindow() {

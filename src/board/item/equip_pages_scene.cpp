@@ -35,7 +35,8 @@ haniwaSlotDisplay& BuildLargeHaniwaCard(Node& card) {
   display.nameText = Text(card, "name", TopLeft(40, 30, 600, 84), {}, kHeading.Left());
   display.levelText = Text(card, "level", TopRight(40, 30, 200, 84), {}, kHeading.Left());
   Text(card, "level_caption", TopRight(248, 42, 70, 70), Say("Haniwa_Level"), kCaption.Right());
-  display.picture = BuildHaniwaView(Well(card, "well", {{0, 0}, {0, 1}, {30, 40}, {370, -130}}), 400);
+  display.picture =
+      BuildHaniwaView(Well(card, "well", {{0, 0}, {0, 1}, {30, 40}, {370, -130}}), 400);
   Node& rows = Box(card, "rows", Fill(400, 130, 36, 44));
   const auto addRow = [&](int row, const char* caption) -> Label& {
     Node& cell = Box(Box(rows, "row", Row(row, 3)), "cell", Left(0, 0, 520, 124));

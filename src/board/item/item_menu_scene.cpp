@@ -23,9 +23,10 @@ settingWarp& BuildWarpHome(Node& parent) {
   Text(card, "explanation", TopRight(36, 136, 556, 230), Say("Warp_Explanation"), kParagraph);
 
   const Place action = BottomBand(44, 160, 36);
-  warp.warpButton = LongPressButton(
-      node, "warp", action,
-      {.text = Say("Warp_Button"), .icon = "icons/video_ad", .sound = CustomButton::ButtonSoundType::None});
+  warp.warpButton = LongPressButton(node, "warp", action,
+                                    {.text = Say("Warp_Button"),
+                                     .icon = "icons/video_ad",
+                                     .sound = CustomButton::ButtonSoundType::None});
   warp.whileReadyOb = Well(node, "waiting", action);
   Text(*warp.whileReadyOb, "text", Fill(20), Say("Warp_Waiting"), kBody.Tint(kWood).Wrapped());
   return warp;

@@ -50,7 +50,8 @@ subContentsExternalLink& BuildLinksPage(SubBoardMenuBase& menu) {
 
   page.startMenu = Box(node, "start");
   Node& list = Box(*page.startMenu, "list", Fill(0, 0, 0, 70));
-  page.dataMoveButton = AddLink(list, "move_data", "MoveData", "icons/phone", "icons/chevron_right");
+  page.dataMoveButton =
+      AddLink(list, "move_data", "MoveData", "icons/phone", "icons/chevron_right");
   page.reportBugButton = AddLink(list, "report", "Report", "icons/mail");
   page.twitterButton = AddLink(list, "social", "Social", "icons/flag");
   page.ppButton = AddLink(list, "privacy", "Privacy", "icons/lock");

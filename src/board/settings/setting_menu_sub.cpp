@@ -38,7 +38,7 @@ void SettingMenuSub::SetToggle(ToggleValue value, Toggle& toggle, Callbacks<bool
 }
 
 template <class T>
-void SettingMenuSub::BindSlider(T SaveDataSetting::*value, Slider& slider, Callbacks<T> callbacks,
+void SettingMenuSub::BindSlider(T SaveDataSetting::* value, Slider& slider, Callbacks<T> callbacks,
                                 void (*pressSound)(), void (*releaseSound)()) {
   OnPointer(slider, PointerEventKind::Down, callbacks.startInputMethod, pressSound);
   OnPointer(slider, PointerEventKind::Up, callbacks.endInputMethod, releaseSound);

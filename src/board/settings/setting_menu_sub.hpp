@@ -41,7 +41,7 @@ class SettingMenuSub : public Component {
 
  private:
   template <class T>
-  void BindSlider(T SaveDataSetting::*value, Slider& slider, Callbacks<T> callbacks,
+  void BindSlider(T SaveDataSetting::* value, Slider& slider, Callbacks<T> callbacks,
                   void (*pressSound)(), void (*releaseSound)());
 };
 

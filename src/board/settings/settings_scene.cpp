@@ -65,7 +65,9 @@ class Form {
   float y_ = 0;
 };
 
-Node& AddTab(Node& card, std::string name) { return Box(card, std::move(name), Fill(40, 26, 40, 30)); }
+Node& AddTab(Node& card, std::string name) {
+  return Box(card, std::move(name), Fill(40, 26, 40, 30));
+}
 Node& RowsOf(const CanvasGroup& details) { return details.GetNode().Child(0); }
 Label& BlockCaption(const Slider& slider) {
   return slider.GetNode().Parent()->Parent()->Child(0).Require<Label>();
@@ -95,8 +97,9 @@ settingGeneral& BuildGeneralTab(Node& card) {
   Form form(tab.GetNode(), 70);
   tab.skeltonUIToggle = form.AddSwitch("fade_controls", "FadeControls");
   tab.skeltonUIDetailCanvasGroup = form.AddDetails(kBlockHeight);
-  tab.skeltonUITimeSlider = Form(RowsOf(*tab.skeltonUIDetailCanvasGroup))
-                                .AddSlider("fade_time", Say("FadeTime").With("Value", ""), 20, true);
+  tab.skeltonUITimeSlider =
+      Form(RowsOf(*tab.skeltonUIDetailCanvasGroup))
+          .AddSlider("fade_time", Say("FadeTime").With("Value", ""), 20, true);
   tab.skeltonUITimeLocStrEvent = BlockCaption(*tab.skeltonUITimeSlider);
   tab.uiPosSlider = form.AddSlider("control_height", Say("ControlHeight"), 400, true);
   form.AddDivider();

@@ -48,7 +48,8 @@ void BuildRope(subBoard& board) {
   pull.fixPos = {-100, 130};
   board.pullRope = pull;
 
-  const Place aroundRope = BottomRight(kRopeInset - kPullAreaSize.x / 2, -kPullAreaSize.y, kPullAreaSize.x, kPullAreaSize.y);
+  const Place aroundRope = BottomRight(kRopeInset - kPullAreaSize.x / 2, -kPullAreaSize.y,
+                                       kPullAreaSize.x, kPullAreaSize.y);
   auto& tapArea = HitArea(board.GetNode(), "pull", aroundRope);
   tapArea.buttonSoundType = CustomButton::ButtonSoundType::None;
   tapArea.OnClickListener.Subscribe(&board, &subBoard::OnTap);

@@ -7,7 +7,8 @@
 
 namespace game {
 
-Data::Data(const DataValue& record) : DataID(record["DataID"].Int()), DataLabel(record["DataLabel"].String()) {
+Data::Data(const DataValue& record)
+    : DataID(record["DataID"].Int()), DataLabel(record["DataLabel"].String()) {
   // Records' texts name stats and enchants, whichever scene they are shown in.
   RegisterTextVariables();
 }
@@ -20,8 +21,12 @@ std::string Data::GetSpecificLcaleName(LocalizationMethod::LocaleName localeName
   return TableText(Loc_KeyLabel_Name()).In(LocalizationMethod::GetLocale(localeName)).Resolve();
 }
 
-LocString Data::TableText(std::string key) const { return LocString(Loc_TableLabel(), std::move(key)); }
+LocString Data::TableText(std::string key) const {
+  return LocString(Loc_TableLabel(), std::move(key));
+}
 
-LocString Data::OwnText(std::string_view suffix) const { return TableText(Loc_KeyLabelBase().append(suffix)); }
+LocString Data::OwnText(std::string_view suffix) const {
+  return TableText(Loc_KeyLabelBase().append(suffix));
+}
 
 }  // namespace game

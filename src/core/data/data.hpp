@@ -29,8 +29,12 @@ class Data {
   std::string Loc_KeyLabel_Name() const { return Loc_KeyLabelBase() + "_Name"; }
   std::string DataName() const { return GetLocString_Name().Resolve(); }
   std::string GetSpecificLcaleName(LocalizationMethod::LocaleName localeName) const;
-  std::string JapaneseName() const { return GetSpecificLcaleName(LocalizationMethod::LocaleName::Japanese); }
-  std::string EnglishName() const { return GetSpecificLcaleName(LocalizationMethod::LocaleName::English); }
+  std::string JapaneseName() const {
+    return GetSpecificLcaleName(LocalizationMethod::LocaleName::Japanese);
+  }
+  std::string EnglishName() const {
+    return GetSpecificLcaleName(LocalizationMethod::LocaleName::English);
+  }
 
   /// The record's index in its list.
   int DataID;

@@ -17,7 +17,9 @@ struct RunHooks {
   /// The current equip set's luck, in percentage points.
   std::function<int()> plusPercentChance = [] { return 0; };
   /// Whether the blessing is set on the equipped ore tree case.
-  std::function<bool(const OreBlessData*)> isBlessActive = [](const OreBlessData*) { return false; };
+  std::function<bool(const OreBlessData*)> isBlessActive = [](const OreBlessData*) {
+    return false;
+  };
   std::function<void(const OreBlessData*)> playBlessParticle = [](const OreBlessData*) {};
 };
 

@@ -15,7 +15,8 @@ template <class Asset>
 Asset& LoadOnce(const char* folder) {
   auto& loaded = RunLocal<std::unique_ptr<Asset>>();
   if (!loaded) {
-    loaded = std::make_unique<Asset>(DataValue::Load(std::string("data/") + folder + "/" + Asset::kAssetName + ".json"));
+    loaded = std::make_unique<Asset>(
+        DataValue::Load(std::string("data/") + folder + "/" + Asset::kAssetName + ".json"));
   }
   return *loaded;
 }

@@ -12,7 +12,9 @@ namespace {
 
 constexpr auto kTable = "Stats";
 
-std::string Name(DataStatsClass::Stats stat) { return Localize(kTable, std::string(EnumMethod::Name(stat))); }
+std::string Name(DataStatsClass::Stats stat) {
+  return Localize(kTable, std::string(EnumMethod::Name(stat)));
+}
 
 }  // namespace
 
@@ -32,6 +34,8 @@ std::string DataStatsClass::GetStatsUnitMini(Stats stat) {
   return std::ranges::count(MiniNoUnitStatsTypes, stat) > 0 ? std::string() : GetStatsUnit(stat);
 }
 
-const IconSheet& DataStatsClass::GetFontSpriteAsset() { return CommonData::Entity().statsMarkSpriteAsset; }
+const IconSheet& DataStatsClass::GetFontSpriteAsset() {
+  return CommonData::Entity().statsMarkSpriteAsset;
+}
 
 }  // namespace game

@@ -16,10 +16,26 @@ namespace game {
 class DataStatsClass {
  public:
   enum class Stats {
-    MoveSpeed, DigSpeed, CritChance, CritDamage, LightRange, BombRange, TorchRange, DigPower, Cost, Speed, Damage, Luck, Battery, BagSize, Sight, Duration,
+    MoveSpeed,
+    DigSpeed,
+    CritChance,
+    CritDamage,
+    LightRange,
+    BombRange,
+    TorchRange,
+    DigPower,
+    Cost,
+    Speed,
+    Damage,
+    Luck,
+    Battery,
+    BagSize,
+    Sight,
+    Duration,
   };
 
-  static constexpr std::array MiniNoUnitStatsTypes{Stats::BombRange, Stats::LightRange, Stats::TorchRange, Stats::BagSize};
+  static constexpr std::array MiniNoUnitStatsTypes{Stats::BombRange, Stats::LightRange,
+                                                   Stats::TorchRange, Stats::BagSize};
 
   /// The name with the icon behind it, and with the icon in front.
   static std::string GetStatsStr(Stats stat);

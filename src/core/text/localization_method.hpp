@@ -23,7 +23,8 @@ class LocalizationMethod {
   static std::string GetEmptyStr() { return GetLocStr_Empty().Resolve(); }
 
   /// Makes the label show an entry from now on, following the language and the variables.
-  static Label& AddLocStringBinder(Label& targetText, std::string tableName, std::string entryName, Arguments args = {});
+  static Label& AddLocStringBinder(Label& targetText, std::string tableName, std::string entryName,
+                                   Arguments args = {});
 };
 
 class LocStringExt {

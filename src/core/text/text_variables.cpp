@@ -41,7 +41,8 @@ class EnchantGroup final : public VariableGroup {
  public:
   Variable Member(std::string_view key) const override {
     const int id = ParseInt(key).value_or(-1);
-    if (id < 0 || id >= EnchantDataList::Entity().DataSum()) return Fixed(fmt::format("<noEncha_{}>", key));
+    if (id < 0 || id >= EnchantDataList::Entity().DataSum())
+      return Fixed(fmt::format("<noEncha_{}>", key));
     return std::make_shared<EnchantVar>(id, Level, Underline);
   }
 };
@@ -54,7 +55,8 @@ class SpaceVariable final : public VariableGroup {
  public:
   Variable Member(std::string_view key) const override {
     const auto count = ParseInt(key);
-    return Fixed(count ? "<nobr>" + std::string(std::max(0, *count), ' ') + "</nobr>" : "<spaceError>");
+    return Fixed(count ? "<nobr>" + std::string(std::max(0, *count), ' ') + "</nobr>"
+                       : "<spaceError>");
   }
 };
 

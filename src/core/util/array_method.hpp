@@ -13,18 +13,30 @@ namespace game {
 /// Operations on any array, span or vector.
 class ArrayMethod {
  public:
-  static bool InArea2D(int width, int height, int x, int y) { return x >= 0 && x < width && y >= 0 && y < height; }
+  static bool InArea2D(int width, int height, int x, int y) {
+    return x >= 0 && x < width && y >= 0 && y < height;
+  }
   template <class T>
-  static bool InArea2D(const Array2D<T>& array, Cell cell) { return array.Contains(cell); }
+  static bool InArea2D(const Array2D<T>& array, Cell cell) {
+    return array.Contains(cell);
+  }
   template <class T>
-  static bool InArea2D(const Array2D<T>& array, int x, int y) { return array.Contains({x, y}); }
+  static bool InArea2D(const Array2D<T>& array, int x, int y) {
+    return array.Contains({x, y});
+  }
 
   template <class Array, class T>
-  static void SetAll(Array& array, const T& value) { std::fill(std::begin(array), std::end(array), value); }
+  static void SetAll(Array& array, const T& value) {
+    std::fill(std::begin(array), std::end(array), value);
+  }
   template <class T>
-  static void PlusSize(std::vector<T>& array, int plusVal) { array.resize(std::max(0, Length(array) + plusVal)); }
+  static void PlusSize(std::vector<T>& array, int plusVal) {
+    array.resize(std::max(0, Length(array) + plusVal));
+  }
   template <class T>
-  static void MinusSize(std::vector<T>& array, int minusVal) { PlusSize(array, -minusVal); }
+  static void MinusSize(std::vector<T>& array, int minusVal) {
+    PlusSize(array, -minusVal);
+  }
 
   /// Throws when the array is empty.
   template <class Array>
@@ -34,7 +46,9 @@ class ArrayMethod {
   }
   /// A copy of one element. Throws when the array is empty.
   template <class Array>
-  static auto GetRandom(const Array& array) { return array[GetRandomIndex(array)]; }
+  static auto GetRandom(const Array& array) {
+    return array[GetRandomIndex(array)];
+  }
 
   /// Swaps each element with any other. The orders are not all equally likely, and the game's odds
   /// are balanced around that.
@@ -47,7 +61,9 @@ class ArrayMethod {
 
  private:
   template <class Array>
-  static int Length(const Array& array) { return static_cast<int>(std::size(array)); }
+  static int Length(const Array& array) {
+    return static_cast<int>(std::size(array));
+  }
 };
 
 using ListMethod = ArrayMethod;

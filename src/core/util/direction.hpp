@@ -10,7 +10,8 @@ namespace game {
 enum class Direction { Up, Right, Down, Left };
 enum class DirectionDiagonal { UpRight, DownRight, DownLeft, UpLeft };
 
-inline constexpr std::array kDirections{Direction::Up, Direction::Right, Direction::Down, Direction::Left};
+inline constexpr std::array kDirections{Direction::Up, Direction::Right, Direction::Down,
+                                        Direction::Left};
 inline constexpr std::array kDiagonals{DirectionDiagonal::UpRight, DirectionDiagonal::DownRight,
                                        DirectionDiagonal::DownLeft, DirectionDiagonal::UpLeft};
 
@@ -25,7 +26,9 @@ class DirectionExt {
   /// The angle, in degrees, that makes a picture drawn pointing down point in `dir`.
   static float ToRot(Direction dir);
   static Direction Reverse(Direction dir);
-  static bool IsHorizontal(Direction dir) { return dir == Direction::Right || dir == Direction::Left; }
+  static bool IsHorizontal(Direction dir) {
+    return dir == Direction::Right || dir == Direction::Left;
+  }
 };
 
 class DirectionDiagonalExt {

@@ -39,13 +39,16 @@ consteval auto Names(std::integer_sequence<int, Index...>) {
 
 /// The names of an `enum class` that numbers its values 0, 1, 2, ..., in order.
 template <class E>
-inline constexpr auto kEnumNames = enum_detail::Names<E>(std::make_integer_sequence<int, enum_detail::Count<E>()>());
+inline constexpr auto kEnumNames =
+    enum_detail::Names<E>(std::make_integer_sequence<int, enum_detail::Count<E>()>());
 
 /// For any `enum class` that numbers its values 0, 1, 2, ...
 class EnumMethod {
  public:
   template <class E>
-  static constexpr int GetEnumLength() { return static_cast<int>(kEnumNames<E>.size()); }
+  static constexpr int GetEnumLength() {
+    return static_cast<int>(kEnumNames<E>.size());
+  }
 
   template <class E>
   static constexpr bool IsDefined(E value) {
@@ -54,14 +57,20 @@ class EnumMethod {
 
   /// 0 for a number that is none of the values.
   template <class E>
-  static constexpr int GetEnumInt(E value) { return IsDefined(value) ? static_cast<int>(value) : 0; }
+  static constexpr int GetEnumInt(E value) {
+    return IsDefined(value) ? static_cast<int>(value) : 0;
+  }
 
   /// The next value; after the last, the first.
   template <class E>
-  static constexpr E ShiftPlus(E value) { return static_cast<E>((GetEnumInt(value) + 1) % GetEnumLength<E>()); }
+  static constexpr E ShiftPlus(E value) {
+    return static_cast<E>((GetEnumInt(value) + 1) % GetEnumLength<E>());
+  }
 
   template <class E>
-  static E GetRandom() { return static_cast<E>(Random::Int(0, GetEnumLength<E>())); }
+  static E GetRandom() {
+    return static_cast<E>(Random::Int(0, GetEnumLength<E>()));
+  }
 
   template <class E>
   static constexpr auto Values() {

@@ -22,10 +22,18 @@ class TransformExt {
 
 class RecttransformExt {
  public:
-  static void SetAnchorPosX(Node& node, float value) { node.SetAnchoredPosition({value, node.AnchoredPosition().y}); }
-  static void SetAnchorPosY(Node& node, float value) { node.SetAnchoredPosition({node.AnchoredPosition().x, value}); }
-  static void SetSizeDeltaX(Node& node, float value) { node.SetExtraSize({value, node.ExtraSize().y}); }
-  static void SetSizeDeltaY(Node& node, float value) { node.SetExtraSize({node.ExtraSize().x, value}); }
+  static void SetAnchorPosX(Node& node, float value) {
+    node.SetAnchoredPosition({value, node.AnchoredPosition().y});
+  }
+  static void SetAnchorPosY(Node& node, float value) {
+    node.SetAnchoredPosition({node.AnchoredPosition().x, value});
+  }
+  static void SetSizeDeltaX(Node& node, float value) {
+    node.SetExtraSize({value, node.ExtraSize().y});
+  }
+  static void SetSizeDeltaY(Node& node, float value) {
+    node.SetExtraSize({node.ExtraSize().x, value});
+  }
 
   /// A random point, in the parent's space, of a rectangle of the node's size around its position.
   static Vec2 GetAreaPos(const Node& node);

@@ -12,7 +12,9 @@ namespace {
 
 constexpr int kMaxWeight = 1'000'000;
 
-int Sum(const std::vector<int>& weights) { return std::accumulate(weights.begin(), weights.end(), 0); }
+int Sum(const std::vector<int>& weights) {
+  return std::accumulate(weights.begin(), weights.end(), 0);
+}
 
 int DrawIndex(const std::vector<int>& weights, int sum) {
   int rest = Random::Int(1, sum + 1);
@@ -31,13 +33,15 @@ int PercentCalc::GetPercentIndex() {
 }
 
 PercentCalcSO::PercentCalcSO(const DataValue& table)
-    : percent(table["percent"].List([](const DataValue& weight) { return weight.IntIn(0, kMaxWeight); })),
+    : percent(table["percent"].List(
+          [](const DataValue& weight) { return weight.IntIn(0, kMaxWeight); })),
       valueSum(table["valueSum"].Int()) {
   table["valueSum"].Require(valueSum == Sum(percent), "differs from the sum of the weights");
   table["percent"].Require(valueSum > 0, "needs a weight above 0");
   if (!table.Has("percentName")) return;
   percentName = table["percentName"].Strings();
-  table["percentName"].Require(percentName.size() == percent.size(), "needs one name for each weight");
+  table["percentName"].Require(percentName.size() == percent.size(),
+                               "needs one name for each weight");
 }
 
 PercentCalcSO PercentCalcSO::Load(std::string_view name) {

@@ -6,7 +6,8 @@ std::vector<int> UtilMethod::PickUpNums(int count, int numMin, int numMax) {
   std::vector<int> pool;
   for (int number = numMin; number <= numMax; ++number) pool.push_back(number);
   std::vector<int> picks;
-  while (std::ssize(picks) < count && !pool.empty()) picks.push_back(GetAndRemoveRandomElement(pool));
+  while (std::ssize(picks) < count && !pool.empty())
+    picks.push_back(GetAndRemoveRandomElement(pool));
   return picks;
 }
 

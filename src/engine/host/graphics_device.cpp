@@ -17,8 +17,9 @@ void SetDrawColor(SDL_Renderer* renderer, Color color) {
 }
 
 SDL_BlendMode PremultipliedBlend() {
-  return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-                                    SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
+  return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                    SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO,
+                                    SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
 }
 
 }  // namespace
@@ -41,10 +42,11 @@ void GraphicsDevice::Present(const SDL_Rect& viewport) {
 Pixels GraphicsDevice::Capture(float scale) {
   Pixels pixels(RoundToInt(Screen::Width() * scale), RoundToInt(Screen::Height() * scale));
   const auto target = CreateTexture(SDL_TEXTUREACCESS_TARGET, pixels.Width(), pixels.Height());
-  sdl::Require(SDL_SetRenderTarget(renderer_.get(), target.get()) == 0, "The screen cannot be captured");
+  sdl::Require(SDL_SetRenderTarget(renderer_.get(), target.get()) == 0,
+               "The screen cannot be captured");
   Draw(scale);
-  sdl::Require(SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.Bytes().data(),
-                                    kPixelBytes * pixels.Width()) == 0,
+  sdl::Require(SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32,
+                                    pixels.Bytes().data(), kPixelBytes * pixels.Width()) == 0,
                "The screen cannot be read");
   SDL_SetRenderTarget(renderer_.get(), nullptr);
   pixels.FlipRows();
@@ -72,9 +74,10 @@ void GraphicsDevice::Draw(float scale) {
   for (const Batch::Call& call : batch_.Calls()) {
     const Batch::DeviceVertex& first = batch_.Vertices().front();
     SDL_RenderGeometryRaw(renderer_.get(), Page(call.page), &first.x, kStride,
-                          reinterpret_cast<const SDL_Color*>(first.rgba.data()), kStride, &first.u, kStride,
-                          static_cast<int>(batch_.Vertices().size()), &batch_.Indices()[call.firstIndex],
-                          static_cast<int>(call.indexCount), sizeof(int));
+                          reinterpret_cast<const SDL_Color*>(first.rgba.data()), kStride, &first.u,
+                          kStride, static_cast<int>(batch_.Vertices().size()),
+                          &batch_.Indices()[call.firstIndex], static_cast<int>(call.indexCount),
+                          sizeof(int));
   }
 }
 
@@ -82,7 +85,8 @@ void GraphicsDevice::UploadTextures() {
   for (const Atlas::Upload& upload : batch_.GetAtlas().TakeUploads()) {
     Guarded([&] {
       const std::vector<uint8_t> bytes = Resample(upload.texture.Read(), upload.variant);
-      const SDL_Rect bordered{upload.slot.x - 1, upload.slot.y - 1, upload.slot.width + 2, upload.slot.height + 2};
+      const SDL_Rect bordered{upload.slot.x - 1, upload.slot.y - 1, upload.slot.width + 2,
+                              upload.slot.height + 2};
       SDL_UpdateTexture(Page(upload.slot.page), &bordered, bytes.data(), kPixelBytes * bordered.w);
     });
   }
@@ -90,16 +94,20 @@ void GraphicsDevice::UploadTextures() {
 
 SDL_Texture* GraphicsDevice::Page(int index) {
   while (static_cast<int>(pages_.size()) <= index) {
-    const bool point = batch_.GetAtlas().PageFilter(static_cast<int>(pages_.size())) == TextureFilter::Point;
+    const bool point =
+        batch_.GetAtlas().PageFilter(static_cast<int>(pages_.size())) == TextureFilter::Point;
     pages_.push_back(CreateTexture(SDL_TEXTUREACCESS_STATIC, Atlas::kPageSide, Atlas::kPageSide));
     SDL_SetTextureBlendMode(pages_.back().get(), PremultipliedBlend());
-    SDL_SetTextureScaleMode(pages_.back().get(), point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    SDL_SetTextureScaleMode(pages_.back().get(),
+                            point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   }
   return pages_[index].get();
 }
 
-sdl::Owned<SDL_Texture> GraphicsDevice::CreateTexture(SDL_TextureAccess access, int width, int height) {
-  sdl::Owned<SDL_Texture> texture(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, access, width, height));
+sdl::Owned<SDL_Texture> GraphicsDevice::CreateTexture(SDL_TextureAccess access, int width,
+                                                      int height) {
+  sdl::Owned<SDL_Texture> texture(
+      SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, access, width, height));
   sdl::Require(texture != nullptr, "A texture cannot be made");
   return texture;
 }

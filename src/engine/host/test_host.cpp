@@ -37,7 +37,8 @@ void PinLoadedLibraries() {
         return 0;
       },
       &names);
-  for (const std::string& name : names) dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+  for (const std::string& name : names)
+    dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
 }  // namespace
@@ -64,7 +65,9 @@ struct TestHost::Display {
 TestHost::TestHost() : TestHost(Options{}) {}
 
 TestHost::TestHost(Options options)
-    : options_(std::move(options)), dataPath_(MakeTemporaryFolder()), display_(std::make_unique<Display>()) {
+    : options_(std::move(options)),
+      dataPath_(MakeTemporaryFolder()),
+      display_(std::make_unique<Display>()) {
   Worker::SetStepped(true);
   DataFolder::Set(dataPath_);
 }

@@ -11,7 +11,8 @@ constexpr float kMaxScreenHeight = 2520;
 
 WindowFit::WindowFit(Cell windowSize)
     : window(glm::max(windowSize, 1)),
-      screenHeight(std::clamp(std::ceil(Screen::kWidth * window.y / window.x), Screen::kMinHeight, kMaxScreenHeight)) {
+      screenHeight(std::clamp(std::ceil(Screen::kWidth * window.y / window.x), Screen::kMinHeight,
+                              kMaxScreenHeight)) {
   const float aspect = screenHeight / Screen::kWidth;
   size.x = std::clamp(RoundToInt(window.y / aspect), 1, window.x);
   size.y = std::clamp(FloorToInt(size.x * aspect + 0.01f), 1, window.y);

@@ -67,9 +67,13 @@ Affine View::WorldToScreen(const Affine& toWorld) {
   return {toWorld.xAxis * scale, toWorld.yAxis * scale, WorldToScreen(toWorld.origin)};
 }
 
-Vec2 View::WorldToScreen(Vec2 worldPoint) { return (worldPoint - Centre()) * UnitsToScreen() + Screen::Size() / 2.f; }
+Vec2 View::WorldToScreen(Vec2 worldPoint) {
+  return (worldPoint - Centre()) * UnitsToScreen() + Screen::Size() / 2.f;
+}
 
-Vec2 View::ScreenToWorld(Vec2 screenPoint) { return (screenPoint - Screen::Size() / 2.f) / UnitsToScreen() + Centre(); }
+Vec2 View::ScreenToWorld(Vec2 screenPoint) {
+  return (screenPoint - Screen::Size() / 2.f) / UnitsToScreen() + Centre();
+}
 
 Color View::Background() { return state->background; }
 void View::SetBackground(Color color) { state->background = color; }
@@ -92,7 +96,8 @@ void View::Update() {
   const bool cut = std::exchange(view.cut, false) || driver->blendTime <= 0;
   view.glide = cut ? 1 : Clamp01(view.glide + Clock::RealDelta() / driver->blendTime);
   const float left = 1 - glm::smoothstep(0.f, 1.f, view.glide);
-  view.now = {Lerp(driver->Focus(), view.glideStart.centre, left), Lerp(driver->size, view.glideStart.size, left)};
+  view.now = {Lerp(driver->Focus(), view.glideStart.centre, left),
+              Lerp(driver->size, view.glideStart.size, left)};
 }
 
 }  // namespace engine

@@ -33,7 +33,9 @@ void Walk(const Node& node, Inherited state, std::vector<CanvasLayer>& layers) {
   }
   for (const auto& component : node.Components()) {
     auto* graphic = component->IsLive() ? dynamic_cast<Graphic*>(component.get()) : nullptr;
-    if (graphic) layers[state.layer].graphics.push_back({graphic, state.clip, state.alpha, state.blocksRaycasts});
+    if (graphic)
+      layers[state.layer].graphics.push_back(
+          {graphic, state.clip, state.alpha, state.blocksRaycasts});
   }
   if (const auto* mask = node.Get<RectMask>(); mask && mask->IsEnabled()) {
     state.clip = state.clip.Intersection(Screen::RectOf(node));
@@ -45,7 +47,8 @@ void Walk(const Node& node, Inherited state, std::vector<CanvasLayer>& layers) {
 
 bool Covers(const Node& node, const Affine& sceneToScreen, Vec2 screenPoint) {
   const Affine toScreen = sceneToScreen * node.WorldTransform();
-  return toScreen.Determinant() != 0 && node.LocalRect().Contains(toScreen.Inverse().Apply(screenPoint));
+  return toScreen.Determinant() != 0 &&
+         node.LocalRect().Contains(toScreen.Inverse().Apply(screenPoint));
 }
 
 }  // namespace
@@ -66,7 +69,8 @@ std::vector<Graphic*> GraphicsAt(Vec2 screenPoint) {
   for (const CanvasLayer& layer : CollectCanvasLayers()) {
     const Affine sceneToScreen = layer.canvas->SceneToScreen();
     for (const PlacedGraphic& placed : layer.graphics) {
-      if (placed.graphic->raycastTarget && placed.blocksRaycasts && placed.clip.Contains(screenPoint) &&
+      if (placed.graphic->raycastTarget && placed.blocksRaycasts &&
+          placed.clip.Contains(screenPoint) &&
           Covers(placed.graphic->GetNode(), sceneToScreen, screenPoint)) {
         hits.push_back(placed.graphic);
       }

@@ -13,7 +13,8 @@ class Painter;
 
 /// The base of everything that is drawn. Under a `Canvas` a graphic is drawn in hierarchy order,
 /// one pixel to a unit. Outside any it is drawn in the world by its sorting order, 128 pixels to a
-/// unit. A subclass that overrides `OnEnable`, `OnDisable` or `OnPlacementChanged` must call this class's.
+/// unit. A subclass that overrides `OnEnable`, `OnDisable` or `OnPlacementChanged` must call this
+/// class's.
 class Graphic : public Component {
  public:
   ~Graphic() override;
@@ -49,8 +50,8 @@ class Graphic : public Component {
  protected:
   /// What `PixelRect` returns, for graphics whose size is not their node's.
   virtual Rect Area(float pixelsPerUnit) const;
-  /// True promises that nothing is painted outside `Area`, and that `OnPlacementChanged` is called whenever
-  /// that changes. In the world such a graphic costs nothing while it is out of view.
+  /// True promises that nothing is painted outside `Area`, and that `OnPlacementChanged` is called
+  /// whenever that changes. In the world such a graphic costs nothing while it is out of view.
   virtual bool IsBounded() const { return false; }
 
  private:

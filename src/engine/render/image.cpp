@@ -28,7 +28,8 @@ void DrawSweep(Painter& painter, const Sprite& sprite, Rect rect, Color color, f
   };
   const Vertex middle = vertex({0.5f, 0.5f});
   for (int start = 0; start < degrees; start += 90) {
-    painter.DrawQuad(sprite, {middle, edge(start), edge(std::min(start + 45.f, degrees)), edge(std::min(start + 90.f, degrees))});
+    painter.DrawQuad(sprite, {middle, edge(start), edge(std::min(start + 45.f, degrees)),
+                              edge(std::min(start + 90.f, degrees))});
   }
 }
 
@@ -79,7 +80,8 @@ void Image::Paint(Painter& painter) {
     rect = Rect::Around(rect.Centre(), sprite_.Size() * std::min(room.x, room.y));
   }
   if (fillAmount_ < 1) {
-    if (fillFrom_ == FillFrom::Clockwise) return DrawSweep(painter, sprite_, rect, GetColor(), 360 * fillAmount_);
+    if (fillFrom_ == FillFrom::Clockwise)
+      return DrawSweep(painter, sprite_, rect, GetColor(), 360 * fillAmount_);
     const Rect part = FilledPart(fillFrom_, fillAmount_);
     painter.ClipTo({rect.min + rect.Size() * part.min, rect.min + rect.Size() * part.max});
   }

@@ -17,7 +17,8 @@ Vec2 Normal(Vec2 from, Vec2 to) {
 Vec2 Mitre(const std::vector<Vec2>& points, size_t index) {
   const Vec2 before = Normal(points[index == 0 ? 0 : index - 1], points[index]);
   const Vec2 after = Normal(points[index], points[std::min(index + 1, points.size() - 1)]);
-  return (before + after) / std::max(1 + glm::dot(before, after), 2 / (kLongestMitre * kLongestMitre));
+  return (before + after) /
+         std::max(1 + glm::dot(before, after), 2 / (kLongestMitre * kLongestMitre));
 }
 
 }  // namespace
@@ -26,10 +27,12 @@ void Line::Paint(Painter& painter) {
   if (worldSpace) painter.UseSceneSpace();
   const float scale = worldSpace ? 1 : PixelsPerUnit();
   const auto edge = [&](size_t index, Vec2 uv) {
-    return Vertex{(points[index] + Mitre(points, index) * width * (uv.y - 0.5f)) * scale, uv, GetColor()};
+    return Vertex{(points[index] + Mitre(points, index) * width * (uv.y - 0.5f)) * scale, uv,
+                  GetColor()};
   };
   for (size_t i = 1; i < points.size(); ++i) {
-    painter.DrawQuad(sprite, {edge(i - 1, {0, 0}), edge(i, {1, 0}), edge(i, {1, 1}), edge(i - 1, {0, 1})});
+    painter.DrawQuad(sprite,
+                     {edge(i - 1, {0, 0}), edge(i, {1, 0}), edge(i, {1, 1}), edge(i - 1, {0, 1})});
   }
 }
 

@@ -61,7 +61,8 @@ void Painter::DrawSliced(const Sprite& sprite, Rect rect, Color color, float bor
   if (slice == Slice{}) return Draw(sprite, rect, color);
   if (rect.IsEmpty()) return;
   // One scale for both axes keeps round corners round on a rectangle too small for them.
-  const Vec2 room = rect.Size() / glm::max(Vec2(slice.left + slice.right, slice.bottom + slice.top), 1e-3f);
+  const Vec2 room =
+      rect.Size() / glm::max(Vec2(slice.left + slice.right, slice.bottom + slice.top), 1e-3f);
   const float scale = std::min({borderScale, room.x, room.y});
   const Bands columns(rect.min.x, rect.max.x, slice.left, slice.right, sprite.Size().x, scale);
   const Bands rows(rect.min.y, rect.max.y, slice.bottom, slice.top, sprite.Size().y, scale);
@@ -69,8 +70,9 @@ void Painter::DrawSliced(const Sprite& sprite, Rect rect, Color color, float bor
   for (size_t i = 0; i < quads.size(); ++i) {
     const size_t x = i % 3;
     const size_t y = i / 3;
-    quads[i] = MakeQuad({{columns.position[x], rows.position[y]}, {columns.position[x + 1], rows.position[y + 1]}},
-                        {{columns.uv[x], rows.uv[y]}, {columns.uv[x + 1], rows.uv[y + 1]}}, color, color);
+    quads[i] = MakeQuad(
+        {{columns.position[x], rows.position[y]}, {columns.position[x + 1], rows.position[y + 1]}},
+        {{columns.uv[x], rows.uv[y]}, {columns.uv[x + 1], rows.uv[y + 1]}}, color, color);
   }
   Paint(sprite, quads, borderScale);
 }
@@ -89,12 +91,15 @@ void Painter::DrawQuad(const Sprite& sprite, const std::array<Vertex, 4>& corner
   Paint(sprite, {&corners, 1}, SpriteScale(sprite, span(&Vertex::uv), span(&Vertex::position)));
 }
 
-void Painter::ClipTo(Rect rect) { setup_.clip = setup_.clip.Intersection(setup_.toScreen.Bounds(rect)); }
+void Painter::ClipTo(Rect rect) {
+  setup_.clip = setup_.clip.Intersection(setup_.toScreen.Bounds(rect));
+}
 
 void Painter::UseSceneSpace() { setup_.toScreen = setup_.sceneToScreen; }
 
 float Painter::DeviceScale() const {
-  return batch_.DeviceScale() * std::max(glm::length(setup_.toScreen.xAxis), glm::length(setup_.toScreen.yAxis));
+  return batch_.DeviceScale() *
+         std::max(glm::length(setup_.toScreen.xAxis), glm::length(setup_.toScreen.yAxis));
 }
 
 Vec2 Painter::Snap(Vec2 position) const {
@@ -110,12 +115,16 @@ void Painter::Tile(const Sprite& sprite, Rect rect, float tileScale, Color botto
   const Vec2 tile = sprite ? glm::max(sprite.Size() * tileScale, kSmallestTile) : rect.Size();
   const Cell first(glm::floor((visible.min - rect.min) / tile));
   const Cell end(glm::ceil((visible.max - rect.min) / tile));
-  const auto colorAt = [&](float y) { return Lerp(bottom, top, InverseLerp(rect.min.y, rect.max.y, y)); };
+  const auto colorAt = [&](float y) {
+    return Lerp(bottom, top, InverseLerp(rect.min.y, rect.max.y, y));
+  };
   std::vector<Quad> quads;
   for (int y = first.y; y < end.y; ++y) {
     for (int x = first.x; x < end.x; ++x) {
-      const Rect part{rect.min + Vec2(x, y) * tile, glm::min(rect.min + Vec2(x + 1, y + 1) * tile, rect.max)};
-      quads.push_back(MakeQuad(part, {{0, 0}, part.Size() / tile}, colorAt(part.min.y), colorAt(part.max.y)));
+      const Rect part{rect.min + Vec2(x, y) * tile,
+                      glm::min(rect.min + Vec2(x + 1, y + 1) * tile, rect.max)};
+      quads.push_back(
+          MakeQuad(part, {{0, 0}, part.Size() / tile}, colorAt(part.min.y), colorAt(part.max.y)));
     }
   }
   Paint(sprite, quads, tileScale);

@@ -78,7 +78,8 @@ class Painter {
   void Paint(const Sprite& sprite, std::span<const Quad> quads, float spriteScale);
   void PaintGlow(const Sprite& sprite, std::span<const Quad> quads, float spriteScale);
   void PaintFill(const Sprite& sprite, std::span<const Quad> quads, float spriteScale);
-  void Apply(const Coat& coat, const Sprite& sprite, std::span<const Quad> quads, float spriteScale);
+  void Apply(const Coat& coat, const Sprite& sprite, std::span<const Quad> quads,
+             float spriteScale);
 
   Batch& batch_;
   Setup setup_;

@@ -14,13 +14,14 @@ constexpr double kGlowPeriod = 1.4;
 /// How far across `size` a fill has come at `value`.
 float FillWidth(float value, Vec2 size) {
   const float end = std::min(size.y / 4, size.x / 2);
-  return end * InverseLerp(0, 0.25f, value) + (size.x - 2 * end) * InverseLerp(0.25f, 0.75f, value) +
-         end * InverseLerp(0.75f, 1, value);
+  return end * InverseLerp(0, 0.25f, value) +
+         (size.x - 2 * end) * InverseLerp(0.25f, 0.75f, value) + end * InverseLerp(0.75f, 1, value);
 }
 
 Color Premultiplied(Color color, bool additive) {
   const float alpha = Clamp01(color.a);
-  return {Clamp01(color.r) * alpha, Clamp01(color.g) * alpha, Clamp01(color.b) * alpha, additive ? 0 : alpha};
+  return {Clamp01(color.r) * alpha, Clamp01(color.g) * alpha, Clamp01(color.b) * alpha,
+          additive ? 0 : alpha};
 }
 
 }  // namespace
@@ -34,14 +35,17 @@ void Painter::Paint(const Sprite& sprite, std::span<const Quad> quads, float spr
       return PaintFill(sprite, quads, spriteScale);
     case Kind::Flash:
       Apply({}, sprite, quads, spriteScale);
-      return Apply({.color = material_.color, .form = TextureForm::Silhouette}, sprite, quads, spriteScale);
+      return Apply({.color = material_.color, .form = TextureForm::Silhouette}, sprite, quads,
+                   spriteScale);
     default:
-      return Apply({.color = material_.color, .additive = material_.kind == Kind::Additive}, sprite, quads, spriteScale);
+      return Apply({.color = material_.color, .additive = material_.kind == Kind::Additive}, sprite,
+                   quads, spriteScale);
   }
 }
 
 void Painter::PaintGlow(const Sprite& sprite, std::span<const Quad> quads, float spriteScale) {
-  const float pulse = 0.5f + 0.5f * static_cast<float>(std::sin(Clock::RealNow() * 2 * kPi / kGlowPeriod));
+  const float pulse =
+      0.5f + 0.5f * static_cast<float>(std::sin(Clock::RealNow() * 2 * kPi / kGlowPeriod));
   const Color glow = material_.color;
   for (int i = 0; i < kHaloCopies; ++i) {
     Apply({.color = glow.WithAlpha(glow.a * Lerp(0.25f, 0.5f, pulse)),
@@ -50,20 +54,24 @@ void Painter::PaintGlow(const Sprite& sprite, std::span<const Quad> quads, float
           sprite, quads, spriteScale);
   }
   Apply({}, sprite, quads, spriteScale);
-  Apply({.color = glow.WithAlpha(glow.a * Lerp(0.05f, 0.25f, pulse)), .form = TextureForm::Silhouette, .additive = true},
+  Apply({.color = glow.WithAlpha(glow.a * Lerp(0.05f, 0.25f, pulse)),
+         .form = TextureForm::Silhouette,
+         .additive = true},
         sprite, quads, spriteScale);
 }
 
 void Painter::PaintFill(const Sprite& sprite, std::span<const Quad> quads, float spriteScale) {
   Apply({}, sprite, quads, spriteScale);
   if (material_.fadeValue <= 0) return;
-  const Rect filled{area_.min, {area_.min.x + FillWidth(material_.fadeValue, area_.Size()), area_.max.y}};
+  const Rect filled{area_.min,
+                    {area_.min.x + FillWidth(material_.fadeValue, area_.Size()), area_.max.y}};
   Painter cover = *this;
   cover.ClipTo(filled);
   cover.Apply({.color = material_.color, .form = TextureForm::Face}, sprite, quads, spriteScale);
 }
 
-void Painter::Apply(const Coat& coat, const Sprite& sprite, std::span<const Quad> quads, float spriteScale) {
+void Painter::Apply(const Coat& coat, const Sprite& sprite, std::span<const Quad> quads,
+                    float spriteScale) {
   const Texture& texture = sprite.GetTexture();
   if (texture.Width() == 0 || texture.Height() == 0) return;
   std::optional<Atlas::Slot> slot;
@@ -73,9 +81,12 @@ void Painter::Apply(const Coat& coat, const Sprite& sprite, std::span<const Quad
     Rect bounds{Vec2(HUGE_VALF), Vec2(-HUGE_VALF)};
     for (size_t i = 0; i < corners.size(); ++i) {
       const Vertex& vertex = quad[i];
-      Color color = coat.color * (coat.form == TextureForm::Picture ? vertex.color : kWhite.WithAlpha(vertex.color.a));
+      Color color =
+          coat.color *
+          (coat.form == TextureForm::Picture ? vertex.color : kWhite.WithAlpha(vertex.color.a));
       if (material_.kind == Kind::Gradient) {
-        color = color * Lerp(material_.colorBottom, material_.colorTop, InverseLerp(area_.min.y, area_.max.y, vertex.position.y));
+        color = color * Lerp(material_.colorBottom, material_.colorTop,
+                             InverseLerp(area_.min.y, area_.max.y, vertex.position.y));
       }
       color.a *= setup_.alpha;
       opacity += color.a;

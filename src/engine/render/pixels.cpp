@@ -8,7 +8,9 @@
 namespace engine {
 
 Pixels::Pixels(int width, int height)
-    : width_(std::max(width, 0)), height_(std::max(height, 0)), bytes_(size_t{4} * width_ * height_) {}
+    : width_(std::max(width, 0)),
+      height_(std::max(height, 0)),
+      bytes_(size_t{4} * width_ * height_) {}
 
 Color Pixels::Get(int x, int y) const {
   if (!Contains(x, y)) return kClear;
@@ -55,8 +57,8 @@ std::string Pixels::EncodePng() const {
   png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
   std::string file(size, '\0');
   const int bottomUpStride = -3 * width_;
-  if (rgb.empty() ||
-      !png_image_write_to_memory(&image, file.data(), &size, 0, rgb.data(), bottomUpStride, nullptr)) {
+  if (rgb.empty() || !png_image_write_to_memory(&image, file.data(), &size, 0, rgb.data(),
+                                                bottomUpStride, nullptr)) {
     throw std::runtime_error(std::string("The picture cannot be encoded as PNG. ") + image.message);
   }
   file.resize(size);

@@ -29,7 +29,9 @@ Affine Screen::FromLocal(const Node& node) {
   return inWorld ? View::WorldToScreen(node.WorldTransform()) : node.WorldTransform();
 }
 
-Vec2 Screen::ToLocal(const Node& node, Vec2 screenPoint) { return FromLocal(node).Inverse().Apply(screenPoint); }
+Vec2 Screen::ToLocal(const Node& node, Vec2 screenPoint) {
+  return FromLocal(node).Inverse().Apply(screenPoint);
+}
 
 Rect Screen::RectOf(const Node& node) { return FromLocal(node).Bounds(node.LocalRect()); }
 

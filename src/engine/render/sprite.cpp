@@ -15,7 +15,8 @@ struct Sprite::Data {
 };
 
 Sprite::Sprite(const Texture& texture, Vec2 pivot)
-    : Sprite(texture, {static_cast<float>(texture.Width()), static_cast<float>(texture.Height())}, pivot) {}
+    : Sprite(texture, {static_cast<float>(texture.Width()), static_cast<float>(texture.Height())},
+             pivot) {}
 
 Sprite::Sprite(const Texture& texture, Vec2 size, Vec2 pivot, Slice slice, std::string name)
     : data_(std::make_shared<Data>(Data{texture, size, pivot, slice, std::move(name)})) {}
@@ -39,7 +40,9 @@ std::vector<std::string> Sprite::Names(std::string_view prefix) {
 }
 
 std::vector<Sprite> Sprite::LoadFrames(std::string_view name) {
-  const auto frameName = [&](size_t index) { return std::string(name) + "_" + std::to_string(index); };
+  const auto frameName = [&](size_t index) {
+    return std::string(name) + "_" + std::to_string(index);
+  };
   std::vector<Sprite> frames{Load(frameName(0))};
   while (Exists(frameName(frames.size()))) frames.push_back(Load(frameName(frames.size())));
   return frames;
@@ -49,7 +52,8 @@ Sprite Sprite::White() {
   static const Sprite white = [] {
     Pixels pixels(1, 1);
     pixels.Fill(kWhite);
-    return Sprite(Texture(pixels, TextureFilter::Smooth), {kPixelsPerWorldUnit, kPixelsPerWorldUnit}, {0.5f, 0.5f});
+    return Sprite(Texture(pixels, TextureFilter::Smooth),
+                  {kPixelsPerWorldUnit, kPixelsPerWorldUnit}, {0.5f, 0.5f});
   }();
   return white;
 }

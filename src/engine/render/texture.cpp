@@ -59,7 +59,8 @@ Pixels Texture::Read() const {
 }
 
 Pixels& Texture::Edit() {
-  if (!data_ || data_->produce) throw std::logic_error("A null or deferred texture cannot be edited");
+  if (!data_ || data_->produce)
+    throw std::logic_error("A null or deferred texture cannot be edited");
   ++data_->version;
   return data_->pixels;
 }

@@ -39,7 +39,9 @@ void groundZoomUI::OnEndZoom() {
 }
 
 void groundZoomUI::Zoom(float target) {
-  zoomTween_.SetTween(ValueTo(*this, zoomLevel_, target, kZoomSpeed, [this](float level) { SetZoomLevel(level); }).BySpeed());
+  zoomTween_.SetTween(ValueTo(*this, zoomLevel_, target, kZoomSpeed, [this](float level) {
+                        SetZoomLevel(level);
+                      }).BySpeed());
 }
 
 void groundZoomUI::SetZoomLevel(float level) {

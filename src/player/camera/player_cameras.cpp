@@ -38,7 +38,8 @@ void playerCameras::OnCreate() {
 void playerCameras::OnFirstFrame() {
   FitToScreen();
   Screen::Resized.Subscribe(this, &playerCameras::FitToScreen);
-  playerGroundInOutChecker::OnPlayerInOutGroundListener.Subscribe(this, [this](bool inGround) { inGround ? EnterGround() : ExitGround(); });
+  playerGroundInOutChecker::OnPlayerInOutGroundListener.Subscribe(
+      this, [this](bool inGround) { inGround ? EnterGround() : ExitGround(); });
 }
 
 Camera& playerCameras::GetCam(CamMode mode) const { return *vcams[static_cast<size_t>(mode)]; }
@@ -65,7 +66,11 @@ void playerCameras::SetGroundCamSize(bool anim) {
   const int tenths = playerEquipInfo::Current().CamSizePlus + bonusGroundCamSize;
   const float end = DefaultCamSize() + static_cast<float>(tenths) * 0.1f;
   if (!anim) return ApplyGroundSize(end);
-  setGroundCamTween_ = ValueTo(*this, GetCam(CamMode::Ground).size, end, kResizeSpeed, [this](float size) { ApplyGroundSize(size); }).BySpeed().Linear().OnComplete([this] { SetGroundCamSize(false); });
+  setGroundCamTween_ = ValueTo(*this, GetCam(CamMode::Ground).size, end, kResizeSpeed,
+                               [this](float size) { ApplyGroundSize(size); })
+                           .BySpeed()
+                           .Linear()
+                           .OnComplete([this] { SetGroundCamSize(false); });
 }
 
 void playerCameras::ApplyGroundSize(float size) const {
@@ -111,7 +116,8 @@ void playerCameras::OnLightUpBlock() {
   lightUpCount_ = 0;
   ++lightUpBonusCount_;
   const TotemData* totem = HawkEyeTotem();
-  bonusGroundCamSize += (UpSizePerHawkBonus + TotemDataExt::BlessValue(totem)) * TotemDataExt::ActiveCount(totem);
+  bonusGroundCamSize +=
+      (UpSizePerHawkBonus + TotemDataExt::BlessValue(totem)) * TotemDataExt::ActiveCount(totem);
   TotemDataExt::PlayBlessParticles(totem);
   SetGroundCamSize(true);
   totemEffectDisplay::PlayText(totem, true);

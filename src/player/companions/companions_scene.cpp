@@ -27,7 +27,9 @@ followGhost& BuildGhost(Node& parent) {
   ghost.sRenderer = picture.Add<SpriteRenderer>(Sprite(), world_order::kCompanion);
   auto& animator = node.Add<Animator>();
   animator.speed = Random::Cosmetic().Float(0.85f, 1.15f);
-  animator.AddState("float", 1.6f).Position(picture, {{0, {0, -0.04f}}, {0.8f, {0, 0.04f}}, {1.6f, {0, -0.04f}}}).Loop();
+  animator.AddState("float", 1.6f)
+      .Position(picture, {{0, {0, -0.04f}}, {0.8f, {0, 0.04f}}, {1.6f, {0, -0.04f}}})
+      .Loop();
   return ghost;
 }
 
@@ -35,23 +37,36 @@ void BuildPet(Node& parent) {
   Node& node = parent.AddChild("pet").SetActive(false);
   Node& figure = node.AddChild("figure").SetScale(0.4f);
   auto& pet = node.Add<petHaniwa>();
-  pet.bodySRenderer = figure.AddChild("body").SetPosition({0, -0.35f}).Add<SpriteRenderer>(Sprite(), kPetOrder);
-  pet.headSRendrer = figure.AddChild("head").SetPosition({0, 0.306f}).Add<SpriteRenderer>(Sprite(), kPetOrder);
+  pet.bodySRenderer =
+      figure.AddChild("body").SetPosition({0, -0.35f}).Add<SpriteRenderer>(Sprite(), kPetOrder);
+  pet.headSRendrer =
+      figure.AddChild("head").SetPosition({0, 0.306f}).Add<SpriteRenderer>(Sprite(), kPetOrder);
   // An ordinary pet plays this at a quarter of its speed.
   pet.animator = node.Add<Animator>();
   pet.animator->AddState("waddle", 0.3f)
       .Rotation(figure, {{0, -6}, {0.15f, 6}, {0.3f, -6}})
-      .Position(figure, {{0, {0, 0}}, {0.075f, {0, 0.05f}}, {0.15f, {0, 0}}, {0.225f, {0, 0.05f}}, {0.3f, {0, 0}}})
+      .Position(figure, {{0, {0, 0}},
+                         {0.075f, {0, 0.05f}},
+                         {0.15f, {0, 0}},
+                         {0.225f, {0, 0.05f}},
+                         {0.3f, {0, 0}}})
       .Loop();
 }
 
 SpriteRenderer& BuildWorn(Node& body, Vec2 position) {
-  return body.AddChild("amulet").SetPosition(position).SetActive(false).Add<SpriteRenderer>(Sprite(), kAmuletOrder);
+  return body.AddChild("amulet").SetPosition(position).SetActive(false).Add<SpriteRenderer>(
+      Sprite(), kAmuletOrder);
 }
 
 ParticleEmitter& BuildCurseAura(Node& parent) {
-  const ParticleSettings settings{.playOnEnable = true, .loop = true, .rate = 2.5f, .radius = 0.4f,
-                                  .lifetime = {0.9f, 1.3f}, .size = {0.16f, 0.26f}, .speed = {0.25f, 0.5f}, .spread = 40,
+  const ParticleSettings settings{.playOnEnable = true,
+                                  .loop = true,
+                                  .rate = 2.5f,
+                                  .radius = 0.4f,
+                                  .lifetime = {0.9f, 1.3f},
+                                  .size = {0.16f, 0.26f},
+                                  .speed = {0.25f, 0.5f},
+                                  .spread = 40,
                                   .worldSpace = true};
   return parent.AddChild("aura").SetActive(false).Add<ParticleEmitter>(settings, kAmuletOrder);
 }

@@ -20,7 +20,8 @@ constexpr float kTurnStep = 0.01f;
 Vec2 GhostOffset(int index, Direction facing) {
   const Vec2 ahead = DirectionExt::ToV2(facing);
   const Vec2 across = Vec2(1, 1) - glm::abs(ahead);
-  return -ahead * (kLeadGhostGap + kGhostSpacing * index) + across * (index % 2 == 0 ? kGhostZigzag : -kGhostZigzag);
+  return -ahead * (kLeadGhostGap + kGhostSpacing * index) +
+         across * (index % 2 == 0 ? kGhostZigzag : -kGhostZigzag);
 }
 
 Vec2 PetOffset(int slotIndex, Direction facing) {

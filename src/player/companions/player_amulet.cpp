@@ -20,7 +20,8 @@ constexpr int kFramesBetweenMoves = 3;
 void playerAmulet::OnFirstFrame() {
   PlayerManager& player = PlayerManager::Entity();
   player.BeforePlayerMoveListener.Subscribe(this, [this](Cell) { BeforeMove(); });
-  player.AfterPlayerMoveListener.Subscribe(this, [this](Cell) { endMoveCor_ = StartTask(EndMoveMode()); });
+  player.AfterPlayerMoveListener.Subscribe(
+      this, [this](Cell) { endMoveCor_ = StartTask(EndMoveMode()); });
 }
 
 void playerAmulet::SetActive(const AmuletPtr& amulet) {
@@ -51,7 +52,8 @@ void playerAmulet::SetDeactive() {
   worn_ = nullptr;
   srenYoko->GetNode().SetActive(false);
   srenTate->GetNode().SetActive(false);
-  for (const Ref<ParticleEmitter>& particles : curseParticles) particles->GetNode().SetActive(false);
+  for (const Ref<ParticleEmitter>& particles : curseParticles)
+    particles->GetNode().SetActive(false);
   animSeq_.Kill();
 }
 

@@ -26,10 +26,13 @@ void followGhost::InitSet(GhostRank rank, Node& playerTM) {
 }
 
 Vec2 followGhost::TargetPos() const {
-  return playerTM_->WorldPosition() + GhostOffset(ghostIndex, PlayerManager::Entity().actionDir) + posDif_;
+  return playerTM_->WorldPosition() + GhostOffset(ghostIndex, PlayerManager::Entity().actionDir) +
+         posDif_;
 }
 
-float followGhost::speedMulti() const { return ghostIndex == 0 ? kLeadSpeedMulti : speedMultiDefault_; }
+float followGhost::speedMulti() const {
+  return ghostIndex == 0 ? kLeadSpeedMulti : speedMultiDefault_;
+}
 
 void followGhost::OnLateUpdate() { Trail(GetNode(), TargetPos(), kGhostRate * speedMulti()); }
 
@@ -47,7 +50,8 @@ Vec2 playerFollowGhosts::GetUseGhostPos() const {
 }
 
 void playerFollowGhosts::ForceSetGhostsPos() {
-  for (const Ref<followGhost>& ghost : followGhosts_) ghost->GetNode().SetWorldPosition(ghost->TargetPos());
+  for (const Ref<followGhost>& ghost : followGhosts_)
+    ghost->GetNode().SetWorldPosition(ghost->TargetPos());
 }
 
 void playerFollowGhosts::PlusGhostsPos(Vec2 offset) {

@@ -14,7 +14,8 @@ namespace game {
 using CamMode = playerCameras::CamMode;
 
 void playerGroundInOutChecker::OnFirstFrame() {
-  PlayerManager::Entity().BeforePlayerMoveListener.Subscribe(this, &playerGroundInOutChecker::OnPlayerMove);
+  PlayerManager::Entity().BeforePlayerMoveListener.Subscribe(
+      this, &playerGroundInOutChecker::OnPlayerMove);
 }
 
 void playerGroundInOutChecker::OnPlayerMove(Cell cell) {

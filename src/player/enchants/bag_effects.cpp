@@ -65,7 +65,8 @@ class Rich : public ListeningEffect {
       ShowEnchantText(true, false);
       PlayBlessParticle();
     });
-    Listen(DropItemCreator::OnDropRuinCoinCheckRichListener, [this](Cell pos, bool) { DropExtraRuinCoins(pos); });
+    Listen(DropItemCreator::OnDropRuinCoinCheckRichListener,
+           [this](Cell pos, bool) { DropExtraRuinCoins(pos); });
   }
 
   void DropExtraRuinCoins(Cell pos) const {
@@ -100,12 +101,10 @@ class Speedy : public HalfGaugeEffect {
 
 std::vector<EffectClass> BagEffects() {
   return {
-EffectClass::Of<OreLover>("OreLover"),
-EffectClass::Of<GoodStorage>("GoodStorage"),
-EffectClass::Of<Collector>("Collector"),
-EffectClass::Of<Rich>("Rich"),
-EffectClass::Of<Speedy>("Speedy"),
-};
+      EffectClass::Of<OreLover>("OreLover"),   EffectClass::Of<GoodStorage>("GoodStorage"),
+      EffectClass::Of<Collector>("Collector"), EffectClass::Of<Rich>("Rich"),
+      EffectClass::Of<Speedy>("Speedy"),
+  };
 }
 
 }  // namespace game

@@ -90,11 +90,11 @@ class Master : public OnCriticalEffectBase {
 
 std::vector<EffectClass> CriticalEffects() {
   return {
-EffectClass::Of<CriticalGift>("CriticalGift"),
-EffectClass::Of<CriticalSpeed>("CriticalSpeed"),
-EffectClass::Of<CriticalTorch>("CriticalTorch"),
-EffectClass::Of<Master>("Master"),
-};
+      EffectClass::Of<CriticalGift>("CriticalGift"),
+      EffectClass::Of<CriticalSpeed>("CriticalSpeed"),
+      EffectClass::Of<CriticalTorch>("CriticalTorch"),
+      EffectClass::Of<Master>("Master"),
+  };
 }
 
 }  // namespace game

@@ -16,7 +16,9 @@ class OnDropOreEffectBase : public ListeningEffect {
  protected:
   virtual void OnDropOreEvent(const OreData* ore, Cell pos, bool byGimlo) = 0;
   void StartListening() final {
-    Listen(block_normal::OnDropOreListener, [this](const OreData* ore, Cell pos, bool byGimlo) { OnDropOreEvent(ore, pos, byGimlo); });
+    Listen(block_normal::OnDropOreListener, [this](const OreData* ore, Cell pos, bool byGimlo) {
+      OnDropOreEvent(ore, pos, byGimlo);
+    });
   }
 };
 
@@ -35,7 +37,8 @@ class UnstableOre : public OnDropOreEffectBase {
 
   void OnDropOreEvent(const OreData* ore, Cell pos, bool byGimlo) override {
     if (!byGimlo || !Roll()) return;
-    bombCreator::SetBomb(pos, kArea, ore->oreSprite, kFuseSeconds, RollBless(), BombTypeForBless::Ore);
+    bombCreator::SetBomb(pos, kArea, ore->oreSprite, kFuseSeconds, RollBless(),
+                         BombTypeForBless::Ore);
     ShowEnchantText(true, true);
   }
 };
@@ -78,13 +81,10 @@ class ItemMaster : public EnchantEffect {};
 
 std::vector<EffectClass> DropEffects() {
   return {
-EffectClass::Of<LuckyOre>("LuckyOre"),
-EffectClass::Of<UnstableOre>("UnstableOre"),
-EffectClass::Of<EnergizedOre>("EnergizedOre"),
-EffectClass::Of<LockPick>("LockPick"),
-EffectClass::Of<CrateBomb>("CrateBomb"),
-EffectClass::Of<ItemMaster>("ItemMaster"),
-};
+      EffectClass::Of<LuckyOre>("LuckyOre"),         EffectClass::Of<UnstableOre>("UnstableOre"),
+      EffectClass::Of<EnergizedOre>("EnergizedOre"), EffectClass::Of<LockPick>("LockPick"),
+      EffectClass::Of<CrateBomb>("CrateBomb"),       EffectClass::Of<ItemMaster>("ItemMaster"),
+  };
 }
 
 }  // namespace game

@@ -71,7 +71,8 @@ class HalfGaugeEffect : public EnchantEffect {
   explicit HalfGaugeEffect(Boost boost) : boost_(boost) {}
 
   void Follow(StaticEvent<int, int>& gauge) {
-    gauge.Subscribe(this, [this](int current, int max) { SetEffectActive(max > 0 && current <= max / 2); });
+    gauge.Subscribe(
+        this, [this](int current, int max) { SetEffectActive(max > 0 && current <= max / 2); });
   }
   void SetEffectActive(bool active) {
     if (active == effectActive) return;

@@ -20,10 +20,13 @@ void EnchantEffect::DestroyEquip() {
 }
 
 void EnchantEffect::ShowEnchantText(bool upAnim, bool overrideAnim) const {
-  enchantEffectDisplay::Entity().ShowText(this, enchantData->GetEnchantName(lv, false, true), upAnim, overrideAnim);
+  enchantEffectDisplay::Entity().ShowText(this, enchantData->GetEnchantName(lv, false, true),
+                                          upAnim, overrideAnim);
 }
 
-const OreBlessData* EnchantEffect::ThisOreBless() const { return OreBlessDataList::Entity().GetBless(enchantData); }
+const OreBlessData* EnchantEffect::ThisOreBless() const {
+  return OreBlessDataList::Entity().GetBless(enchantData);
+}
 
 bool EnchantEffect::JudgeApplyOreBless() const {
   const OreBlessData* bless = ThisOreBless();
@@ -37,10 +40,11 @@ void EnchantEffect::SetTimeLimitEffect(float limitTime, bool overrideText) {
     ShowEnchantText(true, overrideText);
     PlayBlessParticle();
   }
-  timeLimitEffectEndTween_ = DelayedCall(*this, targetEquipInfo->PlusEffectTime + limitTime, [this] {
-    TimeLimitEffect(false);
-    AnnounceSwitch(false);
-  });
+  timeLimitEffectEndTween_ =
+      DelayedCall(*this, targetEquipInfo->PlusEffectTime + limitTime, [this] {
+        TimeLimitEffect(false);
+        AnnounceSwitch(false);
+      });
 }
 
 int EnchantEffect::Value() const { return enchantData->GetLvValue(lv); }
@@ -57,7 +61,9 @@ bool EnchantEffect::GetPerJudge(int percent, bool plusEffect) const {
   return RollPercent(percent + (plusEffect ? targetEquipInfo->PlusPercentChance : 0));
 }
 
-bool EnchantEffect::RollBless() const { return JudgeApplyOreBless() && ThisOreBless()->JudgeBlessPercent(false); }
+bool EnchantEffect::RollBless() const {
+  return JudgeApplyOreBless() && ThisOreBless()->JudgeBlessPercent(false);
+}
 
 void EnchantEffect::TryBlessTrigger(const std::function<void()>& action) const {
   if (JudgeApplyOreBless()) ThisOreBless()->TryFireTriggerEffect(action);

@@ -25,7 +25,8 @@ class EnchantEffect : public Object {
   virtual void Equippedd();
   virtual void Unequipped() { currentEquip = false; }
   /// For every hit of the current set, before the block takes it.
-  virtual void AtkDamageEffect(GroundBlockBase& /*block*/, bool /*critical*/, float& /*atkMulti*/) {}
+  virtual void AtkDamageEffect(GroundBlockBase& /*block*/, bool /*critical*/, float& /*atkMulti*/) {
+  }
   /// The set is thrown away, so a timed change is not taken back.
   virtual void DestroyEquip();
 

@@ -7,7 +7,8 @@
 namespace game {
 
 std::unique_ptr<EnchantEffect> CreateEnchantEffect(const EnchantData* data, int lv) {
-  for (const auto family : {StatEffects, HitEffects, CriticalEffects, EnergyEffects, DropEffects, BagEffects}) {
+  for (const auto family :
+       {StatEffects, HitEffects, CriticalEffects, EnergyEffects, DropEffects, BagEffects}) {
     for (const EffectClass& effectClass : family()) {
       if (effectClass.name != data->DataLabel) continue;
       std::unique_ptr<EnchantEffect> effect = effectClass.make();

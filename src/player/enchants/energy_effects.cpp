@@ -40,7 +40,9 @@ class BatteryBomb : public OnChangeBatteryEffectBase {
 
   void OnChangeBatteryEvent() override {
     if (!Roll()) return;
-    bombCreator::SetBomb(PlayerManager::Entity().playerPos, kArea, CommonData::Entity().emptyBatterySprite, kFuseSeconds, RollBless(), BombTypeForBless::Battery);
+    bombCreator::SetBomb(PlayerManager::Entity().playerPos, kArea,
+                         CommonData::Entity().emptyBatterySprite, kFuseSeconds, RollBless(),
+                         BombTypeForBless::Battery);
     ShowEnchantText(true, true);
   }
 };
@@ -85,7 +87,9 @@ class BoostStart : public TimedBoost<EnchantEffect, Boost::Move> {
     if (!inGround) return EndTimeLimitEffect();
     const TotemData* totem = TotemDataList::Entity().starTotem;
     totemEffectDisplay::PlayText(totem, true);
-    SetTimeLimitEffect(static_cast<float>(kSeconds + kSecondsPerStarTotem * TotemDataExt::ActiveCount(totem)), true);
+    SetTimeLimitEffect(
+        static_cast<float>(kSeconds + kSecondsPerStarTotem * TotemDataExt::ActiveCount(totem)),
+        true);
   }
 };
 
@@ -93,13 +97,13 @@ class BoostStart : public TimedBoost<EnchantEffect, Boost::Move> {
 
 std::vector<EffectClass> EnergyEffects() {
   return {
-EffectClass::Of<Scout>("Scout"),
-EffectClass::Of<QuickStart>("QuickStart"),
-EffectClass::Of<BatteryBomb>("BatteryBomb"),
-EffectClass::Of<Efficiency>("Efficiency"),
-EffectClass::Of<Guts>("Guts"),
-EffectClass::Of<BoostStart>("BoostStart"),
-};
+      EffectClass::Of<Scout>("Scout"),
+      EffectClass::Of<QuickStart>("QuickStart"),
+      EffectClass::Of<BatteryBomb>("BatteryBomb"),
+      EffectClass::Of<Efficiency>("Efficiency"),
+      EffectClass::Of<Guts>("Guts"),
+      EffectClass::Of<BoostStart>("BoostStart"),
+  };
 }
 
 }  // namespace game

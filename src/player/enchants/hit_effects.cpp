@@ -12,7 +12,8 @@ namespace game {
 namespace {
 
 bool IsOreBlock(const GroundBlockBase& block) {
-  return dynamic_cast<const block_normal*>(&block) && block_normal::GetInfoAttachment(block.blockInfo()) == Attachment::Ore;
+  return dynamic_cast<const block_normal*>(&block) &&
+         block_normal::GetInfoAttachment(block.blockInfo()) == Attachment::Ore;
 }
 
 /// Shows its name when the player turns to its kind of block, and not at every hit.
@@ -21,7 +22,8 @@ class OreCrusher : public EnchantEffect {
 
   static LastHitBlock KindOf(const GroundBlockBase& block) {
     if (IsOreBlock(block)) return LastHitBlock::Ore;
-    const bool crushable = dynamic_cast<const block_healBlock*>(&block) && TotemDataExt::EffectActive(TotemDataList::Entity().crusherTotem);
+    const bool crushable = dynamic_cast<const block_healBlock*>(&block) &&
+                           TotemDataExt::EffectActive(TotemDataList::Entity().crusherTotem);
     return crushable ? LastHitBlock::HealBlock : LastHitBlock::Other;
   }
 
@@ -32,7 +34,8 @@ class OreCrusher : public EnchantEffect {
     atkMulti += Ratio() + (kind == LastHitBlock::Ore ? BlessRatio() : 0);
     if (!changed) return;
     Announce();
-    if (kind == LastHitBlock::HealBlock) totemEffectDisplay::PlayText(TotemDataList::Entity().crusherTotem, false);
+    if (kind == LastHitBlock::HealBlock)
+      totemEffectDisplay::PlayText(TotemDataList::Entity().crusherTotem, false);
   }
 
   LastHitBlock lastHitBlock_ = LastHitBlock::Other;
@@ -63,10 +66,10 @@ class Miner : public EnchantEffect {
 
 std::vector<EffectClass> HitEffects() {
   return {
-EffectClass::Of<OreCrusher>("OreCrusher"),
-EffectClass::Of<OreCritical>("OreCritical"),
-EffectClass::Of<Miner>("Miner"),
-};
+      EffectClass::Of<OreCrusher>("OreCrusher"),
+      EffectClass::Of<OreCritical>("OreCritical"),
+      EffectClass::Of<Miner>("Miner"),
+  };
 }
 
 }  // namespace game

@@ -69,7 +69,9 @@ class OverHeat : public StatsChangeEffectBase {
     set.Cost += 1;
     set.SpeedDig += BlessedValue();
   }
-  void AtkDamageEffect(GroundBlockBase&, bool, float& atkMulti) override { atkMulti += Ratio() + BlessRatio(); }
+  void AtkDamageEffect(GroundBlockBase&, bool, float& atkMulti) override {
+    atkMulti += Ratio() + BlessRatio();
+  }
 };
 
 class Explorer : public StatsChangeEffectBase {
@@ -97,20 +99,20 @@ class Timer : public StatsChangeEffectBase {
 
 std::vector<EffectClass> StatEffects() {
   return {
-EffectClass::Of<DigPowerUp>("DigPowerUp"),
-EffectClass::Of<MoveSpeedUp>("MoveSpeedUp"),
-EffectClass::Of<DigSpeedUp>("DigSpeedUp"),
-EffectClass::Of<LightAreaUp>("LightAreaUp"),
-EffectClass::Of<TorchUp>("TorchUp"),
-EffectClass::Of<Bomber>("Bomber"),
-EffectClass::Of<CostDown>("CostDown"),
-EffectClass::Of<OverHeat>("OverHeat"),
-EffectClass::Of<CriticalChanceUp>("CriticalChanceUp"),
-EffectClass::Of<CriticalDamageUp>("CriticalDamageUp"),
-EffectClass::Of<Explorer>("Explorer"),
-EffectClass::Of<Lucky>("Lucky"),
-EffectClass::Of<Timer>("Timer"),
-};
+      EffectClass::Of<DigPowerUp>("DigPowerUp"),
+      EffectClass::Of<MoveSpeedUp>("MoveSpeedUp"),
+      EffectClass::Of<DigSpeedUp>("DigSpeedUp"),
+      EffectClass::Of<LightAreaUp>("LightAreaUp"),
+      EffectClass::Of<TorchUp>("TorchUp"),
+      EffectClass::Of<Bomber>("Bomber"),
+      EffectClass::Of<CostDown>("CostDown"),
+      EffectClass::Of<OverHeat>("OverHeat"),
+      EffectClass::Of<CriticalChanceUp>("CriticalChanceUp"),
+      EffectClass::Of<CriticalDamageUp>("CriticalDamageUp"),
+      EffectClass::Of<Explorer>("Explorer"),
+      EffectClass::Of<Lucky>("Lucky"),
+      EffectClass::Of<Timer>("Timer"),
+  };
 }
 
 }  // namespace game

@@ -16,7 +16,9 @@ Image& ImageOf(const CustomButton& button) { return button.GetNode().Require<Ima
 
 }  // namespace
 
-CustomButton& playerArrowInput::Arrow(Direction dir) const { return *buttons[static_cast<size_t>(dir)]; }
+CustomButton& playerArrowInput::Arrow(Direction dir) const {
+  return *buttons[static_cast<size_t>(dir)];
+}
 CustomButton& playerArrowInput::upButton() const { return Arrow(Direction::Up); }
 CustomButton& playerArrowInput::enterButton() const { return *buttons.back(); }
 
@@ -77,7 +79,8 @@ void playerArrowInput::LimitStartMove() {
 void playerArrowInput::SetLimitMode(bool limitMode, float animTime) {
   for (const Direction dir : {Direction::Up, Direction::Right, Direction::Left}) {
     Arrow(dir).SetInteractable(!limitMode);
-    FadeTo(ImageOf(Arrow(dir)), limitMode ? kLockedArrowAlpha : kArrowAlpha, animTime).Delayed(0.1f);
+    FadeTo(ImageOf(Arrow(dir)), limitMode ? kLockedArrowAlpha : kArrowAlpha, animTime)
+        .Delayed(0.1f);
   }
 }
 

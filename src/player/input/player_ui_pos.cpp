@@ -6,7 +6,8 @@ namespace game {
 
 void playerUIPos::OnFirstFrame() {
   baseYPos_ = baseUIRTM->AnchoredPosition().y;
-  for (const Ref<Node>& target : targetUIsRTM) uIInfos_.push_back({target, target->AnchoredPosition().y});
+  for (const Ref<Node>& target : targetUIsRTM)
+    uIInfos_.push_back({target, target->AnchoredPosition().y});
   SetPos();
 }
 

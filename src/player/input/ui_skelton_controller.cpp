@@ -15,7 +15,8 @@ constexpr float kFadeInSpeed = 3;
 }  // namespace
 
 void uiSkeltonController::OnFirstFrame() {
-  playerArrowInput::OnChangeInputStatsListener.Subscribe(this, &uiSkeltonController::OnChangeInputStats);
+  playerArrowInput::OnChangeInputStatsListener.Subscribe(this,
+                                                         &uiSkeltonController::OnChangeInputStats);
   monoTweens_.resize(canvasGroups.size());
 }
 
@@ -24,7 +25,8 @@ void uiSkeltonController::OnChangeInputStats(bool whileInput) {
   if (!settings.uiSkeltonWhenAction) return;
   const float delay = static_cast<float>(settings.uiSkeltonAnimTimeCount) * 0.1f;
   for (size_t i = 0; i < canvasGroups.size(); ++i) {
-    const Tween fade = whileInput ? FadeTo(canvasGroups[i], kFadedAlpha, kFadeOutSpeed) : FadeTo(canvasGroups[i], 1, kFadeInSpeed).Delayed(delay);
+    const Tween fade = whileInput ? FadeTo(canvasGroups[i], kFadedAlpha, kFadeOutSpeed)
+                                  : FadeTo(canvasGroups[i], 1, kFadeInSpeed).Delayed(delay);
     monoTweens_[i].SetTween(fade.BySpeed().Linear());
   }
 }

@@ -22,19 +22,27 @@ constexpr float kBreathTime = 1.8f;
 
 std::vector<Sprite> Frames(std::string_view name, int count) {
   std::vector<Sprite> frames;
-  for (int i = 0; i < count; ++i) frames.push_back(Sprite::Load(fmt::format("player/{}_{}", name, i)));
+  for (int i = 0; i < count; ++i)
+    frames.push_back(Sprite::Load(fmt::format("player/{}_{}", name, i)));
   return frames;
 }
 
-void AddBodyStates(Animator& animator, SpriteRenderer& skin, const std::string& view, int walkFrames) {
-  animator.AddState(view + "_idle", kBreathTime).Loop()
+void AddBodyStates(Animator& animator, SpriteRenderer& skin, const std::string& view,
+                   int walkFrames) {
+  animator.AddState(view + "_idle", kBreathTime)
+      .Loop()
       .Frames(skin, {Sprite::Load(fmt::format("player/{}_idle", view))})
       .Stretch(skin, {{0, {1, 1}}, {kBreathTime / 2, {1.025f, 0.975f}}, {kBreathTime, {1, 1}}})
       .Position(skin, {{0, {0, 0}}, {kBreathTime / 2, {0, -0.012f}}, {kBreathTime, {0, 0}}});
-  animator.AddState(view + "_walk", kStrideTime).Loop()
+  animator.AddState(view + "_walk", kStrideTime)
+      .Loop()
       .Frames(skin, Frames(view + "_walk", walkFrames))
       .Scale(skin, {{0, 1}})
-      .Position(skin, {{0, {0, 0}}, {kStrideTime / 4, {0, 0.04f}}, {kStrideTime / 2, {0, 0}}, {kStrideTime * 3 / 4, {0, 0.04f}}, {kStrideTime, {0, 0}}});
+      .Position(skin, {{0, {0, 0}},
+                       {kStrideTime / 4, {0, 0.04f}},
+                       {kStrideTime / 2, {0, 0}},
+                       {kStrideTime * 3 / 4, {0, 0.04f}},
+                       {kStrideTime, {0, 0}}});
 }
 
 void AddEyes(Node& skin, std::string_view prefix, playerEyes& eyes) {
@@ -56,9 +64,12 @@ void AddGimlo(playerModel::ModelInfos& info) {
   info.gimloSRenderer = blade;
   info.gimloAnimator = blade.GetNode().Add<Animator>();
   info.gimloAnimator->SetEnabled(false);
-  info.gimloAnimator->AddState("dig", kThrustTime).Loop()
+  info.gimloAnimator->AddState("dig", kThrustTime)
+      .Loop()
       .Frames(blade, Frames("gimlo_blade", 4))
-      .Position(blade, {{0, {0, -0.16f}}, {kThrustTime * 0.6f, {0, 0.04f}, Ease::OutQuad}, {kThrustTime, {0, -0.16f}, Ease::InQuad}});
+      .Position(blade, {{0, {0, -0.16f}},
+                        {kThrustTime * 0.6f, {0, 0.04f}, Ease::OutQuad},
+                        {kThrustTime, {0, -0.16f}, Ease::InQuad}});
 }
 
 /// Returns the body's picture, for its animations.
@@ -82,12 +93,14 @@ playerModel& BuildPlayerModel(Node& player, playerEyes& eyes) {
   AddBodyStates(*model.horizontalInfo.bodyAnimator, side, "side", 4);
   AddEyes(side.GetNode(), "side_eyes", eyes);
 
-  SpriteRenderer& front = AddFigure(node.AddChild("front").SetActive(false), model.verticalInfo, "player/down_idle");
+  SpriteRenderer& front =
+      AddFigure(node.AddChild("front").SetActive(false), model.verticalInfo, "player/down_idle");
   AddBodyStates(*model.verticalInfo.bodyAnimator, front, "down", 2);
   AddBodyStates(*model.verticalInfo.bodyAnimator, front, "up", 2);
   AddEyes(front.GetNode(), "eyes", eyes);
 
-  const playerModel::Pose sideways{"side_idle", "side_walk", {-0.45f, -0.2f}, -90, kGimloInFront, {-kLean, 0}};
+  const playerModel::Pose sideways{"side_idle", "side_walk",   {-0.45f, -0.2f},
+                                   -90,         kGimloInFront, {-kLean, 0}};
   model.poses = {{{"up_idle", "up_walk", {0, 0.55f}, 180, kGimloBehind, {0, kLean}},
                   sideways,
                   {"down_idle", "down_walk", {0, -0.5f}, 0, kGimloInFront, {0, -kLean}},

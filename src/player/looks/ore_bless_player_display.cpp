@@ -25,7 +25,9 @@ void oreBlessPlayerParticle::ShowParticle(Direction dir) {
 void oreBlessPlayerDisplay::OnCreate() {
   SceneEntity::OnCreate();
   particles_.resize(OreBlessDataList::Entity().list.size());
-  RunHooks::Current().playBlessParticle = [](const OreBlessData* bless) { Entity().PlayParticle(bless); };
+  RunHooks::Current().playBlessParticle = [](const OreBlessData* bless) {
+    Entity().PlayParticle(bless);
+  };
 }
 
 void oreBlessPlayerDisplay::PlayParticle(const OreBlessData* bless) {

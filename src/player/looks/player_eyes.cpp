@@ -12,8 +12,10 @@ constexpr float kWakeSeconds = 0.4f;
 }  // namespace
 
 void playerEyes::OnFirstFrame() {
-  groundBatteryUI::OnGetEnergyListener.Subscribe(this, [this] { ShowForAWhile(EyeStats::Love, loveEyeTween_); });
-  groundBagUI::OnGetOreListener.Subscribe(this, [this](bool&) { ShowForAWhile(EyeStats::Kira, kiraEyeTween_); });
+  groundBatteryUI::OnGetEnergyListener.Subscribe(
+      this, [this] { ShowForAWhile(EyeStats::Love, loveEyeTween_); });
+  groundBagUI::OnGetOreListener.Subscribe(
+      this, [this](bool&) { ShowForAWhile(EyeStats::Kira, kiraEyeTween_); });
 }
 
 void playerEyes::SetStatsObjsActive(EyeStats stats, bool active) {
@@ -28,7 +30,9 @@ void playerEyes::SetStatsObjsActive(EyeStats stats, bool active) {
 void playerEyes::ShowForAWhile(EyeStats stats, Tween& timer) {
   timer.Kill();
   SetStatsObjsActive(stats, true);
-  timer = DelayedCall(*this, kLookSeconds, [this, stats] { SetStatsObjsActive(stats, false); }).Unscaled();
+  timer = DelayedCall(*this, kLookSeconds, [this, stats] {
+            SetStatsObjsActive(stats, false);
+          }).Unscaled();
 }
 
 void playerEyes::ActivateEyes() {

@@ -32,7 +32,11 @@ void totemEffectDisplay::TextInfo::Play() {
   ob->SetPosition({random.Float(-0.25f, 0.25f), 1.5f + random.Float(0, 0.15f)});
   ob->SetScale(0).SetActive(true);
   text->SetAlpha(1);
-  seq = Sequence(ob).Append(ScaleTo(ob, 1.1f, 0.2f)).Append(ScaleTo(ob, 1, 0.03f)).Append(FadeTo(text, 0, 0.3f).Delayed(0.5f)).OnComplete([node = ob] { node->SetActive(false); });
+  seq = Sequence(ob)
+            .Append(ScaleTo(ob, 1.1f, 0.2f))
+            .Append(ScaleTo(ob, 1, 0.03f))
+            .Append(FadeTo(text, 0, 0.3f).Delayed(0.5f))
+            .OnComplete([node = ob] { node->SetActive(false); });
 }
 
 }  // namespace game

@@ -17,7 +17,9 @@ constexpr int kMarkReach = 2;
 
 bool InRuin() { return StageManager::ActiveStageMode() == StageMode::Ruin; }
 
-int PosToArrayIndex(Cell pos) { return pos.x - EDGEPOS_LEFT + GROUNDWIDTH * (pos.y + GROUNDHEIGHT); }
+int PosToArrayIndex(Cell pos) {
+  return pos.x - EDGEPOS_LEFT + GROUNDWIDTH * (pos.y + GROUNDHEIGHT);
+}
 
 BlockType TypeAt(const GroundArray<Cell>& blocks, int x, int y) {
   return static_cast<BlockType>(blocks.Access(x, y).x);

@@ -15,7 +15,9 @@ constexpr float kFallHeight = 10;
 }  // namespace
 
 void OpeningAnim::OnFirstFrame() {
-  if (TutorialManager::TutorialPlayed(TutorialName::Start) || TutorialManager::Entity().skipTutorial) return;
+  if (TutorialManager::TutorialPlayed(TutorialName::Start) ||
+      TutorialManager::Entity().skipTutorial)
+    return;
   for (const Ref<Node>& part : startDisableTms) part->SetScale(0);
   // A taller screen sees higher, and must not show the figure waiting in the sky.
   const Camera& camera = playerCameras::Entity().GetCam(playerCameras::CamMode::Field);

@@ -31,7 +31,8 @@ constexpr float kAtkLossPerShortfall = 0.1f;
 constexpr int kLowestSpeed = 5;
 
 void AddEnchant(equipInfo& set, const std::optional<EnchantStats>& enchant) {
-  if (enchant) set.enchantsList.push_back(CreateEnchantEffect(enchant->GetEnchantData(), enchant->lv));
+  if (enchant)
+    set.enchantsList.push_back(CreateEnchantEffect(enchant->GetEnchantData(), enchant->lv));
 }
 
 void ApplyAmuletMeters(equipInfo& set, const AmuletInfo::Stats& stats) {
@@ -57,27 +58,57 @@ void AddHaniwaStat(equipInfo& set, const HaniwaDataBase& part, int lv) {
   const int value = part.GetStatsValue(lv);
   switch (part.statsType) {
     using enum HaniwaDataBase::HaniwaStatsType;
-    case MoveSpeed: set.SpeedMove += value; break;
-    case DigSpeed: set.SpeedDig += value; break;
-    case CriticalPer: set.CriticalPer += value; break;
-    case CriticalDamage: set.CriticalMulti += value; break;
-    case PlayerLight: set.LightArea += value; break;
-    case BombArea: set.BombAreaPlus += value; break;
-    case TorchArae: set.TorchAreaPlus += value; break;
-    case Damage: set.DamageMulti += value; break;
-    case Luck: set.PlusPercentChance += value; break;
-    case Battery: set.EnergyPlus += value; break;
-    case Bag: set.BagPlus += value; break;
-    case Sight: set.CamSizePlus += value; break;
-    case Time: set.PlusEffectTime += static_cast<float>(value); break;
-    case Speed: set.SpeedDig += value; set.SpeedMove += value; break;
+    case MoveSpeed:
+      set.SpeedMove += value;
+      break;
+    case DigSpeed:
+      set.SpeedDig += value;
+      break;
+    case CriticalPer:
+      set.CriticalPer += value;
+      break;
+    case CriticalDamage:
+      set.CriticalMulti += value;
+      break;
+    case PlayerLight:
+      set.LightArea += value;
+      break;
+    case BombArea:
+      set.BombAreaPlus += value;
+      break;
+    case TorchArae:
+      set.TorchAreaPlus += value;
+      break;
+    case Damage:
+      set.DamageMulti += value;
+      break;
+    case Luck:
+      set.PlusPercentChance += value;
+      break;
+    case Battery:
+      set.EnergyPlus += value;
+      break;
+    case Bag:
+      set.BagPlus += value;
+      break;
+    case Sight:
+      set.CamSizePlus += value;
+      break;
+    case Time:
+      set.PlusEffectTime += static_cast<float>(value);
+      break;
+    case Speed:
+      set.SpeedDig += value;
+      set.SpeedMove += value;
+      break;
   }
 }
 
 /// A totem that only an amulet provides brings no enchant.
 void AddTotemEnchants(equipInfo& set) {
   for (const auto slot : TotemSetInfo::kSlots) {
-    if (const TotemData* totem = TotemSetInfo::GetInfo(slot)) AddEnchant(set, totem->GetEnchantStats());
+    if (const TotemData* totem = TotemSetInfo::GetInfo(slot))
+      AddEnchant(set, totem->GetEnchantStats());
   }
 }
 
@@ -100,7 +131,9 @@ void AddHaniwas(equipInfo& set) {
 
 void AddEndOrbShop(equipInfo& set) {
   using Stat = endOrbShopInfo::ShopStats;
-  const auto bonus = [](Stat stat) { return endOrbShopInfo::Entity().GetStatsInfo(stat).GetStatsValue(); };
+  const auto bonus = [](Stat stat) {
+    return endOrbShopInfo::Entity().GetStatsInfo(stat).GetStatsValue();
+  };
   set.Atk += bonus(Stat::Atk);
   set.SpeedMove += bonus(Stat::MoveSpeed);
   set.SpeedDig += bonus(Stat::DigSpeed);

@@ -16,7 +16,8 @@ int TotemDataExt::ActiveCount(const TotemData* totem) {
 
 bool TotemDataExt::RollChance(const TotemData* totem) {
   const int copies = ActiveCount(totem);
-  return copies > 0 && RollPercentEach(copies, kBaseChance + playerEquipInfo::Current().PlusPercentChance);
+  return copies > 0 &&
+         RollPercentEach(copies, kBaseChance + playerEquipInfo::Current().PlusPercentChance);
 }
 
 int TotemDataExt::BlessValue(const TotemData* totem) {

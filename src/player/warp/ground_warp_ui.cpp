@@ -72,7 +72,8 @@ void groundWarpUI::OnPlayerMove(Cell cell) {
     totemEffectDisplay::PlayText(fireTotem, false);
     return SetMode(Mode::Warp);
   }
-  if (cell == warpMachineCreator::RuinOneWayWarpPos && StageManager::ActiveStageMode() == StageMode::Ruin) {
+  if (cell == warpMachineCreator::RuinOneWayWarpPos &&
+      StageManager::ActiveStageMode() == StageMode::Ruin) {
     return SetMode(Mode::Warp);
   }
   SetMode(GeneralBagWarpMachine::HaveMachine() ? Mode::Put : Mode::None);

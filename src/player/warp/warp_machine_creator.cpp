@@ -37,7 +37,8 @@ std::string warpMachineCreator::EventName(BeforeWarpEvent event) {
 }
 
 void warpMachineCreator::InitCreate() {
-  for (Cell cell : StageManager::CurrentGroundOtherSaveData().warpMachinePosList) CreateMachine(cell);
+  for (Cell cell : StageManager::CurrentGroundOtherSaveData().warpMachinePosList)
+    CreateMachine(cell);
   if (StageManager::ActiveStageMode() == StageMode::Ruin) {
     Instantiate(oneWayTemplate, *parent).SetWorldPosition(Vec2(RuinOneWayWarpPos));
   }
@@ -49,7 +50,8 @@ void warpMachineCreator::CreateMachine(Cell cell) {
 
 void warpMachineCreator::DestroyAllMachines() { parent->DestroyChildren(); }
 
-void warpMachineCreator::WarpPlayer(Cell target, Action afterFadeMethod, bool ignoreBeforeWarpEvent) {
+void warpMachineCreator::WarpPlayer(Cell target, Action afterFadeMethod,
+                                    bool ignoreBeforeWarpEvent) {
   SoundManager::PlayOneShot(warpSound);
   SaveDataGeneral& save = *SaveManager::saveDataGeneral;
   if (CountsTowardAd(PlayerManager::Entity().playerPos.y, target.y, save.alreadyShowEnding)) {

@@ -18,7 +18,8 @@ void InsertByDepth(std::vector<Cell>& machines, Cell cell) {
 
 std::string NearestMachineText(const std::vector<Cell>& machines, int row) {
   if (machines.empty()) return {};
-  const Cell nearest = std::ranges::min(machines, {}, [&](Cell machine) { return std::abs(machine.y - row); });
+  const Cell nearest =
+      std::ranges::min(machines, {}, [&](Cell machine) { return std::abs(machine.y - row); });
   const int rise = nearest.y - row;
   return fmt::format("{}{}{}", rise >= 0 ? "↑" : "", rise <= 0 ? "↓" : "", std::abs(rise));
 }

@@ -39,8 +39,9 @@ Node& BuildLook(Node& button, std::string name, std::string_view icon, Words cap
 }
 
 void BuildButton(groundWarpUI& widget) {
-  widget.button = PausableLongPressButton(widget.GetNode(), "button", hud_place::WarpButton(),
-                                          {.skin = Skin::Paper, .sound = CustomButton::ButtonSoundType::None});
+  widget.button =
+      PausableLongPressButton(widget.GetNode(), "button", hud_place::WarpButton(),
+                              {.skin = Skin::Paper, .sound = CustomButton::ButtonSoundType::None});
   Node& face = widget.button->GetNode();
   Node& none = BuildLook(face, "none", "items/warp_machine", LocString("OtherWindow", "Warp_None"));
   none.Child(0).Require<Image>().SetAlpha(0.35f);
@@ -48,14 +49,18 @@ void BuildButton(groundWarpUI& widget) {
   Node& warp = BuildLook(face, "home", "icons/home", LocString("OtherWindow", "Warp_Home"));
   Image& ring = Plate(warp, "ring", Fill(-10, -10, -10, -2), "ui/rounded_outline", kMachineLight);
   FadeTo(ring, 0.35f, 0.6f).Eased(Ease::InOutSine).Yoyo(kForever);
-  widget.modeObs = {none, BuildLook(face, "put", "items/warp_machine", LocString("OtherWindow", "Warp_Put")), warp};
-  widget.countText = Text(face, "count", TopRight(-12, -18, 130, 56), {}, kOutlined.Size(42).Right());
+  widget.modeObs = {
+      none, BuildLook(face, "put", "items/warp_machine", LocString("OtherWindow", "Warp_Put")),
+      warp};
+  widget.countText =
+      Text(face, "count", TopRight(-12, -18, 130, 56), {}, kOutlined.Size(42).Right());
 }
 
 void BuildPutLabel(groundWarpUI& widget) {
   const Place place = BottomLeft(28, 560, 340, 92).Pivot({0.25f, 0});
   Node& pill = Plate(widget.GetNode(), "putting", place, "ui/pill").GetNode().SetScale(0);
-  Text(pill, "text", Fill(24, 4, 24, 4), LocString("OtherWindow", "Warp_Putting"), kOutlined.Size(42));
+  Text(pill, "text", Fill(24, 4, 24, 4), LocString("OtherWindow", "Warp_Putting"),
+       kOutlined.Size(42));
   pill.Add<putWarpText>().groundWarpUI = widget;
 }
 
@@ -69,7 +74,8 @@ void BuildWidget(const PlayerScene& field) {
 
   auto& distance = node.Add<warpPosText>();
   distance.groundWarpUI = widget;
-  distance.text = Text(node, "distance", hud_place::WarpText(), {}, kOutlined.Size(60).Tint(kMachineLight));
+  distance.text =
+      Text(node, "distance", hud_place::WarpText(), {}, kOutlined.Size(60).Tint(kMachineLight));
 
   auto& actions = node.Add<groundWarpLongPress>();
   actions.groundWarpUI = widget;
@@ -84,8 +90,12 @@ warpMachineCreator& BuildWarps(const StageLayers& layers, const PlayerScene& fie
   Node& machines = layers.world.AddChild("warp_machines");
   auto& creator = machines.Add<warpMachineCreator>();
   creator.parent = machines;
-  creator.machineTemplate = [](Node& parent) -> Node& { return BuildMachine(parent, "props/warp_machine", kMachineLight); };
-  creator.oneWayTemplate = [](Node& parent) -> Node& { return BuildMachine(parent, "props/warp_one_way", kOneWayLight); };
+  creator.machineTemplate = [](Node& parent) -> Node& {
+    return BuildMachine(parent, "props/warp_machine", kMachineLight);
+  };
+  creator.oneWayTemplate = [](Node& parent) -> Node& {
+    return BuildMachine(parent, "props/warp_one_way", kOneWayLight);
+  };
   creator.warpSound = AudioClip::Load("effects/warp");
   creator.playerModel = field.player.playerModel;
   BuildWidget(field);

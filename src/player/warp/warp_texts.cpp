@@ -57,13 +57,16 @@ void putWarpText::OnDisable() {
 }
 
 void putWarpText::StartPut() {
-  monoTween_.SetTween(ScaleTo(*this, 1.f, kLabelSpeed).BySpeed().Delayed(kLabelDelay).Eased(Ease::OutBack));
+  monoTween_.SetTween(
+      ScaleTo(*this, 1.f, kLabelSpeed).BySpeed().Delayed(kLabelDelay).Eased(Ease::OutBack));
 }
 
 void putWarpText::CompletePut() {
   monoTween_.SetTween(ScaleTo(*this, 0.f, kLabelSpeed).BySpeed().Eased(Ease::InBack));
 }
 
-void putWarpText::CancelPut() { monoTween_.SetTween(ScaleTo(*this, 0.f, kLabelCancelSpeed).BySpeed()); }
+void putWarpText::CancelPut() {
+  monoTween_.SetTween(ScaleTo(*this, 0.f, kLabelCancelSpeed).BySpeed());
+}
 
 }  // namespace game

@@ -34,7 +34,9 @@ class endOrbShopInfo : public SingletonAsset<endOrbShopInfo> {
 
   explicit endOrbShopInfo(const DataValue& table);
 
-  const StatsInfo& GetStatsInfo(ShopStats stats) const { return statsInfos[static_cast<size_t>(stats)]; }
+  const StatsInfo& GetStatsInfo(ShopStats stats) const {
+    return statsInfos[static_cast<size_t>(stats)];
+  }
 
   /// By `ShopStats`.
   std::vector<StatsInfo> statsInfos;

@@ -54,7 +54,9 @@ void OreTreeCaseSetInfo::InitSet() {
   }
 }
 
-void OreTreeCaseSetInfo::Equip(OreTreeCasePtr info) { Wear(Held().equippedOreTreeCase, std::move(info)); }
+void OreTreeCaseSetInfo::Equip(OreTreeCasePtr info) {
+  Wear(Held().equippedOreTreeCase, std::move(info));
+}
 
 void OreTreeCaseSetInfo::Unequip() { Equip(nullptr); }
 

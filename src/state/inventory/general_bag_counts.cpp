@@ -86,7 +86,9 @@ int& GeneralBagResmithHammer::hammerCount() { return Bag().ResmithHammerCount; }
 
 void GeneralBagResmithHammer::Add(int value) { AddTo(hammerCount(), value, kNoCap); }
 
-void GeneralBagOre::AddOre(const OreData* oreData, int count) { Bag().AddOre(oreData->DataID, count); }
+void GeneralBagOre::AddOre(const OreData* oreData, int count) {
+  Bag().AddOre(oreData->DataID, count);
+}
 
 bool GeneralBagOre::HaveEnoughOre(const OreData* oreData, int count) {
   return GetOreCount(oreData) >= count;

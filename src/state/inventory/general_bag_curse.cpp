@@ -15,7 +15,8 @@ constexpr int kRuinRankCount = 10;
 
 struct StageCurseTable {
   StageCurseTable() {
-    const DataValue list = DataValue::Load("data/SingletonSO/StageCurseDatas.json")["stageCurseDatas"];
+    const DataValue list =
+        DataValue::Load("data/SingletonSO/StageCurseDatas.json")["stageCurseDatas"];
     list.Require(list.Size() == kRuinRankCount, "expected one entry for each ruin rank");
     for (const DataValue& rank : list.Items()) {
       ranks.push_back({rank["hpMultiPerCurse"].IntIn(1, 100), rank["curseMulti"].Float()});
@@ -53,6 +54,8 @@ void GeneralBagCurse::SetExp(int expValue) {
   OnSetListener.Raise();
 }
 
-int GeneralBagCurse::GetCurrentHPEffect() { return CurrentStageCurse().hpMultiPerCurse * CurseLv(); }
+int GeneralBagCurse::GetCurrentHPEffect() {
+  return CurrentStageCurse().hpMultiPerCurse * CurseLv();
+}
 
 }  // namespace game

@@ -6,9 +6,9 @@
 
 #include "state/inventory/general_bag_counts.hpp"
 #include "state/items/amulet_info.hpp"
+#include "state/items/ghost_info.hpp"
 #include "state/items/gimlo_case_info.hpp"
 #include "state/items/haniwa_info.hpp"
-#include "state/items/ghost_info.hpp"
 #include "state/save/save_data_bag.hpp"
 #include "state/save/save_data_ruin.hpp"
 #include "state/save/save_data_statistics.hpp"
@@ -48,7 +48,9 @@ std::shared_ptr<Item> TakeFirst(ItemList<Item>& list, const Event<>& onTaken) {
 
 const ItemList<GimloInfo>& GeneralBagGimlo::GimloBag() { return Bag().GimloInfoList; }
 
-void GeneralBagGimlo::Add(GimloPtr gimloInfo) { Bag().GimloInfoList.push_back(std::move(gimloInfo)); }
+void GeneralBagGimlo::Add(GimloPtr gimloInfo) {
+  Bag().GimloInfoList.push_back(std::move(gimloInfo));
+}
 
 void GeneralBagGimlo::Delete(GimloPtr gimloInfo) {
   AnnounceAndRemove(Bag().GimloInfoList, gimloInfo, OnDeleteGimloListener);
@@ -88,7 +90,8 @@ const ItemList<AmuletInfo>& GeneralBagAmulet::BagList() { return Bag().AmuletInf
 
 void GeneralBagAmulet::Add(AmuletPtr amuletInfo) {
   Bag().AmuletInfoList.push_back(amuletInfo);
-  CountOneMore(SaveManager::saveDataStatistics->GetAmulets.at(amuletInfo->materialOresIDList.at(0)));
+  CountOneMore(
+      SaveManager::saveDataStatistics->GetAmulets.at(amuletInfo->materialOresIDList.at(0)));
 }
 
 void GeneralBagAmulet::Remove(AmuletPtr amuletInfo) {
@@ -116,7 +119,9 @@ void GeneralBagArtifact::Add(ArtifactPtr artifactInfo) {
   OnChangeCountListener.Raise();
 }
 
-ArtifactPtr GeneralBagArtifact::Use() { return TakeFirst(Ruin().bagArtifactList, OnChangeCountListener); }
+ArtifactPtr GeneralBagArtifact::Use() {
+  return TakeFirst(Ruin().bagArtifactList, OnChangeCountListener);
+}
 
 void GeneralBagArtifact::RemoveByCount(int count) {
   ItemList<ArtifactInfo>& list = Ruin().bagArtifactList;

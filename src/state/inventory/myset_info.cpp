@@ -13,14 +13,24 @@ Item ItemOrNone(int index, Item (*get)(int)) {
 
 }  // namespace
 
-GimloPtr MysetInfo::GetGimloInfo(int number) const { return ItemOrNone(setGimloIndexList.at(number), GeneralBagGimlo::Get); }
+GimloPtr MysetInfo::GetGimloInfo(int number) const {
+  return ItemOrNone(setGimloIndexList.at(number), GeneralBagGimlo::Get);
+}
 
-HaniwaPtr MysetInfo::GetHaniwaInfo(int number) const { return ItemOrNone(setHaniwaIndexList.at(number), GeneralBagHaniwa::Get); }
+HaniwaPtr MysetInfo::GetHaniwaInfo(int number) const {
+  return ItemOrNone(setHaniwaIndexList.at(number), GeneralBagHaniwa::Get);
+}
 
-const TotemData* MysetInfo::GetTotemInfo(int number) const { return ItemOrNone(setTotemIDList.at(number), TotemDataList::Get); }
+const TotemData* MysetInfo::GetTotemInfo(int number) const {
+  return ItemOrNone(setTotemIDList.at(number), TotemDataList::Get);
+}
 
-OreTreeCasePtr MysetInfo::GetOreTreeCaseInfo() const { return ItemOrNone(setOreTreeCaseIndex, GeneralBagOreTreeCase::GetCase); }
+OreTreeCasePtr MysetInfo::GetOreTreeCaseInfo() const {
+  return ItemOrNone(setOreTreeCaseIndex, GeneralBagOreTreeCase::GetCase);
+}
 
-AmuletPtr MysetInfo::GetAmuletInfo() const { return ItemOrNone(setAmuletIndex, GeneralBagAmulet::GetInfo); }
+AmuletPtr MysetInfo::GetAmuletInfo() const {
+  return ItemOrNone(setAmuletIndex, GeneralBagAmulet::GetInfo);
+}
 
 }  // namespace game

@@ -16,13 +16,15 @@ using PriceList = std::span<const int>;
 constexpr std::array kCapacityPrices{10, 30, 80, 200, 400, 600, 1200, 1800, 2300, 3000};
 constexpr std::array kEquipSlotPrices{40, 200, 500, 1000, 2000};
 constexpr std::array kZoomPrices{50};
-constexpr std::array<PriceList, 4> kCoinPrices{kCapacityPrices, kCapacityPrices, kEquipSlotPrices, kZoomPrices};
+constexpr std::array<PriceList, 4> kCoinPrices{kCapacityPrices, kCapacityPrices, kEquipSlotPrices,
+                                               kZoomPrices};
 
 constexpr std::array kHaniwaSlotPrices{70};
 constexpr std::array kTotemSlotPrices{80, 200};
 constexpr std::array kEnhancePrices{30, 80, 100, 200};
 constexpr std::array kCoinSmithPrices{40};
-constexpr std::array<PriceList, 4> kRuinCoinPrices{kHaniwaSlotPrices, kTotemSlotPrices, kEnhancePrices, kCoinSmithPrices};
+constexpr std::array<PriceList, 4> kRuinCoinPrices{kHaniwaSlotPrices, kTotemSlotPrices,
+                                                   kEnhancePrices, kCoinSmithPrices};
 
 constexpr int kPlusLevelsPerEnhanceLv = 5;
 

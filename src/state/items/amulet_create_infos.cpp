@@ -13,13 +13,16 @@ constexpr int kMinMaterials = 2;
 constexpr int kMaxMaterials = 4;
 constexpr int kMaxPowerCells = 3;
 /// A cursed amulet needs three Empty cells for its effect tiles.
-constexpr int kMaxFilledCells = AmuletInfo::CaseLength * AmuletInfo::CaseLength - AmuletInfo::kMaxEffectTiles;
+constexpr int kMaxFilledCells =
+    AmuletInfo::CaseLength * AmuletInfo::CaseLength - AmuletInfo::kMaxEffectTiles;
 /// The workshop draws a meter this much shorter than its range.
 constexpr int kHiddenSegments = 3;
 constexpr int kMaxMeter = 99;
 
 int LowestIndex(const PercentCalcSO& odds) {
-  return static_cast<int>(std::ranges::find_if(odds.percent, [](int weight) { return weight > 0; }) - odds.percent.begin());
+  return static_cast<int>(
+      std::ranges::find_if(odds.percent, [](int weight) { return weight > 0; }) -
+      odds.percent.begin());
 }
 
 int HighestIndex(const PercentCalcSO& odds) {
@@ -32,7 +35,8 @@ int HighestIndex(const PercentCalcSO& odds) {
 PercentCalcSO ReadCountOdds(const DataValue& field, int least, int most) {
   PercentCalcSO odds(field);
   field.Require(LowestIndex(odds) >= least && HighestIndex(odds) <= most,
-                "may give weight only to the counts " + std::to_string(least) + " to " + std::to_string(most));
+                "may give weight only to the counts " + std::to_string(least) + " to " +
+                    std::to_string(most));
   return odds;
 }
 
@@ -61,29 +65,40 @@ AmuletStatsClass ReadMeter(const DataValue& record) {
 }  // namespace
 
 AmuletCreateInfos::AmuletCreateInfos(const DataValue& table)
-    : percent_matOreCount(ReadCountOdds(table["percent_matOreCount"], kMinMaterials, kMaxMaterials)),
+    : percent_matOreCount(
+          ReadCountOdds(table["percent_matOreCount"], kMinMaterials, kMaxMaterials)),
       percent_powerCount(ReadCountOdds(table["percent_powerCount"], 1, kMaxPowerCells)),
       percent_MinusGridCount(table["percent_MinusGridCount"]),
-      percent_effectTileCount(ReadCountOdds(table["percent_effectTileCount"], 0, AmuletInfo::kMaxEffectTiles)),
+      percent_effectTileCount(
+          ReadCountOdds(table["percent_effectTileCount"], 0, AmuletInfo::kMaxEffectTiles)),
       percent_statGridCount(ReadNamedCountOdds(table["percent_statGridCount"])),
       percent_statTargetMat(table["percent_statTargetMat"]),
-      amuletStatsClasses(ReadByEnum<AmuletStat>(table["amuletStatsClasses"], ReadMeter, AmuletInfo::kStatCount)),
+      amuletStatsClasses(
+          ReadByEnum<AmuletStat>(table["amuletStatsClasses"], ReadMeter, AmuletInfo::kStatCount)),
       gridImgs(ReadByEnum<AmuletInfo::CaseGridType>(table["gridImgs"], ReadSprite)),
       gridImgEffect(ReadSprite(table["gridImgEffect"])),
       gridImgCurse(ReadSprite(table["gridImgCurse"])) {
-  for (const DataValue& chip : table["amuletHelpChipInfos"].Items()) amuletHelpChipInfos.emplace_back(chip);
+  for (const DataValue& chip : table["amuletHelpChipInfos"].Items())
+    amuletHelpChipInfos.emplace_back(chip);
 
   table["percent_statTargetMat"].Require(LowestIndex(percent_statTargetMat) < kMinMaterials,
                                          "needs weight on the first or the second material");
-  table.Require(HighestIndex(percent_powerCount) + MaxStatGridCount() + HighestIndex(percent_MinusGridCount) <= kMaxFilledCells,
+  table.Require(HighestIndex(percent_powerCount) + MaxStatGridCount() +
+                        HighestIndex(percent_MinusGridCount) <=
+                    kMaxFilledCells,
                 "the power, stat and minus cells must leave room for three effect tiles");
-  const auto covers = std::ranges::count(amuletHelpChipInfos, true, &amuletHelpChipInfo::isPlugCover);
+  const auto covers =
+      std::ranges::count(amuletHelpChipInfos, true, &amuletHelpChipInfo::isPlugCover);
   table["amuletHelpChipInfos"].Require(covers > 0 && covers < std::ssize(amuletHelpChipInfos),
                                        "needs a plug cover and another chip");
 }
 
-int AmuletCreateInfos::MinStatGridCount() const { return std::stoi(percent_statGridCount.GetMinPercentName()); }
+int AmuletCreateInfos::MinStatGridCount() const {
+  return std::stoi(percent_statGridCount.GetMinPercentName());
+}
 
-int AmuletCreateInfos::MaxStatGridCount() const { return std::stoi(percent_statGridCount.GetMaxPercentName()); }
+int AmuletCreateInfos::MaxStatGridCount() const {
+  return std::stoi(percent_statGridCount.GetMaxPercentName());
+}
 
 }  // namespace game

@@ -22,10 +22,13 @@ int SlotOf(Cell cell) {
 
 }  // namespace
 
-AmuletInfo::AmuletInfo(const std::vector<const OreData*>& matOres, const Array2D<CaseGridInfo>& grid,
-                       std::vector<Cell> effectTiles, const EnchantData* bonusEnchantData,
-                       const TotemData* bonusTotemData, CurseState curse)
-    : materialOresIDList(OreIDsOf(matOres)), effectTilePosList(std::move(effectTiles)), curseState(curse),
+AmuletInfo::AmuletInfo(const std::vector<const OreData*>& matOres,
+                       const Array2D<CaseGridInfo>& grid, std::vector<Cell> effectTiles,
+                       const EnchantData* bonusEnchantData, const TotemData* bonusTotemData,
+                       CurseState curse)
+    : materialOresIDList(OreIDsOf(matOres)),
+      effectTilePosList(std::move(effectTiles)),
+      curseState(curse),
       maxPowerCount(EffectTileValue * static_cast<int>(effectTilePosList.size())) {
   for (Cell cell : grid.Cells()) {
     caseGridInfosArray[SlotOf(cell)] = grid[cell];
@@ -40,11 +43,15 @@ AmuletInfo::AmuletInfo(const std::vector<const OreData*>& matOres, const Array2D
   }
 }
 
-const OreAmuletData* AmuletInfo::MainOreAmuletData() const { return OreAmuletDataList::Get(materialOresIDList.at(0)); }
+const OreAmuletData* AmuletInfo::MainOreAmuletData() const {
+  return OreAmuletDataList::Get(materialOresIDList.at(0));
+}
 
 Color AmuletInfo::AmuletColor() const { return MeanOreColor(materialOresIDList); }
 
-const AmuletInfo::CaseGridInfo& AmuletInfo::GetCaseGridInfo(Cell cell) const { return caseGridInfosArray[SlotOf(cell)]; }
+const AmuletInfo::CaseGridInfo& AmuletInfo::GetCaseGridInfo(Cell cell) const {
+  return caseGridInfosArray[SlotOf(cell)];
+}
 
 Array2D<AmuletInfo::CaseGridInfo> AmuletInfo::caseGridInfosArray2D() const {
   Array2D<CaseGridInfo> grid(CaseLength, CaseLength);
@@ -78,7 +85,8 @@ std::array<int, 2 * AmuletInfo::kStatCount> AmuletInfo::EachStatValueSums() cons
   std::array<int, 2 * kStatCount> sums{};
   for (const CaseGridInfo& cell : caseGridInfosArray) {
     const int value = AmuletInfoExt::ToStatsValue(cell.gridType);
-    if (value != 0) sums.at(static_cast<int>(cell.targetStat) + (value < 0 ? kStatCount : 0)) += value;
+    if (value != 0)
+      sums.at(static_cast<int>(cell.targetStat) + (value < 0 ? kStatCount : 0)) += value;
   }
   return sums;
 }
@@ -92,13 +100,16 @@ std::optional<EnchantStats> AmuletInfo::GetEnchantByEffectTile() const {
 
 const TotemData* AmuletInfo::GetTotemByEffectTile() const {
   if (curseState == CurseState::Curse || bonusEffectType != BonusEffectType::Totem) return nullptr;
-  return GetActiveEffectTileCount() < kMaxEffectTiles ? nullptr : TotemDataList::Get(effectTileBonusIndex);
+  return GetActiveEffectTileCount() < kMaxEffectTiles ? nullptr
+                                                      : TotemDataList::Get(effectTileBonusIndex);
 }
 
 Color AmuletInfo::GetBonusEffectColor() const {
   const EnchantData* enchant = EnchantDataList::Get(0);
-  if (bonusEffectType == BonusEffectType::Enchant) enchant = EnchantDataList::Get(effectTileBonusIndex);
-  if (bonusEffectType == BonusEffectType::Totem) enchant = TotemDataList::Get(effectTileBonusIndex)->bonusEnchant;
+  if (bonusEffectType == BonusEffectType::Enchant)
+    enchant = EnchantDataList::Get(effectTileBonusIndex);
+  if (bonusEffectType == BonusEffectType::Totem)
+    enchant = TotemDataList::Get(effectTileBonusIndex)->bonusEnchant;
   return EnchantDataList::GetGroupColor(enchant->colorGroup);
 }
 

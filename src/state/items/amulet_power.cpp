@@ -14,10 +14,13 @@ const amuletHelpChipInfo& HelpChipOf(const AmuletInfo::SetOreStats& chip) {
   return AmuletCreateInfos::Entity().amuletHelpChipInfos.at(chip.oreDataID);
 }
 
-bool Contains(const std::vector<Cell>& cells, Cell cell) { return std::ranges::count(cells, cell) > 0; }
+bool Contains(const std::vector<Cell>& cells, Cell cell) {
+  return std::ranges::count(cells, cell) > 0;
+}
 
 int CountAmong(const std::vector<Cell>& cells, const std::vector<Cell>& among) {
-  return static_cast<int>(std::ranges::count_if(cells, [&](Cell cell) { return Contains(among, cell); }));
+  return static_cast<int>(
+      std::ranges::count_if(cells, [&](Cell cell) { return Contains(among, cell); }));
 }
 
 struct WiredChip {
@@ -35,12 +38,15 @@ void Power(WiredChip& chip, std::vector<WiredChip>& all) {
 
 }  // namespace
 
-bool AmuletInfo::SetOreStats::IsPlugCover() const { return isHelpChip && HelpChipOf(*this).isPlugCover; }
+bool AmuletInfo::SetOreStats::IsPlugCover() const {
+  return isHelpChip && HelpChipOf(*this).isPlugCover;
+}
 
 AmuletInfo::ChipCells AmuletInfo::SetOreStats::GetInCasePosList() const {
   if (IsPlugCover()) return {{PlugCoverPos()}, {PlugCoverPos()}};
   const ChipGrid pattern = Array2DMethod::RotateClockwise(
-      isHelpChip ? HelpChipOf(*this).ChipStats2D() : OreAmuletDataList::Get(oreDataID)->ChipStatsArray2D(),
+      isHelpChip ? HelpChipOf(*this).ChipStats2D()
+                 : OreAmuletDataList::Get(oreDataID)->ChipStatsArray2D(),
       static_cast<int>(oreDir));
   ChipCells cells;
   for (Cell cell : pattern.Cells()) {
@@ -54,7 +60,8 @@ std::vector<AmuletInfo::SetOreStats> AmuletInfo::GetActiveOres() const {
   std::vector<WiredChip> chips;
   for (const SetOreStats& chip : setOreStatsList) chips.push_back({chip.GetInCasePosList()});
   for (Cell source : PowerPosList()) {
-    const auto onSource = std::ranges::find_if(chips, [&](const WiredChip& chip) { return Contains(chip.cells.tiles, source); });
+    const auto onSource = std::ranges::find_if(
+        chips, [&](const WiredChip& chip) { return Contains(chip.cells.tiles, source); });
     if (onSource != chips.end()) Power(*onSource, chips);
   }
   std::vector<SetOreStats> active;
@@ -72,13 +79,16 @@ std::vector<Cell> AmuletInfo::GetActiveTileCells() const {
   return cells;
 }
 
-int AmuletInfo::GetActiveEffectTileCount() const { return CountAmong(effectTilePosList, GetActiveTileCells()); }
+int AmuletInfo::GetActiveEffectTileCount() const {
+  return CountAmong(effectTilePosList, GetActiveTileCells());
+}
 
 void AmuletInfo::SetPowerCount() {
   const std::vector<Cell> powered = GetActiveTileCells();
   currentPowerCount = EffectTileValue * CountAmong(effectTilePosList, powered);
   for (Cell cell : powered) {
-    if (GetCaseGridInfo(cell).gridType == CaseGridType::TileNormal) currentPowerCount += StatTileValue;
+    if (GetCaseGridInfo(cell).gridType == CaseGridType::TileNormal)
+      currentPowerCount += StatTileValue;
   }
 }
 
@@ -87,7 +97,8 @@ AmuletInfo::Stats AmuletInfo::GetAmuletStats() const {
   const auto move = [&](AmuletStat stat, int by) { deltas.at(static_cast<int>(stat)) += by; };
   for (Cell cell : GetActiveTileCells()) {
     const auto [gridType, targetStat] = GetCaseGridInfo(cell);
-    if (AmuletInfoExt::IsStatTile(gridType)) move(targetStat, AmuletInfoExt::ToStatsValue(gridType));
+    if (AmuletInfoExt::IsStatTile(gridType))
+      move(targetStat, AmuletInfoExt::ToStatsValue(gridType));
   }
   const OreAmuletData* mainOre = MainOreAmuletData();
   for (const SetOreStats& chip : setOreStatsList) {

@@ -4,8 +4,12 @@
 
 namespace game {
 
-ArtifactInfo::ArtifactInfo(ArtifactType type, GhostRank rank, int artifactLevel, const HaniwaHeadData* head)
-    : artifactType(type), ghostRank(rank), level(artifactLevel), headDataID(head ? head->DataID : -1) {}
+ArtifactInfo::ArtifactInfo(ArtifactType type, GhostRank rank, int artifactLevel,
+                           const HaniwaHeadData* head)
+    : artifactType(type),
+      ghostRank(rank),
+      level(artifactLevel),
+      headDataID(head ? head->DataID : -1) {}
 
 const HaniwaHeadData* ArtifactInfo::headData() const {
   return headDataID < 0 ? nullptr : HaniwaHeadDataList::Get(headDataID);

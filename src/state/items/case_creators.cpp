@@ -19,7 +19,9 @@ constexpr int kTreeSide = OreTreeCaseInfo::CaseWidth;
 /// A shape that grows from one cell by random steps.
 class Growth {
  public:
-  Growth(int width, int height, Cell start) : grid_(width, height), opened_{start} { grid_[start] = true; }
+  Growth(int width, int height, Cell start) : grid_(width, height), opened_{start} {
+    grid_[start] = true;
+  }
 
   const BoolGrid& Grid() const { return grid_; }
 
@@ -70,20 +72,24 @@ int BaseCost(int openCount, float dense) {
   constexpr float kUsualDense = 0.4f;
   constexpr int kMaxBaseCost = 6;
   const float denseWeight = dense > kUsualDense ? 10.f : 5.f;
-  const float cost = static_cast<float>(openCount - kCheapestCount) * kCostPerCell + 1 + (dense - kUsualDense) * denseWeight;
+  const float cost = static_cast<float>(openCount - kCheapestCount) * kCostPerCell + 1 +
+                     (dense - kUsualDense) * denseWeight;
   return std::clamp(RoundToInt(cost), 1, kMaxBaseCost);
 }
 
 int OpenCellsAround(const BoolGrid& grid, Cell cell) {
   int count = 0;
-  for (const Direction dir : kDirections) count += grid.Holds(cell + DirectionExt::ToV2Int(dir), true);
-  for (const DirectionDiagonal dir : kDiagonals) count += grid.Holds(cell + DirectionDiagonalExt::ToV2Int(dir), true);
+  for (const Direction dir : kDirections)
+    count += grid.Holds(cell + DirectionExt::ToV2Int(dir), true);
+  for (const DirectionDiagonal dir : kDiagonals)
+    count += grid.Holds(cell + DirectionDiagonalExt::ToV2Int(dir), true);
   return count;
 }
 
 struct FirstGrids {
   FirstGrids() {
-    const DataValue list = DataValue::Load("data/SingletonSO/FirstGimloCaseGrids.json")["firstGimloCaseGrids"];
+    const DataValue list =
+        DataValue::Load("data/SingletonSO/FirstGimloCaseGrids.json")["firstGimloCaseGrids"];
     list.Require(list.Size() > 0, "needs a grid");
     for (const DataValue& rows : list.Items()) {
       grids.push_back({ReadBoolGrid(rows, kGimloSide)});
@@ -96,7 +102,9 @@ struct FirstGrids {
 
 }  // namespace
 
-const std::vector<firstGimloCaseGrid>& firstGimloCaseGrid::All() { return RunLocal<FirstGrids>().grids; }
+const std::vector<firstGimloCaseGrid>& firstGimloCaseGrid::All() {
+  return RunLocal<FirstGrids>().grids;
+}
 
 BoolGrid firstGimloCaseGrid::GetGrids() const {
   if (Random::Int(0, 2) == 0) return gridStats;
@@ -105,7 +113,8 @@ BoolGrid firstGimloCaseGrid::GetGrids() const {
   return mirrored;
 }
 
-GimloCasePtr GimloCaseCreater::CreateGimloCase(int openCount, std::optional<EnchantStats> bonusEnchantStats,
+GimloCasePtr GimloCaseCreater::CreateGimloCase(int openCount,
+                                               std::optional<EnchantStats> bonusEnchantStats,
                                                bool tutorialGimloCase) {
   BoolGrid grid;
   if (tutorialGimloCase) {
@@ -113,10 +122,13 @@ GimloCasePtr GimloCaseCreater::CreateGimloCase(int openCount, std::optional<Ench
   } else {
     grid = Random::Int(0, 3) == 2 ? CreateGridMirror(openCount) : CreateGrid(openCount);
   }
-  return std::make_shared<GimloCaseInfo>(grid, BaseCost(openCount, GridDenseValue(grid)), bonusEnchantStats);
+  return std::make_shared<GimloCaseInfo>(grid, BaseCost(openCount, GridDenseValue(grid)),
+                                         bonusEnchantStats);
 }
 
-BoolGrid GimloCaseCreater::CreateTutorialGrid() { return ArrayMethod::GetRandom(firstGimloCaseGrid::All()).GetGrids(); }
+BoolGrid GimloCaseCreater::CreateTutorialGrid() {
+  return ArrayMethod::GetRandom(firstGimloCaseGrid::All()).GetGrids();
+}
 
 BoolGrid GimloCaseCreater::CreateGrid(int openCount) { return GrowFreely(kGimloSide, openCount); }
 
@@ -145,11 +157,14 @@ float GimloCaseCreater::GridDenseValue(const BoolGrid& grid) {
 
 OreTreeCasePtr OreTreeCaseCreator::CreateOreTreeCase(int openGridCount) {
   const bool mirrored = openGridCount % 2 == 0 && Random::Int(0, 3) == 0;
-  return std::make_shared<OreTreeCaseInfo>(mirrored ? CreateGridMirror(openGridCount) : CreateGrid(openGridCount));
+  return std::make_shared<OreTreeCaseInfo>(mirrored ? CreateGridMirror(openGridCount)
+                                                    : CreateGrid(openGridCount));
 }
 
 BoolGrid OreTreeCaseCreator::CreateGrid(int openCount) { return GrowFreely(kTreeSide, openCount); }
 
-BoolGrid OreTreeCaseCreator::CreateGridMirror(int openCount) { return Unfold(StartHalf(kTreeSide).GrowTo(openCount / 2)); }
+BoolGrid OreTreeCaseCreator::CreateGridMirror(int openCount) {
+  return Unfold(StartHalf(kTreeSide).GrowTo(openCount / 2));
+}
 
 }  // namespace game

@@ -26,8 +26,11 @@ Cell DrawOpenCell(const BoolGrid& grid) {
 
 }  // namespace
 
-GimloCaseInfo::GimloCaseInfo(const BoolGrid& grid, int cost, std::optional<EnchantStats> bonusEnchant)
-    : baseCost(cost), gridNums(OpenCellNumbers(grid)), bEnSts(bonusEnchant.value_or(EnchantStats())),
+GimloCaseInfo::GimloCaseInfo(const BoolGrid& grid, int cost,
+                             std::optional<EnchantStats> bonusEnchant)
+    : baseCost(cost),
+      gridNums(OpenCellNumbers(grid)),
+      bEnSts(bonusEnchant.value_or(EnchantStats())),
       hasBEn(bonusEnchant.has_value()) {
   if (hasBEn) bEnGrid = DrawOpenCell(grid);
 }
@@ -38,7 +41,8 @@ const BoolGrid& GimloCaseInfo::GridIsOpenArray2D() const {
 
 int GimloCaseInfo::SmithPrice() const {
   if (smithPrice_ == 0) {
-    float price = CommonData::Entity().gimloCasePriceCurve.Evaluate(static_cast<float>(OpenGridCount()));
+    float price =
+        CommonData::Entity().gimloCasePriceCurve.Evaluate(static_cast<float>(OpenGridCount()));
     price *= GimloCaseCreater::GridDenseValue(GridIsOpenArray2D());
     if (hasBEn) price *= kEnchantPriceFactor;
     smithPrice_ = std::max(RoundToInt(price), 1);

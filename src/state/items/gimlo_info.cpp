@@ -21,7 +21,11 @@ std::vector<int> Each(const std::vector<EnchantStats>& enchants, int EnchantStat
 
 GimloInfo::GimloInfo(int atk, int cost, int rank, std::vector<EnchantStats> enchants,
                      const std::vector<const OreData*>& usedOres)
-    : UsedOresID(OreIDsOf(usedOres)), Atk(atk), Cost(cost), Rank(rank), gimloEnchantStats(std::move(enchants)) {}
+    : UsedOresID(OreIDsOf(usedOres)),
+      Atk(atk),
+      Cost(cost),
+      Rank(rank),
+      gimloEnchantStats(std::move(enchants)) {}
 
 GimloPtr GimloInfo::CreateStarter() {
   auto gimlo = std::make_shared<GimloInfo>();
@@ -34,7 +38,8 @@ GimloPtr GimloInfo::CreateStarter() {
 }
 
 void GimloInfo::Equip(EquipNumber equipNumber, EquipIndex equipIndex) {
-  equipStats = (static_cast<int>(equipNumber) + 1) * kEquipCodesPerSet + static_cast<int>(equipIndex);
+  equipStats =
+      (static_cast<int>(equipNumber) + 1) * kEquipCodesPerSet + static_cast<int>(equipIndex);
 }
 
 std::pair<EquipNumber, EquipIndex> GimloInfo::GetEquipStats() const {
@@ -44,9 +49,13 @@ std::pair<EquipNumber, EquipIndex> GimloInfo::GetEquipStats() const {
 
 Color GimloInfo::GimloColor() const { return MeanOreColor(UsedOresID); }
 
-std::vector<int> GimloInfo::GetEnchanIDs() const { return Each(gimloEnchantStats, &EnchantStats::id); }
+std::vector<int> GimloInfo::GetEnchanIDs() const {
+  return Each(gimloEnchantStats, &EnchantStats::id);
+}
 
-std::vector<int> GimloInfo::GetEnchanLevels() const { return Each(gimloEnchantStats, &EnchantStats::lv); }
+std::vector<int> GimloInfo::GetEnchanLevels() const {
+  return Each(gimloEnchantStats, &EnchantStats::lv);
+}
 
 void GimloInfo::UpdateStarDislplay(std::span<const Ref<Image>> stars) const {
   const CommonData& common = CommonData::Entity();

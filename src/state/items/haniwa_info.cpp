@@ -8,11 +8,15 @@ namespace game {
 
 HaniwaInfo::HaniwaInfo(int level, const HaniwaHeadData* head, const HaniwaBodyData* body,
                        std::optional<EnchantStats> bonusEnchant)
-    : baseLv(level), headID(head->DataID), bodyID(body->DataID), bEn(bonusEnchant.value_or(EnchantStats())),
+    : baseLv(level),
+      headID(head->DataID),
+      bodyID(body->DataID),
+      bEn(bonusEnchant.value_or(EnchantStats())),
       hasBEn(bonusEnchant.has_value()) {}
 
 HaniwaPtr HaniwaInfo::DisplayCopy() const {
-  auto copy = std::make_shared<HaniwaInfo>(baseLv, HeadData(), BodyData(), hasBEn ? std::optional(bEn) : std::nullopt);
+  auto copy = std::make_shared<HaniwaInfo>(baseLv, HeadData(), BodyData(),
+                                           hasBEn ? std::optional(bEn) : std::nullopt);
   copy->plusLv = plusLv;
   return copy;
 }

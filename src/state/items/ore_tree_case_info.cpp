@@ -41,7 +41,8 @@ void OreTreeCaseInfo::SetOre(Cell leftDownPos, const OreData* oreData, bool reve
 }
 
 void OreTreeCaseInfo::RemoveOre(Cell leftDownPos, const OreData* oreData, bool reverse) {
-  const auto laid = std::ranges::find(settedOreStatsList, SetOreStats{leftDownPos, oreData->DataID, reverse});
+  const auto laid =
+      std::ranges::find(settedOreStatsList, SetOreStats{leftDownPos, oreData->DataID, reverse});
   if (laid != settedOreStatsList.end()) settedOreStatsList.erase(laid);
   CaseContentsChanged();
 }
@@ -69,12 +70,14 @@ std::vector<const OreData*> OreTreeCaseInfo::GetSettedOreList() const {
 
 std::vector<const OreBlessData*> OreTreeCaseInfo::GetSettedBlessList() const {
   std::vector<const OreBlessData*> blessings;
-  for (const OreData* ore : GetSettedOreList()) blessings.push_back(OreBlessDataList::Get(ore->DataID));
+  for (const OreData* ore : GetSettedOreList())
+    blessings.push_back(OreBlessDataList::Get(ore->DataID));
   return blessings;
 }
 
 bool OreTreeCaseInfo::JudgeBlessIsActive(const OreBlessData* blessData) const {
-  return blessData && std::ranges::count(settedOreStatsList, blessData->DataID, &SetOreStats::oreDataID) > 0;
+  return blessData &&
+         std::ranges::count(settedOreStatsList, blessData->DataID, &SetOreStats::oreDataID) > 0;
 }
 
 std::string OreTreeCaseInfo::GetOreTargetStr(bool haveUnderLine) const {
@@ -82,7 +85,8 @@ std::string OreTreeCaseInfo::GetOreTargetStr(bool haveUnderLine) const {
   std::string text;
   for (const OreBlessData* bless : GetSettedBlessList()) {
     if (!text.empty()) text += ' ';
-    text += fmt::format("<nobr><sprite={}>{}</nobr>", bless->DataID, bless->GetTargetText(haveUnderLine, true));
+    text += fmt::format("<nobr><sprite={}>{}</nobr>", bless->DataID,
+                        bless->GetTargetText(haveUnderLine, true));
   }
   return text;
 }
@@ -97,7 +101,9 @@ const Sprite& OreTreeCaseInfo::CaseSprite() const {
   });
 }
 
-int OreTreeCaseInfo::InListIndex() const { return IndexOfItem(GeneralBagOreTreeCase::OreTreeCaseList(), this); }
+int OreTreeCaseInfo::InListIndex() const {
+  return IndexOfItem(GeneralBagOreTreeCase::OreTreeCaseList(), this);
+}
 
 bool OreTreeCaseInfo::IsSetInMyset(int* mysetIndex) const {
   return MysetManager::AnyHolds(MysetManager::OreTreeCaseSlot, InListIndex(), mysetIndex);

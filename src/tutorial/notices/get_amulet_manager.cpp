@@ -9,11 +9,11 @@
 #include "engine/text/label.hpp"
 #include "state/inventory/general_bag_items.hpp"
 #include "state/items/amulet_info.hpp"
-#include "state/save/save_manager.hpp"
 #include "state/items/views/amulet_case_view.hpp"
 #include "state/items/views/amulet_power_star.hpp"
 #include "state/items/views/info_fav_component.hpp"
 #include "state/items/views/item_views.hpp"
+#include "state/save/save_manager.hpp"
 #include "tutorial/notices/amulet_decoy.hpp"
 #include "tutorial/notices/screen_top_notice_manager.hpp"
 

@@ -1,10 +1,10 @@
 #include "tutorial/notices/get_ore_tree_case_manager.hpp"
 
-#include "state/items/views/item_views.hpp"
 #include "state/inventory/general_bag_items.hpp"
 #include "state/items/ore_tree_case_info.hpp"
-#include "state/save/save_manager.hpp"
 #include "state/items/views/info_fav_component.hpp"
+#include "state/items/views/item_views.hpp"
+#include "state/save/save_manager.hpp"
 #include "tutorial/notices/screen_top_notice_manager.hpp"
 
 namespace game {

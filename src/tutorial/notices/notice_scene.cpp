@@ -4,8 +4,8 @@
 #include "core/scene/stage_layers.hpp"
 #include "engine/render/canvas.hpp"
 #include "engine/tween/tween.hpp"
-#include "state/items/views/item_views.hpp"
 #include "state/items/views/item_panels_scene.hpp"
+#include "state/items/views/item_views.hpp"
 #include "tutorial/notices/get_amulet_manager.hpp"
 #include "tutorial/notices/get_ore_tree_case_manager.hpp"
 #include "tutorial/notices/new_discovery_contents.hpp"
@@ -92,8 +92,8 @@ newDiscoveryOre& BuildOreContent(Node& window) {
   Image& board = Plate(facts, "board", TopLeft(35, 76, 220, 220), "ui/grid_board");
   content.shapeImage = Picture(board.SetPatternScale(0.5f).GetNode(), "shape", Fill(18));
   content.atkText = Figure(facts, "attack", TopRight(30, 20, 420, 140), NoticeText("Attack"));
-  content.groupLocStrEvent = Figure(facts, "group", TopRight(30, 172, 420, 124), NoticeText("Group"))
-                                 .SetFontSize(52);
+  content.groupLocStrEvent =
+      Figure(facts, "group", TopRight(30, 172, 420, 124), NoticeText("Group")).SetFontSize(52);
   content.oreGroupDisplayOb = content.groupLocStrEvent->GetNode().Parent();
   return content;
 }
@@ -141,8 +141,8 @@ void BuildCurseReveal(GetAmuletManager& manager, Node& over) {
   manager.curseSound = AudioClip::Load("effects/curse");
   manager.curseParticleParent = Box(over, "curse_smoke");
   for (int i = 0; i < kCurseParticleCount; ++i) {
-    Plate(*manager.curseParticleParent, "puff", Sized(190, 190), "fx/smoke_" + std::to_string(i % 3),
-          kCurseSmoke.WithAlpha(0));
+    Plate(*manager.curseParticleParent, "puff", Sized(190, 190),
+          "fx/smoke_" + std::to_string(i % 3), kCurseSmoke.WithAlpha(0));
   }
   Node& skull = Box(over, "skull", Sized(560, 560)).SetActive(false);
   Plate(skull, "aura", Fill(-80), "fx/glow", kCurseSmoke);

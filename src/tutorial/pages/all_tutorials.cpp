@@ -4,8 +4,6 @@
 
 namespace game {
 
-void AddAllTutorials(TutorialBook& book) {
-  AddStartTutorial(book);
-}
+void AddAllTutorials(TutorialBook& book) { AddStartTutorial(book); }
 
 }  // namespace game

@@ -104,10 +104,13 @@ void Sky(Node& parent, bool ruin) {
 }
 
 void Underground(Node& parent, bool ruin) {
-  kit::Plate(parent, "earth", kit::Fill(), ruin ? "scenery/band_ruin" : "scenery/band_0").SetTiled();
+  kit::Plate(parent, "earth", kit::Fill(), ruin ? "scenery/band_ruin" : "scenery/band_0")
+      .SetTiled();
 }
 
-void Planks(Node& parent) { kit::Plate(parent, "planks", kit::Fill(), "ui/wood_backdrop").SetTiled(); }
+void Planks(Node& parent) {
+  kit::Plate(parent, "planks", kit::Fill(), "ui/wood_backdrop").SetTiled();
+}
 
 Ground::Ground(Node& parent, const std::vector<std::string_view>& rows, float cellSize, Vec2 at)
     : topLeft_(at + Vec2(1.0f - rows.at(0).size(), rows.size() - 1.0f) * cellSize / 2.0f),

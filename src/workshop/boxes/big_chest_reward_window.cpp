@@ -26,9 +26,9 @@ using RewardType = boxRewardDecide::RewardType;
 constexpr float kOreImageScale = 1.3f;
 
 // Smith fire is credited but not listed.
-constexpr std::array kListedTypes{RewardType::Coin,        RewardType::GimloCase,
-                                  RewardType::GimloCaseEnchant, RewardType::EndOrb,
-                                  RewardType::WarpMachine, RewardType::Hammer};
+constexpr std::array kListedTypes{
+    RewardType::Coin,   RewardType::GimloCase,   RewardType::GimloCaseEnchant,
+    RewardType::EndOrb, RewardType::WarpMachine, RewardType::Hammer};
 
 struct Totals {
   std::map<RewardType, int> byType;
@@ -55,7 +55,8 @@ void bigChestRewardSlot::SetDisplay(const Sprite& sprite, int count, SlotType ty
   cell.node->SetActive(true);
   FadeTo(cell.background, 1, 0.2f);
   ScaleTo(cell.content, 1.f, 0.3f);
-  cell.itemImage->SetSprite(sprite).GetNode().SetScale(type == SlotType::Normal ? 1 : kOreImageScale);
+  cell.itemImage->SetSprite(sprite).GetNode().SetScale(type == SlotType::Normal ? 1
+                                                                                : kOreImageScale);
   cell.countText->SetText(CountText(count));
 }
 

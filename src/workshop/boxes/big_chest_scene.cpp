@@ -52,7 +52,9 @@ bigChestRewardWindow& BuildResult(Node& screen) {
 Image& BuildChest(Node& screen) {
   constexpr float kLength = 3.3f;
   Node& rays = Picture(screen, "rays", Center(0, kChestY + 60, 1100, 1100), "fx/rays")
-                   .SetColor(kGold).GetNode().SetScale(0);
+                   .SetColor(kGold)
+                   .GetNode()
+                   .SetScale(0);
   Plate(screen, "shadow", Center(0, kChestY - 250, 620, 130), "ui/shadow");
   const auto frames = CommonData::Entity().GetTreasureBoxAnimSprites(BoxRank::Gold).sprites;
   const auto open = static_cast<float>(frames.size() - 1);
@@ -69,8 +71,12 @@ Image& BuildChest(Node& screen) {
       .Value(chest, {{0, open}, {0.34f, 0}, {1.76f, 0}, {1.9f, open}},
              [&chest, frames](float frame) { chest.SetSprite(frames.at(RoundToInt(frame))); })
       .Rotation(node, rattle)
-      .Stretch(node, {{0.3f, {1, 1}}, {0.38f, {1.1f, 0.9f}}, {0.5f, {1, 1}}, {1.76f, {1.12f, 0.86f}},
-                      {1.9f, {0.94f, 1.16f}}, {2.2f, {1, 1}}})
+      .Stretch(node, {{0.3f, {1, 1}},
+                      {0.38f, {1.1f, 0.9f}},
+                      {0.5f, {1, 1}},
+                      {1.76f, {1.12f, 0.86f}},
+                      {1.9f, {0.94f, 1.16f}},
+                      {2.2f, {1, 1}}})
       .Scale(rays, {{1.8f, 0}, {2.1f, 1, Ease::OutBack}, {3, 1}, {kLength, 0}})
       .Rotation(rays, {{1.8f, 0}, {kLength, 50, Ease::Linear}});
   return chest;
@@ -92,7 +98,8 @@ boxOpenBigChestMenu& BuildBigChest(Node& page) {
   menu.tapArea = Box(screen, "tap_area", ShopBodyPlace()).Add<Image>(Sprite(), kClear).GetNode();
   menu.bigChestImage = BuildChest(screen);
   for (int rank = 0; rank < kBoxRankCount; ++rank) menu.heaps[rank] = BuildHeap(screen, rank);
-  menu.tapTextOb = Text(screen, "prompt", Center(0, 110, 960, 100), Entry("TapBig"), kTitle).GetNode();
+  menu.tapTextOb =
+      Text(screen, "prompt", Center(0, 110, 960, 100), Entry("TapBig"), kTitle).GetNode();
   ScaleTo(menu.tapTextOb, 1.06f, 0.6f).Eased(Ease::InOutSine).Yoyo(kForever);
   menu.bigChestRewardWindow = BuildResult(screen);
   menu.chestsMoveSound = AudioClip::Load("effects/whoosh");

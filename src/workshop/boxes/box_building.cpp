@@ -10,7 +10,8 @@ namespace game {
 
 void building_BoxOpen::InitSet() {
   BuildingBase::InitSet();
-  GeneralBagTreasureBox::OnAddBoxListener.Subscribe(this, [this](int, BoxRank) { OnChangeBoxCount(); });
+  GeneralBagTreasureBox::OnAddBoxListener.Subscribe(this,
+                                                    [this](int, BoxRank) { OnChangeBoxCount(); });
   GeneralBagTreasureBox::OnRemoveBoxListener.Subscribe(this, [this](int) { OnChangeBoxCount(); });
   OnChangeBoxCount();
 }

@@ -71,13 +71,15 @@ void BuildBatch(buildingMenu_BoxOpen& menu) {
   }
   menu.noBoxOb = BuildNoBox(screen);
   menu.checkCaseTextOb = Text(screen, "case_hint", BottomBand(kMenuButtonRoom - 10, 64, 40),
-                              Entry("CheckCase"), kOutlined.Size(40).Tint(kGold)).GetNode();
+                              Entry("CheckCase"), kOutlined.Size(40).Tint(kGold))
+                             .GetNode();
   menu.nextButton =
       Button(screen, "next", MainActionPlace(), {.text = Entry("Next"), .icon = "icons/chest"});
 }
 
 boxRewardWindow& BuildCaseWindow(Node& page) {
-  auto& window = AddSubWindow<boxRewardWindow>(page, "case_window", Center(0, 0, 900, 1160), Entry("Case"));
+  auto& window =
+      AddSubWindow<boxRewardWindow>(page, "case_window", Center(0, 0, 900, 1160), Entry("Case"));
   Node& body = *window.windowTM;
   window.caseImage = BuildGimloCaseView(Box(body, "case", Top(0, 110, 500, 500)), 500);
   window.gimlocaseFavButton = BuildGimloCaseFavButton(body, TopRight(50, 110, 120, 120));
@@ -93,7 +95,8 @@ boxRewardWindow& BuildCaseWindow(Node& page) {
   window.enchaLocStrEvent->SetText(Entry("Bonus").With("Value", std::make_shared<EnchantVar>()));
   window.enchaLocStrEvent->GetNode().SetAnchors({0.3f, 0}, {1, 1}).Add<ForceOpenEnchantDicText>();
   window.closeButton = Button(body, "close", Bottom(0, 50, 420, 140),
-                              {.skin = Skin::Paper, .text = Entry("Close"),
+                              {.skin = Skin::Paper,
+                               .text = Entry("Close"),
                                .sound = CustomButton::ButtonSoundType::Cancel});
   return window;
 }
@@ -111,7 +114,8 @@ building_BoxOpen& BuildTent(const HomeBase& home, buildingMenu_BoxOpen& menu) {
     for (int i = 0; i < width; ++i) {
       Node& box = tent.boxParent->AddChild("box").SetScale(kPileScale);
       box.SetPosition({(i - (width - 1) / 2.f) * kPileStep.x, y});
-      tent.boxSRenderers.emplace_back(box.Add<SpriteRenderer>(Sprite(), world_order::kBuilding + 1));
+      tent.boxSRenderers.emplace_back(
+          box.Add<SpriteRenderer>(Sprite(), world_order::kBuilding + 1));
     }
     y += kPileStep.y;
   }
@@ -126,8 +130,9 @@ void BuildBoxOpening(const HomeBase& home) {
   BuildBatch(menu);
   menu.BoxOpenBigChestMenu = BuildBigChest(page);
   menu.bigChestOb = menu.BoxOpenBigChestMenu->GetNode();
-  menu.cantGetCaseText = Text(page, "cases_full", MainActionPlace(), Entry("CasesFull").With("Value", 0),
-                              kOutlined.Size(36).Tint(kGold).Wrapped());
+  menu.cantGetCaseText =
+      Text(page, "cases_full", MainActionPlace(), Entry("CasesFull").With("Value", 0),
+           kOutlined.Size(36).Tint(kGold).Wrapped());
   menu.BoxRewardWindow = BuildCaseWindow(page);
   menu.boxOpenSound = AudioClip::Load("effects/unlock_box");
   menu.BoxOpenBigChestMenu->bigChestRewardWindow->building = BuildTent(home, menu);

@@ -67,7 +67,8 @@ TEST_F(ImageTest, PaintsMaterials) {
   const Material fill = Material::Fill(kGreen);
   fill.SetFloat("_FadeValue", 0.25f);
   AddImage(*overlay, {{0, 200}, {400, 300}}, kRed).SetMaterial(fill);
-  AddImage(*overlay, {{0, 300}, {400, 400}}, kWhite, Plain(kBlue * 0.2f + kBlack)).SetMaterial(fill);
+  AddImage(*overlay, {{0, 300}, {400, 400}}, kWhite, Plain(kBlue * 0.2f + kBlack))
+      .SetMaterial(fill);
 
   ExpectScreen({{"own copy", {50, 50}, kRed},
                 {"shared", {150, 50}, kGreen},
@@ -79,7 +80,7 @@ TEST_F(ImageTest, PaintsMaterials) {
                 {"flash keeps the shape", {690, 90}, kBlack},
                 {"filled end", {23, 250}, kGreen},
                 {"outlines stay dark", {23, 350}, kBlue * 0.2f},
-{"beyond the fill", {27, 250}, kRed}});
+                {"beyond the fill", {27, 250}, kRed}});
   EXPECT_EQ(host.PrepareFrame().drawCalls, 1);
 }
 

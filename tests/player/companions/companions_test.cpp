@@ -4,11 +4,11 @@
 #include "player/companions/following.hpp"
 #include "player/companions/player_follow_ghosts.hpp"
 #include "player/companions/player_pet_haniwas.hpp"
+#include "player/stats/player_equip_info.hpp"
+#include "state/inventory/equip_slots.hpp"
 #include "state/inventory/general_bag_items.hpp"
 #include "state/items/amulet_info.hpp"
 #include "state/items/haniwa_info.hpp"
-#include "player/stats/player_equip_info.hpp"
-#include "state/inventory/equip_slots.hpp"
 
 namespace game {
 namespace {
@@ -17,15 +17,19 @@ using CompanionsTest = HudTest;
 
 TEST(FollowingTest, CompanionsKeepBehindThePlayerAndOutOfEachOthersWay) {
   const std::pair<Vec2, Vec2> cases[] = {
-      {GhostOffset(0, Direction::Right), {-0.75f, 0.15f}}, {GhostOffset(1, Direction::Right), {-0.97f, -0.15f}},
-      {GhostOffset(2, Direction::Down), {0.15f, 1.19f}},   {PetOffset(0, Direction::Left), {0.85f, 0.65f}},
+      {GhostOffset(0, Direction::Right), {-0.75f, 0.15f}},
+      {GhostOffset(1, Direction::Right), {-0.97f, -0.15f}},
+      {GhostOffset(2, Direction::Down), {0.15f, 1.19f}},
+      {PetOffset(0, Direction::Left), {0.85f, 0.65f}},
       {PetOffset(1, Direction::Up), {-0.65f, -1.5f}},
   };
-  for (const auto& [offset, expected] : cases) EXPECT_LT(glm::distance(offset, expected), 1e-4f) << expected.x;
+  for (const auto& [offset, expected] : cases)
+    EXPECT_LT(glm::distance(offset, expected), 1e-4f) << expected.x;
 }
 
 TEST_F(CompanionsTest, TheLineOfGhostsFollowsTheQueue) {
-  for (GhostRank rank : {GhostRank::Zero, GhostRank::One, GhostRank::Two}) GeneralBagGhost::Add(rank);
+  for (GhostRank rank : {GhostRank::Zero, GhostRank::One, GhostRank::Two})
+    GeneralBagGhost::Add(rank);
   Restart();
   const Ref first = Find<followGhost>("follow_ghosts/ghost[0]");
   const Ref second = Find<followGhost>("follow_ghosts/ghost[1]");
@@ -44,8 +48,9 @@ TEST_F(CompanionsTest, TheLineOfGhostsFollowsTheQueue) {
 }
 
 TEST_F(CompanionsTest, APetAppearsInPlaceAndTurnsAsItCatchesUp) {
-  HaniwaSetInfo::Equip(HaniwaSetInfo::SlotIndex::One,
-                       std::make_shared<HaniwaInfo>(1, HaniwaHeadDataList::Get(0), HaniwaBodyDataList::Get(0)));
+  HaniwaSetInfo::Equip(
+      HaniwaSetInfo::SlotIndex::One,
+      std::make_shared<HaniwaInfo>(1, HaniwaHeadDataList::Get(0), HaniwaBodyDataList::Get(0)));
   playerPetHaniwas::Entity().SetHaniwas();
   ASSERT_EQ(Count("pets/pet"), 1);
   const Node& pet = Find("pets/pet");

@@ -24,7 +24,8 @@ class DigTest : public GameTest {
       for (int y = -1; y >= -kPlainRows; --y) {
         for (int x = EDGEPOS_LEFT; x <= EDGEPOS_RIGHT; ++x) GroundBlocks::InfoAt({x, y}) = earth;
       }
-      GroundBlocks::InfoAt(kOreCell) = NormalBlockCell::SetInfoAttachment(earth, Attachment::Ore, kOreId);
+      GroundBlocks::InfoAt(kOreCell) =
+          NormalBlockCell::SetInfoAttachment(earth, Attachment::Ore, kOreId);
       if (editSaves) editSaves();
     });
   }

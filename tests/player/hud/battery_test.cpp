@@ -1,9 +1,9 @@
 #include "core/data/bless/ore_bless_data.hpp"
+#include "core/data/totem/totem_data.hpp"
 #include "engine/base/random.hpp"
 #include "hud_test.hpp"
 #include "player/hud/bag/ground_bag_ui.hpp"
 #include "player/hud/battery/ground_battery_ui.hpp"
-#include "core/data/totem/totem_data.hpp"
 #include "player/player_manager.hpp"
 #include "player/stats/player_equip_info.hpp"
 #include "support/game/equip_samples.hpp"
@@ -16,9 +16,9 @@ class BatteryTest : public HudTest {
  protected:
   static groundBatteryUI& Battery() { return groundBatteryUI::Entity(); }
   static void EquipTwo(const TotemData* totem) {
- EquipTotems({totem, totem});
- playerEquipInfo::Entity().SetEquip(false);
- }
+    EquipTotems({totem, totem});
+    playerEquipInfo::Entity().SetEquip(false);
+  }
   static const OreBlessData& Bless(const TotemData* totem) {
     playerEquipInfo::Entity().activeOreBlessList = {totem->ThisOreBless()};
     return *totem->ThisOreBless();

@@ -125,7 +125,10 @@ TEST_F(RunBagTest, CoinFractionsCarryOverFromSurfaceToGround) {
 using ResultPopUpsTest = SceneTest;
 
 TEST_F(ResultPopUpsTest, SkippingShowsOneLargerPictureForEachKind) {
-  Haul haul{.ores = {OreDataList::Get(2)}, .boxes = {{BoxRank::Gold}, {BoxRank::Gold}}, .ruinCoins = 1, .brokenRuinCoins = 5};
+  Haul haul{.ores = {OreDataList::Get(2)},
+            .boxes = {{BoxRank::Gold}, {BoxRank::Gold}},
+            .ruinCoins = 1,
+            .brokenRuinCoins = 5};
   haul.ores.insert(haul.ores.end(), 40, OreDataList::Get(1));
   haul.ores.insert(haul.ores.end(), 2, OreDataList::Get(2));
   EXPECT_EQ(PlanResultPopUps(haul, false).size(), 46u);

@@ -10,14 +10,14 @@
 #include "player/hud/hud_places.hpp"
 #include "player/hud/ruin/ground_curse_ui.hpp"
 #include "player/hud/seal/ground_seal_ball_ui.hpp"
+#include "player/stats/player_equip_info.hpp"
 #include "state/ground/stage_manager.hpp"
 #include "state/inventory/general_bag_items.hpp"
 #include "state/items/ghost_info.hpp"
 #include "state/items/gimlo_info.hpp"
+#include "state/save/save_manager.hpp"
 #include "support/game/sample_amulet.hpp"
 #include "tutorial/notices/get_amulet_manager.hpp"
-#include "player/stats/player_equip_info.hpp"
-#include "state/save/save_manager.hpp"
 
 namespace game {
 namespace {
@@ -26,13 +26,16 @@ using WidgetsTest = HudTest;
 
 TEST_F(WidgetsTest, NoTwoPlacesOfAStageOverlap) {
   using namespace hud_place;
-  for (std::vector places : {std::vector{Keys(), SealBalls(), RepeatTimer()}, std::vector{Curse(), Altars()}}) {
-    places.insert(places.end(), {Bag(), Coins(), PickUpLog(), Depth(), Announcement(), PauseBoard(), MapButton(), ArrowPad(),
-                                 ZoomButton(), Equipment(), WarpButton(), WarpText(), GhostSwap()});
+  for (std::vector places :
+       {std::vector{Keys(), SealBalls(), RepeatTimer()}, std::vector{Curse(), Altars()}}) {
+    places.insert(places.end(),
+                  {Bag(), Coins(), PickUpLog(), Depth(), Announcement(), PauseBoard(), MapButton(),
+                   ArrowPad(), ZoomButton(), Equipment(), WarpButton(), WarpText(), GhostSwap()});
     std::vector<Rect> taken;
     for (const kit::Place& place : places) {
       const Rect rect = kit::Box(Find("run"), "probe", place).WorldRect();
-      for (size_t i = 0; i < taken.size(); ++i) EXPECT_FALSE(rect.Overlaps(taken[i])) << taken.size() << " and " << i;
+      for (size_t i = 0; i < taken.size(); ++i)
+        EXPECT_FALSE(rect.Overlaps(taken[i])) << taken.size() << " and " << i;
       taken.push_back(rect);
     }
   }
@@ -58,7 +61,8 @@ TEST_F(WidgetsTest, TheRuinShowsItsCurseAltarsAndLayers) {
   WarpTo({0, -250});
   EXPECT_TRUE(Hidden("widgets/keys"));
   EXPECT_TRUE(Hidden("seal_balls"));
-  EXPECT_EQ(Text("altars/count"), std::to_string(CurseInfo::Entity().AltarSumInLayer() - 2) + " left");
+  EXPECT_EQ(Text("altars/count"),
+            std::to_string(CurseInfo::Entity().AltarSumInLayer() - 2) + " left");
 
   const groundCurseUI& curse = Find<groundCurseUI>("widgets/curse");
   GeneralBagCurse::SetExp(24);
@@ -82,7 +86,8 @@ TEST_F(WidgetsTest, GhostsCanBeSwappedWhileThereAreTwo) {
   EXPECT_TRUE(Hidden("ghost_swap"));
   GeneralBagGhost::Add(GhostRank::Two);
   TapWhenReady("ghost_swap/button");
-  EXPECT_EQ(Find<Image>("ghost_swap/icon").GetSprite(), CommonData::Entity().GetGhostData(GhostRank::Two).stageSpriteFine1);
+  EXPECT_EQ(Find<Image>("ghost_swap/icon").GetSprite(),
+            CommonData::Entity().GetGhostData(GhostRank::Two).stageSpriteFine1);
   EXPECT_EQ(GeneralBagGhost::Use()->rank, GhostRank::Two);
   EXPECT_TRUE(Hidden("ghost_swap"));
 }
@@ -93,7 +98,8 @@ TEST_F(WidgetsTest, ATapSwitchesSetsOnlyWhileThereIsASecond) {
   EXPECT_EQ(equip.currentEquipNumber, EquipNumber::Zero);
 
   GimloPtr& second = CommonData::Entity().GetEquipGimlo(1, 0);
-  second = std::make_shared<GimloInfo>(77, 8, 1, std::vector<EnchantStats>{}, std::vector{OreDataList::Get(3)});
+  second = std::make_shared<GimloInfo>(77, 8, 1, std::vector<EnchantStats>{},
+                                       std::vector{OreDataList::Get(3)});
   equip.SetEquip(false);
   Tap("equip_sets");
   EXPECT_EQ(playerEquipInfo::Current().Atk, 77);
@@ -121,7 +127,8 @@ TEST_F(WidgetsTest, AnEnchantHasOnePopUpAtATime) {
 
 TEST_F(WidgetsTest, SkippedAmuletWindowsBecomePopUps) {
   SaveManager::saveDataSetting->skipGetAmuletWindow = true;
-  for (int i = 0; i < 2; ++i) GetAmuletManager::Entity().PlayGetAmulet(SampleAmulet(AmuletInfo::BonusEffectType::None));
+  for (int i = 0; i < 2; ++i)
+    GetAmuletManager::Entity().PlayGetAmulet(SampleAmulet(AmuletInfo::BonusEffectType::None));
   Wait(4.2f);
   EXPECT_EQ(Count("found_amulets/pop_up"), 2);
   Wait(0.5f);

@@ -17,7 +17,8 @@ EnchantStats Enchant(std::string_view label, int lv = 1);
 const OreBlessData* BlessingOf(std::string_view enchantLabel);
 
 /// Puts a new gimlo into the bag and into the first slot of a set.
-void EquipGimlo(int atk, int cost, std::vector<EnchantStats> enchants = {}, EquipNumber set = EquipNumber::Zero);
+void EquipGimlo(int atk, int cost, std::vector<EnchantStats> enchants = {},
+                EquipNumber set = EquipNumber::Zero);
 /// Fills the totem slots from the first, and empties the rest.
 void EquipTotems(const std::vector<const TotemData*>& totems);
 /// Equips an ore tree case that holds up to four blessings' ores.

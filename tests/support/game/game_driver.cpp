@@ -17,7 +17,8 @@ namespace game {
 namespace {
 
 constexpr std::array kArrows{"arrows/up", "arrows/right", "arrows/down", "arrows/left"};
-constexpr std::array kNoticeButtons{"tutorial/advance", "discovery/close", "got_amulet/close", "got_case/close"};
+constexpr std::array kNoticeButtons{"tutorial/advance", "discovery/close", "got_amulet/close",
+                                    "got_case/close"};
 constexpr float kNoticePoll = 0.25f;
 constexpr int kMostNoticePolls = 2000;
 
@@ -66,7 +67,9 @@ void GameDriver::Go(Direction dir, int cells, float limit) {
     DismissNotices();
     if (PlayerCell() != goal) {
       // The player's cell changes when the last step begins; the arrow is let go right then.
-      HoldUntil(kArrows[static_cast<size_t>(dir)], [&] { return PlayerCell() == goal || NoticeIsUp(); }, limit);
+      HoldUntil(
+          kArrows[static_cast<size_t>(dir)], [&] { return PlayerCell() == goal || NoticeIsUp(); },
+          limit);
     }
     WaitUntil([&] { return !player.WhileAction() || NoticeIsUp(); });
   } while (NoticeIsUp());
@@ -79,7 +82,8 @@ void GameDriver::WalkToColumn(int x) {
 
 void GameDriver::WarpTo(Cell cell) {
   GroundManager::Entity().FireLoadGroundMethod(cell.y);
-  if (GroundBlockBase* block = GroundBlocks::BlockAt(cell)) block->GroundBlockBase::DestroyBlock(false);
+  if (GroundBlockBase* block = GroundBlocks::BlockAt(cell))
+    block->GroundBlockBase::DestroyBlock(false);
   PlayerManager::Entity().WarpPlayer(cell);
   Step(2);
   DismissNotices();

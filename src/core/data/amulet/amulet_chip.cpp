@@ -6,6 +6,8 @@
 
 namespace game {
 
-std::string AmuletStatExt::GetStatImgStr(AmuletStat stat) { return fmt::format("<sprite name={}>", EnumMethod::Name(stat)); }
+std::string AmuletStatExt::GetStatImgStr(AmuletStat stat) {
+  return fmt::format("<sprite name={}>", EnumMethod::Name(stat));
+}
 
 }  // namespace game

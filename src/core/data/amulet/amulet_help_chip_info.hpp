@@ -13,8 +13,12 @@ class amuletHelpChipInfo {
 
   const ChipGrid& ChipStats2D() const { return chipStats_; }
   /// The chip in the colours of a stat, which must not be `None`.
-  Sprite ChipNormalSprite(AmuletStat amuletStat) const { return Cards().normal.at(static_cast<size_t>(amuletStat)); }
-  Sprite ChipPowerSprite(AmuletStat amuletStat) const { return Cards().power.at(static_cast<size_t>(amuletStat)); }
+  Sprite ChipNormalSprite(AmuletStat amuletStat) const {
+    return Cards().normal.at(static_cast<size_t>(amuletStat));
+  }
+  Sprite ChipPowerSprite(AmuletStat amuletStat) const {
+    return Cards().power.at(static_cast<size_t>(amuletStat));
+  }
 
   bool isPlugCover;
   int minusValue;

@@ -81,7 +81,8 @@ class OreAmuletDataList final : public OreIndexedList<OreAmuletDataList, OreAmul
   /// Ores whose amulets are too alike to be materials of one amulet.
   struct SimilarAmuletOreClass {
     /// Whether `checkData` and one of `alreadyUseDatas` are both in the group.
-    bool HaveSimilarOre(const OreData* checkData, std::span<const OreData* const> alreadyUseDatas) const;
+    bool HaveSimilarOre(const OreData* checkData,
+                        std::span<const OreData* const> alreadyUseDatas) const;
 
     std::vector<const OreAmuletData*> targetDatas;
   };

@@ -20,8 +20,9 @@ constexpr float kMasterTotemStacks = 20;
 float ReadStep(const DataValue& field, bool acceptFraction) {
   const float value = field.Float();
   const float units = acceptFraction ? value * 16 : value;
-  field.Require(value >= 0 && units == std::floor(units),
-                acceptFraction ? "must be 0 or more, in sixteenths" : "must be a whole number of 0 or more");
+  field.Require(
+      value >= 0 && units == std::floor(units),
+      acceptFraction ? "must be 0 or more, in sixteenths" : "must be a whole number of 0 or more");
   return value;
 }
 
@@ -42,8 +43,10 @@ OreBlessData::OreBlessData(const DataValue& record)
   } else {
     totemData = TotemDataList::Read(record["totemData"]);
   }
-  if (shortTextType == ShortTextType::StatsUp) shortTextStats = ReadEnum<DataStatsClass::Stats>(record["shortTextStats"]);
-  if (detailTextType == DetailTextType::BackNum) detailText_backNum_targetStr = record["detailText_backNum_targetStr"].String();
+  if (shortTextType == ShortTextType::StatsUp)
+    shortTextStats = ReadEnum<DataStatsClass::Stats>(record["shortTextStats"]);
+  if (detailTextType == DetailTextType::BackNum)
+    detailText_backNum_targetStr = record["detailText_backNum_targetStr"].String();
 }
 
 const OreData* OreBlessData::oreData() const { return OreDataList::Get(DataID); }
@@ -51,7 +54,8 @@ const OreData* OreBlessData::oreData() const { return OreDataList::Get(DataID); 
 bool OreBlessData::TargetIsEnchant() const { return DataID < OreData::kFirstRuinID; }
 
 bool OreBlessData::TargetIsUnlocked() const {
-  return TargetIsEnchant() ? SavedProgress::HasUsedEnchant(enchantData->DataID) : SavedProgress::TotemCount(totemData->DataID) > 0;
+  return TargetIsEnchant() ? SavedProgress::HasUsedEnchant(enchantData->DataID)
+                           : SavedProgress::TotemCount(totemData->DataID) > 0;
 }
 
 int OreBlessData::CurrentLv() const { return SavedProgress::BlessLv(DataID); }
@@ -66,7 +70,8 @@ float OreBlessData::GetValue(int lv, bool applyFullSetBonus) const {
   const int steps = std::min(lv, MaxLv) / valuePlusInterval;
   const float value = baseValue + plusValue * static_cast<float>(steps);
   if (!applyFullSetBonus) return value;
-  return acceptFloatValue ? std::floor(value * kFullSetMulti * 10) / 10 : std::floor(value * kFullSetMulti);
+  return acceptFloatValue ? std::floor(value * kFullSetMulti * 10) / 10
+                          : std::floor(value * kFullSetMulti);
 }
 
 bool OreBlessData::IsFullSetOreTreeCase() { return SavedProgress::IsFullSetOreTreeCaseEquipped(); }
@@ -92,7 +97,8 @@ OreBlessDataList::OreBlessDataList(const DataValue& table)
   for (const OreBlessData* bless : Real()) {
     const DataValue record = table["list"][bless->DataID];
     const bool onEnchant = bless->TargetIsEnchant();
-    auto& slot = onEnchant ? blessListOfEncha_[bless->enchantData->DataID] : blessListOfTotem_[bless->totemData->DataID];
+    auto& slot = onEnchant ? blessListOfEncha_[bless->enchantData->DataID]
+                           : blessListOfTotem_[bless->totemData->DataID];
     record[onEnchant ? "enchantData" : "totemData"].Require(!slot, "has a blessing already");
     slot = bless;
     if (bless->totemData == TotemDataList::Entity().masterTotem) {

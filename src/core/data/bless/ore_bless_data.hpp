@@ -39,7 +39,9 @@ class OreBlessData final : public Data {
   float GetValue(int lv, bool applyFullSetBonus) const;
   static bool IsFullSetOreTreeCase();
   /// The value at the saved level, with the equipped case's bonus.
-  float GetCurrentValueFloatWhenDig() const { return GetValue(CurrentLv(), IsFullSetOreTreeCase()); }
+  float GetCurrentValueFloatWhenDig() const {
+    return GetValue(CurrentLv(), IsFullSetOreTreeCase());
+  }
   int GetCurrentValueIntWhenDig() const { return static_cast<int>(GetCurrentValueFloatWhenDig()); }
   float GetCurrentValueRatioWhenDig() const { return GetCurrentValueFloatWhenDig() / 100; }
 

@@ -21,7 +21,8 @@ std::string InsertAfter(std::string text, std::string_view anchor, const std::st
   bool inTag = false;
   for (size_t at = 0; at < text.size(); ++at) {
     if (text[at] == '<' || text[at] == '>') inTag = text[at] == '<';
-    if (!inTag && text.compare(at, anchor.size(), anchor) == 0) return text.insert(at + anchor.size(), addition);
+    if (!inTag && text.compare(at, anchor.size(), anchor) == 0)
+      return text.insert(at + anchor.size(), addition);
   }
   return text + addition;
 }
@@ -46,27 +47,34 @@ LocString OreBlessData::ShortText(std::string_view suffix) const {
 std::string OreBlessData::GetShortText_Target(bool secretWhenLocked) const {
   if (IsSecret(secretWhenLocked)) return "---";
   if (shortTextType == ShortTextType::StatsUp) return DataStatsClass::GetStatsStr(shortTextStats);
-  if (shortTextType == ShortTextType::BombFusion) return ShortText("TargetBase").With("BombName", OwnText("_BombName")).Resolve();
+  if (shortTextType == ShortTextType::BombFusion)
+    return ShortText("TargetBase").With("BombName", OwnText("_BombName")).Resolve();
   return ShortText("Target").Resolve();
 }
 
-std::string OreBlessData::GetShortText_Value(int lv, bool secretWhenLocked, bool applyFullSetBonus) const {
+std::string OreBlessData::GetShortText_Value(int lv, bool secretWhenLocked,
+                                             bool applyFullSetBonus) const {
   if (IsSecret(secretWhenLocked)) return "--";
-  const bool plus = shortTextType == ShortTextType::StatsUp || shortTextType == ShortTextType::LimitCountUp ||
+  const bool plus = shortTextType == ShortTextType::StatsUp ||
+                    shortTextType == ShortTextType::LimitCountUp ||
                     (shortTextType == ShortTextType::Other && shortTextNeedPlusMark);
   return fmt::format("{}{}{}", plus ? "+" : "", GetValue(lv, applyFullSetBonus), GetValueUnit());
 }
 
 std::string OreBlessData::GetValueUnit() const {
-  if (shortTextType == ShortTextType::StatsUp) return DataStatsClass::GetStatsUnitMini(shortTextStats);
+  if (shortTextType == ShortTextType::StatsUp)
+    return DataStatsClass::GetStatsUnitMini(shortTextStats);
   return ShortText("ValueUnit").Resolve();
 }
 
-std::string OreBlessData::GetDetailText(int lv, bool secretWhenLocked, bool applyFullSetBonus) const {
+std::string OreBlessData::GetDetailText(int lv, bool secretWhenLocked,
+                                        bool applyFullSetBonus) const {
   if (IsSecret(secretWhenLocked)) return "????";
-  std::string text = Decorated(TargetIsEnchant() ? enchantData->GetEnchantDetailText(false) : totemData->GetEffectText());
+  std::string text = Decorated(TargetIsEnchant() ? enchantData->GetEnchantDetailText(false)
+                                                 : totemData->GetEffectText());
   const std::string value = fmt::format("{}", GetValue(lv, applyFullSetBonus));
-  for (size_t at = 0; (at = text.find(kValueMark, at)) != std::string::npos;) text.replace(at, kValueMark.size(), value);
+  for (size_t at = 0; (at = text.find(kValueMark, at)) != std::string::npos;)
+    text.replace(at, kValueMark.size(), value);
   return text;
 }
 
@@ -77,13 +85,16 @@ std::string OreBlessData::Decorated(std::string text) const {
   switch (detailTextType) {
     case DetailTextType::PlusInBrackets:
       if (!enchantData) return text + Green(" +[value]");
-      return InsertAfter(text, fmt::format("({})", fmt::join(enchantData->LvValue, "/")), Green(" +[value]"));
+      return InsertAfter(text, fmt::format("({})", fmt::join(enchantData->LvValue, "/")),
+                         Green(" +[value]"));
     case DetailTextType::AddLastBomb:
       return lastLine("Detail_AddLastBomb_TextBase", "BombName", "_BombName");
     case DetailTextType::AddLastTrigger:
-      return lastLine("Detail_AddLastTrigger_TextBase", "TriggerEffectStr", "_Detail_TriggerEffectStr");
+      return lastLine("Detail_AddLastTrigger_TextBase", "TriggerEffectStr",
+                      "_Detail_TriggerEffectStr");
     case DetailTextType::BackNum:
-      return InsertAfter(text, detailText_backNum_targetStr, Green(detailText_backNum_minus ? " -[value]" : " +[value]"));
+      return InsertAfter(text, detailText_backNum_targetStr,
+                         Green(detailText_backNum_minus ? " -[value]" : " +[value]"));
   }
   return text;
 }

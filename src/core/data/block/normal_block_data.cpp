@@ -36,12 +36,15 @@ AudioClip NormalBlockData::GetDestroySound() const {
 }
 
 NormalBlockDataList::NormalBlockDataList(const DataValue& table)
-    : DataList(table), digSounds(ReadSharedSounds(table["digSounds"])), destroySounds(ReadSharedSounds(table["destroySounds"])) {
+    : DataList(table),
+      digSounds(ReadSharedSounds(table["digSounds"])),
+      destroySounds(ReadSharedSounds(table["destroySounds"])) {
   table["list"].Require(DataSum() > NormalBlockData::kFirstRuinID, "needs blocks for the ruin");
   // The alchemy totem turns a block into the one before it, which must never harden it.
   for (int id = 1; id < DataSum(); ++id) {
     const int divisor = id == NormalBlockData::kFirstRuinID ? NormalBlockData::kRuinHpDivisor : 1;
-    table["list"][id]["Hp"].Require(list[id]->Hp >= list[id - 1]->Hp / divisor, "is below that of the block before");
+    table["list"][id]["Hp"].Require(list[id]->Hp >= list[id - 1]->Hp / divisor,
+                                    "is below that of the block before");
   }
 }
 

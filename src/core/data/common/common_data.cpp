@@ -8,11 +8,18 @@ namespace {
 AnimSprite ReadAnimSprite(const DataValue& names) { return {ReadSprites(names)}; }
 
 CommonData::ArtifactData ReadArtifact(const DataValue& record) {
-  return {.closeEyeSprite = ReadSprite(record["closeEyeSprite"]), .openEyeSprite = ReadSprite(record["openEyeSprite"])};
+  return {.closeEyeSprite = ReadSprite(record["closeEyeSprite"]),
+          .openEyeSprite = ReadSprite(record["openEyeSprite"])};
 }
 
 CommonData::GhostData ReadGhost(const DataValue& record) {
-  return {.stageSpriteFine0 = ReadSprite(record["stageSpriteFine0"]), .stageSpriteFine1 = ReadSprite(record["stageSpriteFine1"]), .stageSpriteWeak0 = ReadSprite(record["stageSpriteWeak0"]), .stageSpriteWeak1 = ReadSprite(record["stageSpriteWeak1"]), .itemSprite = ReadSprite(record["itemSprite"]), .miniSpirte = ReadSprite(record["miniSpirte"]), .color = record["color"].ToColor()};
+  return {.stageSpriteFine0 = ReadSprite(record["stageSpriteFine0"]),
+          .stageSpriteFine1 = ReadSprite(record["stageSpriteFine1"]),
+          .stageSpriteWeak0 = ReadSprite(record["stageSpriteWeak0"]),
+          .stageSpriteWeak1 = ReadSprite(record["stageSpriteWeak1"]),
+          .itemSprite = ReadSprite(record["itemSprite"]),
+          .miniSpirte = ReadSprite(record["miniSpirte"]),
+          .color = record["color"].ToColor()};
 }
 
 TextMaterial ReadTextMaterial(const DataValue& name) {
@@ -110,19 +117,27 @@ void CommonData::ReadBlockSprites(const DataValue& table) {
 
 std::string CommonData::GetLvStr(int lv) {
   switch (lv) {
-    case 2: return "+";
-    case 3: return "++";
-    case 4: return "4";
-    default: return {};
+    case 2:
+      return "+";
+    case 3:
+      return "++";
+    case 4:
+      return "4";
+    default:
+      return {};
   }
 }
 
-const AnimSprite& CommonData::GetTreasureBoxAnimSprites(BoxRank boxRank) const { return chestSprites.at(static_cast<size_t>(boxRank)); }
+const AnimSprite& CommonData::GetTreasureBoxAnimSprites(BoxRank boxRank) const {
+  return chestSprites.at(static_cast<size_t>(boxRank));
+}
 
 const CommonData::ArtifactData& CommonData::GetArtifactData(ArtifactType artifactType) const {
   return artifactDatas.at(static_cast<size_t>(artifactType));
 }
 
-const CommonData::GhostData& CommonData::GetGhostData(GhostRank ghostRank) const { return ghostDatas.at(static_cast<size_t>(ghostRank)); }
+const CommonData::GhostData& CommonData::GetGhostData(GhostRank ghostRank) const {
+  return ghostDatas.at(static_cast<size_t>(ghostRank));
+}
 
 }  // namespace game

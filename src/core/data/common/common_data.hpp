@@ -45,20 +45,25 @@ class CommonData : public SingletonAsset<CommonData> {
 
   Sprite GetEnchaOrderButtonSprite(int order) const { return enchaOrderButtonSprites[order & 1]; }
   /// The closed box, and all the frames of its opening.
-  Sprite GetTreasureBoxSprite(BoxRank boxRank) const { return GetTreasureBoxAnimSprites(boxRank).sprites[0]; }
+  Sprite GetTreasureBoxSprite(BoxRank boxRank) const {
+    return GetTreasureBoxAnimSprites(boxRank).sprites[0];
+  }
   const AnimSprite& GetTreasureBoxAnimSprites(BoxRank boxRank) const;
   const ArtifactData& GetArtifactData(ArtifactType artifactType) const;
   const GhostData& GetGhostData(GhostRank ghostRank) const;
 
   /// A cell of `equipGimlos`, to read or to replace.
-  std::shared_ptr<GimloInfo>& GetEquipGimlo(int equipNumber, int equipIndex) { return equipGimlos.at(equipNumber).at(equipIndex); }
+  std::shared_ptr<GimloInfo>& GetEquipGimlo(int equipNumber, int equipIndex) {
+    return equipGimlos.at(equipNumber).at(equipIndex);
+  }
   std::shared_ptr<GimloInfo>& GetEquipGimlo(EquipNumber equipNumber, EquipIndex equipIndex) {
     return GetEquipGimlo(static_cast<int>(equipNumber), static_cast<int>(equipIndex));
   }
 
   /// By set and slot; null where nothing is equipped. It is not saved: each gimlo saves its own
   /// slot, and start-up fills the grid from those.
-  std::array<std::array<std::shared_ptr<GimloInfo>, kEquipIndexCount>, kEquipNumberCount> equipGimlos;
+  std::array<std::array<std::shared_ptr<GimloInfo>, kEquipIndexCount>, kEquipNumberCount>
+      equipGimlos;
 
   /// A case's price by its open cells, before its density counts.
   Curve gimloCasePriceCurve;

@@ -17,12 +17,15 @@ constexpr int kMaxValue = 999;
 }  // namespace
 
 EnchantData::EnchantData(const DataValue& record)
-    : Data(record), iconSprite(ReadSprite(record["iconSprite"])),
+    : Data(record),
+      iconSprite(ReadSprite(record["iconSprite"])),
       colorGroup(ReadEnum<EnchantColorGroup>(record["colorGroup"])),
       criticalTypeEnchant(record["criticalTypeEnchant"].Bool()),
       MaxLv(record["MaxLv"].IntIn(1, kLevelCount)),
-      LvValue(record["LvValue"].List([](const DataValue& value) { return value.IntIn(0, kMaxValue); })) {
-  record["LvValue"].Require(LvValue.size() == kLevelCount, "needs a value for each of three levels");
+      LvValue(record["LvValue"].List(
+          [](const DataValue& value) { return value.IntIn(0, kMaxValue); })) {
+  record["LvValue"].Require(LvValue.size() == kLevelCount,
+                            "needs a value for each of three levels");
 }
 
 int EnchantData::GetLvValue(int lv) const { return LvValue[std::clamp(lv, 1, kLevelCount) - 1]; }
@@ -31,15 +34,17 @@ std::string EnchantData::GetEnchantName(int lv, bool underline, bool link) const
   std::string name = DataName();
   if (lv > 0 && MaxLv > 1) name += CommonData::GetLvStr(lv);
   if (underline) {
-    name = fmt::format("<u color=#{}>{}</u>", EnchantDataList::GetGroupColor(colorGroup).ToHex(), name);
+    name = fmt::format("<u color=#{}>{}</u>", EnchantDataList::GetGroupColor(colorGroup).ToHex(),
+                       name);
   }
   name = "<nobr>" + name + "</nobr>";
   return link ? LinkText(DataID, name) : name;
 }
 
 LocString EnchantData::GetLocString_EffectDetail(bool focusLvOne) const {
-  const std::string values = fmt::format("<nobr>({}/{}{}/{}{})</nobr>", LvValue[0], focusLvOne ? "<alpha=#66>" : "",
-                                         LvValue[1], LvValue[2], focusLvOne ? "<alpha=#FF>" : "");
+  const std::string values =
+      fmt::format("<nobr>({}/{}{}/{}{})</nobr>", LvValue[0], focusLvOne ? "<alpha=#66>" : "",
+                  LvValue[1], LvValue[2], focusLvOne ? "<alpha=#FF>" : "");
   return TableText(Loc_KeyLabel_EffectDetail()).With("LvInfo", values);
 }
 
@@ -53,11 +58,14 @@ const std::vector<const OreGroupData*>& EnchantData::ParentOreGroups() const {
 }
 
 EnchantDataList::EnchantDataList(const DataValue& table)
-    : DataList(table), colorGroupColors(ReadByEnum<ColorGroup>(table["colorGroupColors"], &DataValue::ToColor)) {
+    : DataList(table),
+      colorGroupColors(ReadByEnum<ColorGroup>(table["colorGroupColors"], &DataValue::ToColor)) {
   table["list"][0]["MaxLv"].Require(list[0]->MaxLv == EnchantData::kLevelCount,
                                     "must be 3: amulets fall back on the first enchant");
 }
 
-Color EnchantDataList::GetGroupColor(ColorGroup group) { return Entity().colorGroupColors.at(static_cast<size_t>(group)); }
+Color EnchantDataList::GetGroupColor(ColorGroup group) {
+  return Entity().colorGroupColors.at(static_cast<size_t>(group));
+}
 
 }  // namespace game

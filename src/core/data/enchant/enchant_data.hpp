@@ -32,7 +32,9 @@ class EnchantData final : public Data {
   std::string GetEnchantName(int lv, bool underline, bool link) const;
   /// What the enchant does, with its three values; `focusLvOne` fades the second and the third.
   LocString GetLocString_EffectDetail(bool focusLvOne) const;
-  std::string GetEnchantDetailText(bool focusLvOne) const { return GetLocString_EffectDetail(focusLvOne).Resolve(); }
+  std::string GetEnchantDetailText(bool focusLvOne) const {
+    return GetLocString_EffectDetail(focusLvOne).Resolve();
+  }
   /// The ore groups that can roll this enchant, in list order.
   const std::vector<const OreGroupData*>& ParentOreGroups() const;
 

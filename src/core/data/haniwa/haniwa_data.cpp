@@ -21,8 +21,9 @@ HaniwaDataBase::HaniwaDataBase(const DataValue& record)
 
 DataStatsClass::Stats HaniwaDataBase::ConvertHaniwaStatsToDataStats(HaniwaStatsType type) {
   using enum DataStatsClass::Stats;
-  constexpr std::array kStats{MoveSpeed, DigSpeed, CritChance, CritDamage, LightRange, BombRange, TorchRange,
-                              Damage, Luck, Battery, BagSize, Sight, Duration, Speed};
+  constexpr std::array kStats{MoveSpeed, DigSpeed,   CritChance, CritDamage, LightRange,
+                              BombRange, TorchRange, Damage,     Luck,       Battery,
+                              BagSize,   Sight,      Duration,   Speed};
   static_assert(kStats.size() == EnumMethod::GetEnumLength<HaniwaStatsType>());
   return kStats[EnumMethod::GetEnumInt(type)];
 }
@@ -53,8 +54,11 @@ LocString HaniwaDataBase::GetLocString_StatDisplay(int lv) const {
 }
 
 HaniwaHeadData::HaniwaHeadData(const DataValue& record)
-    : HaniwaDataBase(record), skinSprite(ReadSprite(record["skinSprite"])), iconSprite(ReadSprite(record["iconSprite"])) {}
+    : HaniwaDataBase(record),
+      skinSprite(ReadSprite(record["skinSprite"])),
+      iconSprite(ReadSprite(record["iconSprite"])) {}
 
-HaniwaBodyData::HaniwaBodyData(const DataValue& record) : HaniwaDataBase(record), sprite(ReadSprite(record["sprite"])) {}
+HaniwaBodyData::HaniwaBodyData(const DataValue& record)
+    : HaniwaDataBase(record), sprite(ReadSprite(record["sprite"])) {}
 
 }  // namespace game

@@ -14,7 +14,20 @@ class HaniwaDataBase : public Data {
  public:
   enum class SpeedType { HighSlow, MediumSlow, LowSlow, Normal, LowFast, MediumFast, HighFast };
   enum class HaniwaStatsType {
-    MoveSpeed, DigSpeed, CriticalPer, CriticalDamage, PlayerLight, BombArea, TorchArae, Damage, Luck, Battery, Bag, Sight, Time, Speed,
+    MoveSpeed,
+    DigSpeed,
+    CriticalPer,
+    CriticalDamage,
+    PlayerLight,
+    BombArea,
+    TorchArae,
+    Damage,
+    Luck,
+    Battery,
+    Bag,
+    Sight,
+    Time,
+    Speed,
   };
 
   std::string Loc_TableLabel() const override { return "Data_Haniwa"; }

@@ -26,7 +26,8 @@ constexpr int kMaxValue = 100'000;
 // The ground's generator finds ores by their place in the list: metal and gem take turns, starting
 // afresh in each ground and in the ruin.
 OreType TypeOfPlace(int id) {
-  const int place = id < OreData::kFirstRuinID ? (id - 1) % kOresPerGround : id - OreData::kFirstRuinID;
+  const int place =
+      id < OreData::kFirstRuinID ? (id - 1) % kOresPerGround : id - OreData::kFirstRuinID;
   return place % 2 == 0 ? OreType::Metal : OreType::Gem;
 }
 
@@ -35,7 +36,8 @@ Cell LayerDepths(int layer) { return Cell{1, kLayerDepth} + kLayerDepth * layer;
 Cell MetalDepths(int metalIndex) {
   constexpr std::array<int, kMetalsPerGround + 1> kBorders{1, 70, 140, kGroundDepth};
   const int place = metalIndex % kMetalsPerGround;
-  return Cell{kBorders[place], kBorders[place + 1]} + kGroundDepth * (metalIndex / kMetalsPerGround);
+  return Cell{kBorders[place], kBorders[place + 1]} +
+         kGroundDepth * (metalIndex / kMetalsPerGround);
 }
 
 }  // namespace
@@ -64,7 +66,8 @@ OreData::OreData(const DataValue& record)
 const OreAmuletData* OreData::ThisAmuletData() const { return OreAmuletDataList::Get(DataID); }
 
 std::string OreData::GetAtkText() const {
-  return oreType == OreType::Gem ? std::to_string(AtkBase) : fmt::format("{}~{}", AtkBase, AtkBase + AtkPlus);
+  return oreType == OreType::Gem ? std::to_string(AtkBase)
+                                 : fmt::format("{}~{}", AtkBase, AtkBase + AtkPlus);
 }
 
 EnchantStats OreData::GetRandomEnchant() const {
@@ -89,8 +92,10 @@ OreDataList::OreDataList(const DataValue& table) : OreIndexedList(table) {
   table["list"].Require(DataSum() >= kOreCount, "needs the ores of every ground and ruin layer");
   for (const OreData* ore : Real()) {
     const DataValue record = table["list"][ore->DataID];
-    record["oreType"].Require(ore->oreType == TypeOfPlace(ore->DataID), "breaks the order of metals and gems");
-    record["orePrice"].Require(ore->orePrice >= list[ore->DataID - 1]->orePrice, "is below that of the ore before");
+    record["oreType"].Require(ore->oreType == TypeOfPlace(ore->DataID),
+                              "breaks the order of metals and gems");
+    record["orePrice"].Require(ore->orePrice >= list[ore->DataID - 1]->orePrice,
+                               "is below that of the ore before");
     (ore->oreType == OreType::Metal ? metalDatas : gemDatas).push_back(ore);
   }
 }

@@ -24,8 +24,11 @@ bool OreGroupData::GroupIsOpen() const {
 
 OreGroupDataList::OreGroupDataList(const DataValue& table) : DataList(table) {
   for (const EnchantData* enchant : EnchantDataList::Entity().list) {
-    const auto rollsIt = [&](const OreGroupData* group) { return std::ranges::count(group->enchantDatas, enchant) > 0; };
-    if (std::ranges::none_of(list, rollsIt)) table["list"].Fail("no group rolls " + enchant->DataLabel);
+    const auto rollsIt = [&](const OreGroupData* group) {
+      return std::ranges::count(group->enchantDatas, enchant) > 0;
+    };
+    if (std::ranges::none_of(list, rollsIt))
+      table["list"].Fail("no group rolls " + enchant->DataLabel);
   }
 }
 

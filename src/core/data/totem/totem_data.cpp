@@ -27,13 +27,16 @@ std::optional<EnchantStats> TotemData::CreateEnchantStatsByLv(const TotemData* t
   return EnchantStats(totem->bonusEnchant, lv);
 }
 
-std::optional<EnchantStats> TotemData::CreateEnchantStatsByCount(const TotemData* totem, int count) {
+std::optional<EnchantStats> TotemData::CreateEnchantStatsByCount(const TotemData* totem,
+                                                                 int count) {
   return CreateEnchantStatsByLv(totem, CalcLvByCount(count));
 }
 
 int TotemData::GetCurrentLv() const { return CalcLvByCount(SavedProgress::TotemCount(DataID)); }
 
-const OreBlessData* TotemData::ThisOreBless() const { return OreBlessDataList::Entity().GetBless(this); }
+const OreBlessData* TotemData::ThisOreBless() const {
+  return OreBlessDataList::Entity().GetBless(this);
+}
 
 bool TotemData::JudgeApplyOreBless() const {
   const OreBlessData* bless = ThisOreBless();
@@ -41,7 +44,9 @@ bool TotemData::JudgeApplyOreBless() const {
 }
 
 LocString TotemData::GetLocString_TotemName(int subSizePercent) const {
-  return TableText("TotemNameBase").With("totemName", GetLocString_Name()).With("subSize", subSizePercent);
+  return TableText("TotemNameBase")
+      .With("totemName", GetLocString_Name())
+      .With("subSize", subSizePercent);
 }
 
 std::string TotemData::GetTotemNameWithSubSize(int subSizePer, bool haveLink) const {
@@ -50,7 +55,8 @@ std::string TotemData::GetTotemNameWithSubSize(int subSizePer, bool haveLink) co
 }
 
 LocString TotemData::GetLocString_EffectDetail() const {
-  return OwnText("_EffectDetail").With("TargetEnchant", EnchantStats(bonusEnchant, 0).GetLocVar_Enchant(true));
+  return OwnText("_EffectDetail")
+      .With("TargetEnchant", EnchantStats(bonusEnchant, 0).GetLocVar_Enchant(true));
 }
 
 TotemDataList::TotemDataList(const DataValue& table) : DataList(table) {
@@ -62,7 +68,8 @@ TotemDataList::TotemDataList(const DataValue& table) : DataList(table) {
   // A totem whose effect works through an enchant must give that enchant, which its text names.
   const auto namedWith = [&](const std::string& label, const std::string& enchant) {
     const TotemData* totem = named(label);
-    table["list"][totem->DataID]["bonusEnchant"].Require(totem->bonusEnchant->DataLabel == enchant, "must be " + enchant);
+    table["list"][totem->DataID]["bonusEnchant"].Require(totem->bonusEnchant->DataLabel == enchant,
+                                                         "must be " + enchant);
     return totem;
   };
   storageTotem = namedWith("Storage", "GoodStorage");

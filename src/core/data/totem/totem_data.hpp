@@ -31,7 +31,9 @@ class TotemData final : public Data {
 
   /// By the copies that the player owns.
   int GetCurrentLv() const;
-  std::optional<EnchantStats> GetEnchantStats() const { return CreateEnchantStatsByLv(this, GetCurrentLv()); }
+  std::optional<EnchantStats> GetEnchantStats() const {
+    return CreateEnchantStatsByLv(this, GetCurrentLv());
+  }
 
   /// Null for a totem that no ore blesses.
   const OreBlessData* ThisOreBless() const;

@@ -25,7 +25,8 @@ int ChooseLevel(const Texture& texture, float density) {
   if (texture.Filter() == TextureFilter::Smooth) {
     for (; density > kMaxDensity && level < kMaxLevel; density /= 2) ++level;
   } else if (!NeedsPointPage(texture)) {
-    for (int side = LongSide(texture) * 2; density < 0.9f && side <= kMaxEnlargedResult; side *= 2) {
+    for (int side = LongSide(texture) * 2; density < 0.9f && side <= kMaxEnlargedResult;
+         side *= 2) {
       density *= 2;
       --level;
     }
@@ -77,14 +78,14 @@ Atlas::Slot Atlas::Allocate(TextureFilter filter, int width, int height) {
   for (size_t index = 0;; ++index) {
     if (index == pages_.size()) pages_.push_back({filter});
     if (pages_[index].filter != filter) continue;
-    if (const auto slot = pages_[index].Allocate(static_cast<int>(index), width, height)) return *slot;
+    if (const auto slot = pages_[index].Allocate(static_cast<int>(index), width, height))
+      return *slot;
   }
 }
 
 int Atlas::PagesInUse() const {
-  return static_cast<int>(std::ranges::count_if(pages_, [](const Page& page) {
-    return !page.shelves.empty();
-  }));
+  return static_cast<int>(
+      std::ranges::count_if(pages_, [](const Page& page) { return !page.shelves.empty(); }));
 }
 
 std::optional<Atlas::Slot> Atlas::Page::Allocate(int index, int width, int height) {
@@ -98,7 +99,8 @@ std::optional<Atlas::Slot> Atlas::Page::Allocate(int index, int width, int heigh
   const int top = shelves.empty() ? 0 : shelves.back().y + shelves.back().height;
   const int newHeight = (outerHeight + 7) / 8 * 8;
   const bool wasteful = !best || best->height > newHeight * 3 / 2;
-  if (wasteful && top + newHeight <= kPageSide) best = &shelves.emplace_back(Shelf{top, newHeight, 0});
+  if (wasteful && top + newHeight <= kPageSide)
+    best = &shelves.emplace_back(Shelf{top, newHeight, 0});
   if (!best) return std::nullopt;
   const Slot slot{index, best->usedWidth + 1, best->y + 1, width, height};
   best->usedWidth += outerWidth;

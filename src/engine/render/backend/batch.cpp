@@ -18,7 +18,8 @@ Polygon Cut(const Polygon& polygon, int axis, float limit, float side) {
     if (fromDepth >= 0) kept.push_back(from);
     if ((fromDepth < 0) == (toDepth < 0)) continue;
     const float t = fromDepth / (fromDepth - toDepth);
-    kept.push_back({Lerp(from.position, to.position, t), Lerp(from.uv, to.uv, t), Lerp(from.color, to.color, t)});
+    kept.push_back({Lerp(from.position, to.position, t), Lerp(from.uv, to.uv, t),
+                    Lerp(from.color, to.color, t)});
   }
   return kept;
 }
@@ -35,7 +36,8 @@ void Batch::Begin(float deviceScale, float screenHeight, Color background) {
   atlas_.BeginFrame();
 }
 
-void Batch::AddQuad(const std::array<Corner, 4>& corners, const Rect& bounds, const Rect& clip, const Atlas::Slot& slot) {
+void Batch::AddQuad(const std::array<Corner, 4>& corners, const Rect& bounds, const Rect& clip,
+                    const Atlas::Slot& slot) {
   if (bounds.Intersection(clip) == bounds) return AddPolygon(corners, slot);
   Polygon polygon(corners.begin(), corners.end());
   for (const int axis : {0, 1}) {
@@ -51,7 +53,8 @@ Vec2 Batch::Snap(Vec2 screenPoint) const {
 }
 
 void Batch::AddPolygon(std::span<const Corner> corners, const Atlas::Slot& slot) {
-  if (calls_.empty() || calls_.back().page != slot.page) calls_.push_back({slot.page, indices_.size(), 0});
+  if (calls_.empty() || calls_.back().page != slot.page)
+    calls_.push_back({slot.page, indices_.size(), 0});
   const int first = static_cast<int>(vertices_.size());
   for (const Corner& corner : corners) {
     vertices_.push_back({corner.position.x * deviceScale_,

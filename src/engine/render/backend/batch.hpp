@@ -38,7 +38,8 @@ class Batch {
   void Begin(float deviceScale, float screenHeight, Color background);
 
   /// Adds what `clip` leaves of a convex quad within `bounds`. Cut here, masks cost no draw call.
-  void AddQuad(const std::array<Corner, 4>& corners, const Rect& bounds, const Rect& clip, const Atlas::Slot& slot);
+  void AddQuad(const std::array<Corner, 4>& corners, const Rect& bounds, const Rect& clip,
+               const Atlas::Slot& slot);
 
   /// The nearest screen point that lies on a corner of a device pixel.
   Vec2 Snap(Vec2 screenPoint) const;

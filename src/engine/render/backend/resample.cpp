@@ -26,7 +26,8 @@ int FaceShare(const uint8_t* pixel) {
   return std::clamp((std::max({pixel[0], pixel[1], pixel[2]}) - kDark) * kSteepness, 0, 255);
 }
 
-void Average(const uint8_t* source, int sourceWidth, Cover columns, Cover rows, TextureForm form, uint8_t* out) {
+void Average(const uint8_t* source, int sourceWidth, Cover columns, Cover rows, TextureForm form,
+             uint8_t* out) {
   uint32_t sums[kPixelBytes] = {};
   for (int y = rows.begin; y < rows.end; ++y) {
     for (int x = columns.begin; x < columns.end; ++x) {
@@ -35,9 +36,11 @@ void Average(const uint8_t* source, int sourceWidth, Cover columns, Cover rows, 
       sums[3] += (form == TextureForm::Face ? FaceShare(pixel) : 255) * pixel[3];
     }
   }
-  const float weight = 1.f / static_cast<float>(255 * (rows.end - rows.begin) * (columns.end - columns.begin));
+  const float weight =
+      1.f / static_cast<float>(255 * (rows.end - rows.begin) * (columns.end - columns.begin));
   for (size_t channel = 0; channel < kPixelBytes; ++channel) {
-    out[channel] = static_cast<uint8_t>(static_cast<float>(sums[form == TextureForm::Picture ? channel : 3]) * weight + 0.5f);
+    out[channel] = static_cast<uint8_t>(
+        static_cast<float>(sums[form == TextureForm::Picture ? channel : 3]) * weight + 0.5f);
   }
 }
 

@@ -15,7 +15,9 @@ struct TextureVariant {
   int level = 0;
   TextureForm form = TextureForm::Picture;
 
-  int Scaled(int side) const { return level < 0 ? side << -level : (side + (1 << level) - 1) >> level; }
+  int Scaled(int side) const {
+    return level < 0 ? side << -level : (side + (1 << level) - 1) >> level;
+  }
 };
 
 /// The variant's premultiplied RGBA bytes, inside a one-pixel border that repeats its edge so that

@@ -57,7 +57,8 @@ void ScenePainter::Paint(Batch& batch, float deviceScale) {
   };
   constexpr int kAll = std::numeric_limits<int>::max();
   for (const CanvasLayer& layer : CollectCanvasLayers()) {
-    paintWorldUpTo(layer.canvas->Mode() == CanvasMode::Overlay ? kAll : layer.canvas->SortingOrder());
+    paintWorldUpTo(layer.canvas->Mode() == CanvasMode::Overlay ? kAll
+                                                               : layer.canvas->SortingOrder());
     PaintLayer(batch, layer);
   }
   paintWorldUpTo(kAll);
@@ -70,8 +71,9 @@ ScenePainter::Item ScenePainter::SortKey(Graphic& graphic) {
 }
 
 void ScenePainter::PaintInWorld(Batch& batch, Graphic& graphic) {
-  const Painter::Setup setup{View::WorldToScreen(graphic.GetNode().WorldTransform()) * kPixelsToUnits,
-                             View::WorldToScreen(Affine{}), Screen::Bounds()};
+  const Painter::Setup setup{
+      View::WorldToScreen(graphic.GetNode().WorldTransform()) * kPixelsToUnits,
+      View::WorldToScreen(Affine{}), Screen::Bounds()};
   Painter painter(batch, setup, graphic.material_, graphic.Area(kPixelsPerWorldUnit));
   Guarded([&] { graphic.Paint(painter); });
 }
@@ -81,7 +83,8 @@ void ScenePainter::PaintLayer(Batch& batch, const CanvasLayer& layer) {
   for (const PlacedGraphic& placed : layer.graphics) {
     if (placed.alpha <= 0 || placed.clip.IsEmpty()) continue;
     Graphic& graphic = *placed.graphic;
-    const Painter::Setup setup{sceneToScreen * graphic.GetNode().WorldTransform(), sceneToScreen, placed.clip, placed.alpha};
+    const Painter::Setup setup{sceneToScreen * graphic.GetNode().WorldTransform(), sceneToScreen,
+                               placed.clip, placed.alpha};
     Painter painter(batch, setup, graphic.material_, graphic.Area(1));
     Guarded([&] { graphic.Paint(painter); });
   }

@@ -60,9 +60,10 @@ SpriteTable ReadSpritePack(const std::string& path) {
     const Texture texture = Texture::Deferred(entry.pixelWidth, entry.pixelHeight,
                                               [file, entry] { return file->Decode(entry); });
     const auto [left, top, right, bottom] = entry.slice;
-    sprites.emplace_hint(sprites.end(), entry.name.data(),
-                         Sprite(texture, {entry.size[0], entry.size[1]}, {entry.pivot[0], entry.pivot[1]},
-                                {left, top, right, bottom}, entry.name.data()));
+    sprites.emplace_hint(
+        sprites.end(), entry.name.data(),
+        Sprite(texture, {entry.size[0], entry.size[1]}, {entry.pivot[0], entry.pivot[1]},
+               {left, top, right, bottom}, entry.name.data()));
   }
   return sprites;
 }

@@ -34,7 +34,9 @@ struct IndexState {
 
 RunStatic<IndexState> state;
 
-int32_t RowShelf(int64_t row) { return kFirstRowShelf + static_cast<int32_t>(row & (kRowShelves - 1)); }
+int32_t RowShelf(int64_t row) {
+  return kFirstRowShelf + static_cast<int32_t>(row & (kRowShelves - 1));
+}
 
 }  // namespace
 
@@ -55,7 +57,8 @@ void WorldIndex::Remove(Graphic& graphic) {
 }
 
 std::vector<Graphic*> WorldIndex::Query(Rect view) {
-  for (const Filed& waiting : std::exchange(state->shelves[kWaitingShelf], {})) File(*waiting.graphic);
+  for (const Filed& waiting : std::exchange(state->shelves[kWaitingShelf], {}))
+    File(*waiting.graphic);
 
   std::vector<Graphic*> found;
   const auto search = [&](int32_t shelf) {
@@ -84,7 +87,8 @@ void WorldIndex::File(Graphic& graphic) {
   if (!graphic.IsBounded()) return Put(graphic, kLooseShelf, kEverywhere);
 
   const Rect area = graphic.Area(kPixelsPerWorldUnit);
-  const Rect bounds = toWorld.Bounds({area.min / kPixelsPerWorldUnit, area.max / kPixelsPerWorldUnit});
+  const Rect bounds =
+      toWorld.Bounds({area.min / kPixelsPerWorldUnit, area.max / kPixelsPerWorldUnit});
   const bool fitsRow = bounds.Size().y <= 2 * kReach;
   Put(graphic, fitsRow ? RowShelf(FloorToInt(bounds.Centre().y)) : kLooseShelf, bounds);
 }

@@ -20,7 +20,9 @@ groundBatteryUI& BuildBattery(Node& uis, Node& player) {
   Node& bar = player.AddChild("battery_bar").SetPosition({0.62f, 0.1f}).SetActive(false);
   Node& gauge = bar.AddChild("gauge").SetScale(0.8f);
   // A pale rim sets the trough off from the darkness.
-  AddWorldSprite(gauge, "ui/meter_vertical_fill", world_order::kGauge).SetSize(kTroughSize + 0.05f).SetColor(kit::kPaper);
+  AddWorldSprite(gauge, "ui/meter_vertical_fill", world_order::kGauge)
+      .SetSize(kTroughSize + 0.05f)
+      .SetColor(kit::kPaper);
   AddWorldSprite(gauge, "ui/meter_vertical_back", world_order::kGauge).SetSize(kTroughSize);
   Node& fill = gauge.AddChild("fill").SetPosition({0, -kFillSize.y / 2});
   AddWorldSprite(fill, "ui/meter_vertical_fill", world_order::kGauge + 1, {0, kFillSize.y / 2})

@@ -78,7 +78,8 @@ void groundBatteryUI::GetGasOrb() {
     const int gain = orbValue_ * playerEquipInfo::Current().EnergyOrbMulti;
     currentEnergy_ = std::min(currentEnergy_ + gain, limit);
     if (currentEnergy_ > maxEnergy_) totemEffectDisplay::PlayText(storeTotem, false);
-    if (currentEnergy_ > kStoreFactor * maxEnergy_) storeTotem->ThisOreBless()->PlayPlayerParticle();
+    if (currentEnergy_ > kStoreFactor * maxEnergy_)
+      storeTotem->ThisOreBless()->PlayPlayerParticle();
     OnGetEnergyListener.Raise();
   }
   UpdateDisplay();
@@ -100,7 +101,8 @@ void groundBatteryUI::OnCriticalEvent() {
   critGrowthCount_ += copies;
   maxEnergy_ += copies;
   totemEffectDisplay::PlayText(growthTotem, true);
-  if (critGrowthCount_ > DefaultCritGrowthMax * copies) TotemDataExt::PlayBlessParticles(growthTotem);
+  if (critGrowthCount_ > DefaultCritGrowthMax * copies)
+    TotemDataExt::PlayBlessParticles(growthTotem);
 }
 
 void groundBatteryUI::UpdateDisplay() {

@@ -12,7 +12,8 @@ using namespace kit;
 groundCoinUI& BuildCoins(Node& uis) {
   Label& count = Counter(uis, "coins", hud_place::Coins(), "items/coin");
   Node& pill = *count.GetNode().Parent();
-  Label& plus = Text(pill, "plus", Right(-156, 0, 148, 70), {}, kOutlined.Size(42).Tint(kGold).Left());
+  Label& plus =
+      Text(pill, "plus", Right(-156, 0, 148, 70), {}, kOutlined.Size(42).Tint(kGold).Left());
 
   auto& coins = pill.Add<groundCoinUI>();
   coins.valueText = count.GetNode().Add<ValueAnimText>();

@@ -11,7 +11,8 @@ void groundCoinPlusAnim::PlusText(int plus) {
   fadeTween_.Kill();
   value_ = CappedSum(value_, plus);
   plusText->SetText("+" + std::to_string(value_)).SetAlpha(1);
-  fadeTween_ = FadeTo(plusText, 0, 0.7f).Delayed(2).LinkTo(*this).OnComplete([this] { value_ = 0; });
+  fadeTween_ =
+      FadeTo(plusText, 0, 0.7f).Delayed(2).LinkTo(*this).OnComplete([this] { value_ = 0; });
 }
 
 void groundCoinUI::InitSet() { valueText->InitSet(0); }

@@ -22,6 +22,8 @@ void groundKeyUI::GetKey() {
   getItemDisplay::Entity().GetDisplay(getItemDisplay::GetItemType::Key);
 }
 
-void groundKeyUI::ShowCount() { countText->SetText("×" + std::to_string(GeneralBagKey::GetKeyCount())); }
+void groundKeyUI::ShowCount() {
+  countText->SetText("×" + std::to_string(GeneralBagKey::GetKeyCount()));
+}
 
 }  // namespace game

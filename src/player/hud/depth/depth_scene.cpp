@@ -19,7 +19,9 @@ Node& BuildColumnTrack(Node& plate) {
   for (const Place& notch : {Left(0, 0, 6, 18), Center(0, 0, 4, 14), Right(0, 0, 6, 18)}) {
     Plate(track, "notch", notch, "ui/white", kPaperEdge);
   }
-  return Picture(track, "arrow", Center(0, 8, 36, 36), "icons/triangle_down").SetColor(kClay).GetNode();
+  return Picture(track, "arrow", Center(0, 8, 36, 36), "icons/triangle_down")
+      .SetColor(kClay)
+      .GetNode();
 }
 
 }  // namespace
@@ -35,7 +37,8 @@ groundDepthMeterUI& BuildDepthMeter(Node& uis) {
   meter.maxdepthText = Text(plate, "max", TopLeft(238, 20, 96, 70), {}, kOutlined.Size(42).Left());
   meter.xPosArrowRTM = BuildColumnTrack(plate);
 
-  meter.rewardText = Text(widget, "announcement", hud_place::Announcement(), {}, kOutlined.Size(50).Tint(kAnnouncementColor));
+  meter.rewardText = Text(widget, "announcement", hud_place::Announcement(), {},
+                          kOutlined.Size(50).Tint(kAnnouncementColor));
   meter.rewardText->SetOutline(kInk, 0.2f).GetNode().SetScale(0);
   meter.rewardSound = AudioClip::Load("effects/reach");
   meter.rewardLocString = LocString("Hud", "DepthReward");

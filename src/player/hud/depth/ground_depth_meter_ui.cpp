@@ -35,10 +35,13 @@ void groundDepthMeterUI::EnterGround() {
 void groundDepthMeterUI::ShowPlace(Cell cell) {
   if (!inGround) return;
   deepText->SetText(std::to_string(std::min(-cell.y, MaxDepth())));
-  xPosArrowRTM->SetAnchoredPosition({cell.x / kLastColumn * kArrowReach, xPosArrowRTM->AnchoredPosition().y});
+  xPosArrowRTM->SetAnchoredPosition(
+      {cell.x / kLastColumn * kArrowReach, xPosArrowRTM->AnchoredPosition().y});
 }
 
-void groundDepthMeterUI::SetLookable(bool judge) { lookableMonoTween_.SetTween(FadeWidget(*canvasGroup, judge)); }
+void groundDepthMeterUI::SetLookable(bool judge) {
+  lookableMonoTween_.SetTween(FadeWidget(*canvasGroup, judge));
+}
 
 void groundDepthMeterUI::CheckRewardGettable() {
   const int depth = -SaveManager::saveDataGeneral->ReachHeightRecord;

@@ -9,7 +9,9 @@
 namespace game {
 namespace {
 
-EquipNumber Other(EquipNumber number) { return number == EquipNumber::Zero ? EquipNumber::One : EquipNumber::Zero; }
+EquipNumber Other(EquipNumber number) {
+  return number == EquipNumber::Zero ? EquipNumber::One : EquipNumber::Zero;
+}
 
 Tween Pulse(SpriteRenderer& blade) { return TweenMethod::DoBeat(blade, 0.95f, 0.2f); }
 

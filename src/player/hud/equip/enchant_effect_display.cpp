@@ -11,7 +11,8 @@ constexpr float kSinkHeadStart = 0.4f;
 
 }  // namespace
 
-void enchantEffectDisplay::ShowText(const EnchantEffect* effect, const std::string& text, bool upAnim, bool overrideAnim) {
+void enchantEffectDisplay::ShowText(const EnchantEffect* effect, const std::string& text,
+                                    bool upAnim, bool overrideAnim) {
   if (DisableText) return;
   for (TextInfo& info : textInfos) {
     if (!info.whileAnim || info.targetEnchantEffect != effect) continue;
@@ -22,7 +23,8 @@ void enchantEffectDisplay::ShowText(const EnchantEffect* effect, const std::stri
   useTargetIndex_ = (useTargetIndex_ + 1) % kPoolSize;
 }
 
-void enchantEffectDisplay::TextInfo::AnimText(const EnchantEffect* effect, const std::string& text, bool upAnim) {
+void enchantEffectDisplay::TextInfo::AnimText(const EnchantEffect* effect, const std::string& text,
+                                              bool upAnim) {
   sequence.Kill();
   targetEnchantEffect = effect;
   whileAnim = true;

@@ -16,7 +16,8 @@ constexpr Color kGainColor = Color::Hex(0x9df0b0);
 constexpr Color kEndColor = Color::Hex(0xb4b8cc);
 
 currentEquipDisplay::SlotInfo BuildSlot(Node& parent, std::string name, float y) {
-  Node& slot = Plate(parent, std::move(name), Center(0, y, kSlotSide, kSlotSide), "ui/card").GetNode();
+  Node& slot =
+      Plate(parent, std::move(name), Center(0, y, kSlotSide, kSlotSide), "ui/card").GetNode();
   GimloView& gimlo = BuildGimloView(slot, 112);
   gimlo.GetNode().SetAnchoredPosition({0, 22}).SetRotation(40);
   gimloCostComponent& cost = BuildGimloCost(slot, 36);

@@ -10,7 +10,10 @@ namespace game {
 void ShortDisplayElement::PopUp() {
   usable_ = false;
   RandomStream& random = Random::Cosmetic();
-  GetNode().SetPosition({random.Float(0.3f, 0.7f), random.Float(0.6f, 0.8f)}).SetScale(0).SetActive(true);
+  GetNode()
+      .SetPosition({random.Float(0.3f, 0.7f), random.Float(0.6f, 0.8f)})
+      .SetScale(0)
+      .SetActive(true);
   StartTask(Anim());
 }
 

@@ -43,8 +43,9 @@ class ShortDisplay final : public SceneEntity<ShortDisplay<Element>> {
   void PlayAnim(const auto&... item) { objectPool_.GetEntity().PlayAnim(item...); }
 
   void OnCreate() override {
- SceneEntity<ShortDisplay>::OnCreate();
- objectPool_ = {elementTemplate, this->GetNode()}; }
+    SceneEntity<ShortDisplay>::OnCreate();
+    objectPool_ = {elementTemplate, this->GetNode()};
+  }
 
   Template<Element> elementTemplate;
 

@@ -29,7 +29,10 @@ void digResultAnimOb::SetAnim(const Sprite& sprite, float scale) {
   usable_ = false;
   sRenderer->SetSprite(sprite).SetAlpha(1);
   RandomStream& random = Random::Cosmetic();
-  GetNode().SetPosition({random.Float(-0.3f, 0.3f), random.Float(-0.1f, 0.1f)}).SetScale(0).SetActive(true);
+  GetNode()
+      .SetPosition({random.Float(-0.3f, 0.3f), random.Float(-0.1f, 0.1f)})
+      .SetScale(0)
+      .SetActive(true);
 
   scale = std::min(scale, kLargestPopUp);
   MoveYTo(*this, scale * kRisePerScale, 0.8f).Relative();
@@ -51,7 +54,8 @@ Haul playerGetDigResult::SendItemsToBag() {
   Haul haul = groundBagUI->PutAwayAllItems();
   GeneralBagCoin::AddCoin(groundCoinUI->bagCoinValue());
   for (const OreData* ore : haul.ores) GeneralBagOre::AddOre(ore, 1);
-  for (const StorageBoxInfo& box : haul.boxes) GeneralBagTreasureBox::AddBox(box.boxRank, box.getYPos);
+  for (const StorageBoxInfo& box : haul.boxes)
+    GeneralBagTreasureBox::AddBox(box.boxRank, box.getYPos);
   GeneralBagRuinCoin::Add(haul.ruinCoins);
   GeneralBagRuinCoinBroken::Add(haul.brokenRuinCoins);
   return haul;

@@ -24,8 +24,10 @@ std::vector<ResultPopUp> PlanResultPopUps(const Haul& haul, bool oneForEachKind)
   };
 
   const CommonData& common = CommonData::Entity();
-  for (int i = 0; i < haul.ruinCoins; ++i) add(common.ruinCoinSprite, haul.ruinCoins > 1 ? kRuinCoinGrowth : 0);
-  for (const StorageBoxInfo& box : haul.boxes) add(common.GetTreasureBoxSprite(box.boxRank), kBoxGrowth);
+  for (int i = 0; i < haul.ruinCoins; ++i)
+    add(common.ruinCoinSprite, haul.ruinCoins > 1 ? kRuinCoinGrowth : 0);
+  for (const StorageBoxInfo& box : haul.boxes)
+    add(common.GetTreasureBoxSprite(box.boxRank), kBoxGrowth);
   for (const OreData* ore : haul.ores) add(ore->oreSprite, kOreGrowth);
   return popUps;
 }

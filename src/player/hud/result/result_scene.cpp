@@ -11,7 +11,8 @@ namespace {
 digResultAnimOb& BuildPopUp(Node& parent) {
   Node& node = parent.AddChild("pop_up");
   auto& popUp = node.Add<digResultAnimOb>();
-  popUp.sRenderer = node.AddChild("picture").SetScale(0.7f).Add<SpriteRenderer>(Sprite(), world_order::kDrop);
+  popUp.sRenderer =
+      node.AddChild("picture").SetScale(0.7f).Add<SpriteRenderer>(Sprite(), world_order::kDrop);
   return popUp;
 }
 

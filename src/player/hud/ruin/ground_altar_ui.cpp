@@ -12,7 +12,8 @@
 namespace game {
 
 void groundAltarUI::InitSet() {
-  PlayerManager::Entity().BeforePlayerMoveListener.Subscribe(this, [this](Cell) { UpdateDisplay(); });
+  PlayerManager::Entity().BeforePlayerMoveListener.Subscribe(this,
+                                                             [this](Cell) { UpdateDisplay(); });
 }
 
 void groundAltarUI::EnterGround() {
@@ -28,6 +29,8 @@ void groundAltarUI::UpdateDisplay() {
   countLocStrEvent->SetVariable("Count", CurseInfo::Entity().AltarSumInLayer() - broken);
 }
 
-void groundAltarUI::SetLookable(bool judge) { lookableMonoTween_.SetTween(FadeWidget(*canvasGroup, judge)); }
+void groundAltarUI::SetLookable(bool judge) {
+  lookableMonoTween_.SetTween(FadeWidget(*canvasGroup, judge));
+}
 
 }  // namespace game

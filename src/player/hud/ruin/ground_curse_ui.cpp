@@ -38,7 +38,8 @@ void groundCurseUI::SetDisplay(bool playAnim, bool upCurse) {
   lvText->SetText(std::to_string(lv));
   effectText->SetText(fmt::format("+{}%", GeneralBagCurse::GetCurrentHPEffect()));
   for (int i = 0; i < kPipCount; ++i) {
-    meterImages[i]->SetSprite(i < GeneralBagCurse::RemainExp() ? meterFillSprite : meterEmptySprite);
+    meterImages[i]->SetSprite(i < GeneralBagCurse::RemainExp() ? meterFillSprite
+                                                               : meterEmptySprite);
   }
 
   const bool newLevel = std::exchange(displayLv_, lv) != lv;

@@ -18,8 +18,9 @@ bool HasChoice() { return GeneralBagGhost::GetSum() >= 2; }
 void groundGhostSwapUI::InitSet() {
   button->OnClickListener.Subscribe(this, &groundGhostSwapUI::Swap);
   SetStats();
-  for (StaticEvent<>* change : {&GeneralBagGhost::OnAddListener, &GeneralBagGhost::OnRemoveAllListener,
-                                &GeneralBagGhost::OnSwapListener, &GeneralBagGhost::OnUseListener}) {
+  for (StaticEvent<>* change :
+       {&GeneralBagGhost::OnAddListener, &GeneralBagGhost::OnRemoveAllListener,
+        &GeneralBagGhost::OnSwapListener, &GeneralBagGhost::OnUseListener}) {
     change->Subscribe(this, &groundGhostSwapUI::SetStats);
   }
 }
@@ -28,7 +29,8 @@ void groundGhostSwapUI::SetStats() {
   GetNode().SetActive(HasChoice());
   if (!HasChoice()) return;
   if (GetNode().IsShown()) TutorialManager::PlayTutorial(TutorialName::SwapGhost, 1);
-  ghostImg->SetSprite(CommonData::Entity().GetGhostData(GeneralBagGhost::Get(0)->rank).stageSpriteFine1);
+  ghostImg->SetSprite(
+      CommonData::Entity().GetGhostData(GeneralBagGhost::Get(0)->rank).stageSpriteFine1);
 }
 
 void groundGhostSwapUI::Swap() {

@@ -19,7 +19,10 @@ constexpr Color kReliefColor = Color::Hex(0x9fe8ff);
 Node& BuildCurseMark(Node& parent, std::string name, std::string_view arrow, Color color) {
   Node& mark = parent.AddChild(std::move(name)).SetScale(0);
   AddWorldSprite(mark, "items/curse", world_order::kText, {-0.18f, 0}).GetNode().SetScale(0.55f);
-  AddWorldSprite(mark, arrow, world_order::kText, {0.24f, 0}).SetColor(color).GetNode().SetScale(0.45f);
+  AddWorldSprite(mark, arrow, world_order::kText, {0.24f, 0})
+      .SetColor(color)
+      .GetNode()
+      .SetScale(0.45f);
   return mark;
 }
 
@@ -37,16 +40,20 @@ void BuildCurseMeter(Node& uis, Node& player) {
   Node& plate = Plate(uis, "curse", hud_place::Curse(), "ui/plate_dark").GetNode();
   auto& curse = plate.Add<groundCurseUI>();
   curse.curseImgTM = Picture(plate, "icon", TopLeft(14, 8, 76, 76), "items/curse").GetNode();
-  curse.lvText = Text(plate, "level", TopLeft(88, 8, 84, 76), {}, kOutlined.Size(56).Tint(kCurseColor));
+  curse.lvText =
+      Text(plate, "level", TopLeft(88, 8, 84, 76), {}, kOutlined.Size(56).Tint(kCurseColor));
   for (int i = 0; i < groundCurseUI::kPipCount; ++i) {
     curse.meterImages[i] = Picture(plate, "pip", TopLeft(172 + 22 * i, 25, 23, 42));
   }
   curse.meterEmptySprite = Sprite::Load("icons/pip_dark");
   curse.meterFillSprite = Sprite::Load("icons/pip_purple");
-  Text(plate, "caption", BottomLeft(20, 10, 190, 48), LocString("Hud", "BlockHp"), kOutlined.Size(32).Tint(kPaperEdge).Left());
-  curse.effectText = Text(plate, "effect", BottomRight(20, 10, 130, 48), {}, kOutlined.Size(36).Right());
+  Text(plate, "caption", BottomLeft(20, 10, 190, 48), LocString("Hud", "BlockHp"),
+       kOutlined.Size(32).Tint(kPaperEdge).Left());
+  curse.effectText =
+      Text(plate, "effect", BottomRight(20, 10, 130, 48), {}, kOutlined.Size(36).Right());
   curse.curseTextDisplay = BuildCurseMarks(player);
-  curse.curseDropSounds = {AudioClip::Load("effects/curse_gain"), AudioClip::Load("effects/curse_loss")};
+  curse.curseDropSounds = {AudioClip::Load("effects/curse_gain"),
+                           AudioClip::Load("effects/curse_loss")};
 }
 
 void BuildAltarCounter(Node& uis) {
@@ -60,8 +67,9 @@ void BuildAltarCounter(Node& uis) {
 
 groundGhostSwapUI& BuildGhostSwap(Node& uis) {
   Node& widget = Box(uis, "ghost_swap", hud_place::GhostSwap());
-  CustomButton& button = Button(widget, "button", Fill(),
-                                {.skin = Skin::Purple, .icon = "icons/ghost", .sound = CustomButton::ButtonSoundType::None});
+  CustomButton& button = Button(
+      widget, "button", Fill(),
+      {.skin = Skin::Purple, .icon = "icons/ghost", .sound = CustomButton::ButtonSoundType::None});
   Picture(button.GetNode(), "swap", TopLeft(-14, -14, 60, 60), "icons/swap");
   auto& swap = widget.Add<groundGhostSwapUI>();
   swap.button = button;

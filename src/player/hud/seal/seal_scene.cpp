@@ -12,7 +12,9 @@ void BuildSealBalls(Node& uis) {
   Node& pill = Plate(uis, "seal_balls", hud_place::SealBalls(), "ui/pill").GetNode();
   auto& widget = pill.Add<groundSealBallUI>();
   for (int i = 0; i < groundSealBallUI::kBallCount; ++i) {
-    Node& socket = Plate(pill, "socket", Center((i - 1) * kPitch, 0, 44, 44), "ui/circle", kDarkness).GetNode();
+    Node& socket =
+        Plate(pill, "socket", Center((i - 1) * kPitch, 0, 44, 44), "ui/circle", kDarkness)
+            .GetNode();
     widget.balls[i] = Box(socket, "ball", Sized(68, 68));
     widget.ballImages[i] = Picture(*widget.balls[i], "image", Fill(), "items/seal_ball");
   }

@@ -8,7 +8,8 @@
 namespace game {
 namespace {
 
-/// The bar runs from its shortest to its longest over the full powers that a random amulet can have.
+/// The bar runs from its shortest to its longest over the full powers that a random amulet can
+/// have.
 float BarLength(int maxPowerCount) {
   const AmuletCreateInfos& odds = AmuletCreateInfos::Entity();
   const int limitMin = odds.MinStatGridCount() * AmuletInfo::StatTileValue;

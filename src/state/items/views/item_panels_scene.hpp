@@ -6,7 +6,8 @@
 #include "state/items/views/amulet_stats_display.hpp"
 #include "state/items/views/info_fav_component.hpp"
 
-// Panels that tell about an item, for notices, lists and menus. Each fits itself to the place it is given.
+// Panels that tell about an item, for notices, lists and menus. Each fits itself to the place it is
+// given.
 
 namespace game {
 

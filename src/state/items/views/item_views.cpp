@@ -25,11 +25,17 @@ void gimloCostComponent::SetCost(int cost) {
   }
 }
 
-void CaseView::SetDisplay(const GimloCaseInfo& gimloCase) { grid->SetSprite(gimloCase.CaseGridSprite()); }
+void CaseView::SetDisplay(const GimloCaseInfo& gimloCase) {
+  grid->SetSprite(gimloCase.CaseGridSprite());
+}
 
-void CaseView::SetDisplay(const OreTreeCaseInfo& treeCase) { grid->SetSprite(treeCase.CaseSprite()); }
+void CaseView::SetDisplay(const OreTreeCaseInfo& treeCase) {
+  grid->SetSprite(treeCase.CaseSprite());
+}
 
-void AmuletView::SetDisplay(const AmuletInfo& amulet) { SetDisplay(amulet.MainOreAmuletData(), amulet.AmuletColor()); }
+void AmuletView::SetDisplay(const AmuletInfo& amulet) {
+  SetDisplay(amulet.MainOreAmuletData(), amulet.AmuletColor());
+}
 
 void AmuletView::SetDisplay(const OreAmuletData* look, Color color) {
   backing->SetSprite(look->skinIconSprite0);

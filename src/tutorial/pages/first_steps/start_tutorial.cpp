@@ -33,8 +33,8 @@ void DrawDigging(const TutorialPage& page) {
   constexpr int kColumn = 2;
   constexpr int kDepth = 3;
   Sky(page.art);
-  const Ground ground(page.art, {"         ", R"(""""""""")", "1########", "##1######", "%#%%#%%#%"},
-                      112, {0, -6});
+  const Ground ground(
+      page.art, {"         ", R"(""""""""")", "1########", "##1######", "%#%%#%%#%"}, 112, {0, -6});
   Node& digger = Digger(page.art, Direction::Down, ground.At(kColumn, 0), 112);
   Pad(page.art, Direction::Up, {220, 90});
   Pad(page.art, Direction::Left, {95, -10});

@@ -75,7 +75,8 @@ void swapGhost0::Anim() {
   const Tween seq = Sequence(*this).Unscaled().Wait(1);
   seq.Append(ScaleTo(buttonImg, 0.8f, 0.15f).Linear().Yoyo())
       .Join(ColorTo(buttonImg, kPressedShade, 0.15f).Linear().Yoyo());
-  for (size_t i = 0; i < ghosts_.size(); ++i) seq.Join(MoveTo(ghosts_[i], ghostLocalPosList_[i], 1));
+  for (size_t i = 0; i < ghosts_.size(); ++i)
+    seq.Join(MoveTo(ghosts_[i], ghostLocalPosList_[i], 1));
   seq.Call([this] { ShowFirstGhostOnButton(); })
       .Append(ScaleTo(buttonImg->GetNode().Child(0), 0.9f, 0.1f).Linear().Yoyo())
       .OnComplete([this] {

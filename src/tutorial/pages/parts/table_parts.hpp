@@ -5,7 +5,7 @@
 namespace game {
 class EnchantData;
 class OreAmuletData;
-}
+}  // namespace game
 
 // Small components for tutorial pages that fill in names and looks from the game's tables.
 namespace game::TutorialContents {

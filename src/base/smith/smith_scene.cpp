@@ -18,6 +18,7 @@
 #include "core/kit/buttons.hpp"
 #include "core/kit/surfaces.hpp"
 #include "engine/render/canvas.hpp"
+#include "engine/tween/animator/animator.hpp"
 #include "menu/framework/menu_scene.hpp"
 
 namespace game {
@@ -41,7 +42,9 @@ void AddPicture(buildingMenu_Smith& menu) {
   Plate(frame, "frame", Fill(), "ui/wood_panel");
   Node& view = Box(frame, "view", Fill(20, 20, 20, 28));
   view.Add<RectMask>();
-  BuildForge(view).node.SetScale(0.4f).SetPosition({0, 40});
+  const Forge forge = BuildForge(view);
+  forge.node.SetScale(0.48f).SetPosition({0, 110});
+  forge.hammer.GetNode().SetActive(false);
 
   menu.hammerCountLocStrEvent = Counter(frame, "hammers", TopLeft(36, 36, 250, 80), "items/hammer");
   menu.hammerCountLocStrEvent->SetText(SmithText("HammerCount").With("Count", 0));
@@ -81,7 +84,8 @@ depthFuncButton& AddFunction(buildingMenu_Smith& menu, Node& grid, smithMenuBase
   CustomButton& button = Button(cell, "open_" + function.GetNode().Name(), Column(index % 2, 2, 16),
                                 {.skin = Skin::Paper, .sound = kSilent});
   Node& face = button.GetNode();
-  Picture(face, "icon", Left(22, 10, 100, 100), icon);
+  const Place iconPlace = Left(22, 10, 100, 100);
+  Picture(face, "icon", iconPlace, icon);
   Text(face, "name", Fill(134, 16, 16, 92), SmithText(key), kBody.Size(44).Left());
   Text(face, "hint", Fill(134, 80, 14, 36), SmithText(key + "_Hint"), kCaption.Size(32).Left());
   menu.smithMenus.push_back({button, function});
@@ -89,7 +93,7 @@ depthFuncButton& AddFunction(buildingMenu_Smith& menu, Node& grid, smithMenuBase
   auto& lock = face.Add<depthFuncButton>();
   lock.lockImageOb = Lock(face);
   // The padlock takes the place of the icon, which leaves the name readable.
-  Left(22, 10, 100, 100).ApplyTo(*lock.lockImageOb->Require<buttonLock>().padlock);
+  iconPlace.ApplyTo(*lock.lockImageOb->Require<buttonLock>().padlock);
   button.autoSetLooks = false;
   button.SetInteractable(false);
   return lock;

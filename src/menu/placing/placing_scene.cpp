@@ -65,6 +65,7 @@ void DressStrip(PieceStrip& strip) {
   Node& node = strip.GetNode();
   Plate(node, "tray", Fill(-20, 0, -20, 0), "ui/wood_strip");
   strip.myScrollRect = Scroller(node, "slots", Fill(0, 8, 0, 8), Axis::Horizontal);
+  strip.myScrollRect->thumb->Require<Image>().SetColor(kWood);
   strip.myScrollRect->content->Add<ManualHorizontalLayout>(24, 24, 14);
 }
 

@@ -20,6 +20,7 @@ void gimloCreateInfo::OpenInfo(GimloPtr gimlo) {
   atkText->SetText(std::to_string(gimloInfo_->Atk));
   gimloCostComponent->SetCost(gimloInfo_->Cost);
   ShowEnchants(*enchantText, gimloInfo_->gimloEnchantStats);
+  if (gimloInfo_->gimloEnchantStats.empty()) enchantText->SetText(SmithText("Result_NoEnchant"));
   favButton->SetInfo(gimloInfo_);
   favButton->GetNode().SetScale({1, 0});
   GetNode().SetActive(true);

@@ -1,0 +1,32 @@
+#include <gtest/gtest.h>
+
+#include "menu/placing/placing_grid.hpp"
+
+namespace game {
+namespace {
+
+TEST(PlacingGridTest, ADroppedShapeSnapsToTheNearestCellAndHalvesGoToTheEvenOne) {
+  struct Case {
+    PlacingGrid grid;
+    int length;
+    Vec2 point;
+    Cell start;
+  };
+  for (const Case& c :
+       {Case{{6, 123}, 2, {-246, -369}, {0, 0}}, Case{{7, 123}, 3, {0, -184.5f}, {2, 2}},
+        Case{{7, 123}, 3, {61.5f, -123}, {2, 2}}, Case{{7, 123}, 3, {184.5f, 0}, {4, 4}},
+        Case{{7, 123}, 3, {-400, -560}, {-1, -1}}, Case{{5, 150}, 3, {0, -225}, {1, 1}}}) {
+    EXPECT_EQ(c.grid.StartCell(c.length, c.point), c.start) << c.point.x << ", " << c.point.y;
+  }
+}
+
+TEST(PlacingGridTest, AShapeIsMirroredWithinItsOwnSquare) {
+  BoolGrid hook(3, 3);
+  hook(0, 0) = hook(0, 1) = hook(1, 0) = true;
+  EXPECT_EQ(CoveredCells(hook, {4, 1}, false), (std::vector<Cell>{{4, 1}, {4, 2}, {5, 1}}));
+  EXPECT_EQ(CoveredCells(hook, {4, 1}, true), (std::vector<Cell>{{6, 1}, {6, 2}, {5, 1}}));
+}
+
+}  // namespace
+
+}  // namespace game

@@ -4,6 +4,7 @@
 #include "app/wire_warps.hpp"
 #include "board/board_scene.hpp"
 #include "board/services/services_scene.hpp"
+#include "board/top/top_menu.hpp"
 #include "core/motion/motion_scene.hpp"
 #include "core/scene/stage_layers.hpp"
 #include "core/sound/sound_scene.hpp"
@@ -12,6 +13,7 @@
 #include "ground/grid/ground_manager.hpp"
 #include "ground/ground_scene.hpp"
 #include "player/companions/companions_scene.hpp"
+#include "player/events/events_scene.hpp"
 #include "player/hud/got_item/short_displays.hpp"
 #include "player/hud/hud_scene.hpp"
 #include "player/input/player_arrow_input.hpp"
@@ -60,6 +62,7 @@ void BuildGameScene(Node& root) {
   game.buildingMenuManager = [menus = Ref(home.menus)] { menus->InitSet(); };
   const BoardScene board = BuildBoard(root, field, home.menus);
   ConnectWarps(BuildWarps(layers, field), game, board);
+  BuildStageEvents(layers, field, root.GetBelow<TopMenu>()->GetNode());
   BuildTutorialsAndNotices(layers).ForceEndInput = [arrows = Ref(field.arrows)] {
     arrows->ForceEndInput();
   };

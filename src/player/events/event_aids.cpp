@@ -38,7 +38,9 @@ Tween PopOpen(Node& window, float seconds) {
 Tween Unfold(Node& button) { return ScaleYTo(button.SetActive(true), 1, kUnfoldTime); }
 
 Tween EndCloseAnim(Node& node) {
-  return ScaleTo(node, 0.f, kCloseTime).Eased(Ease::InBack).OnComplete([&node] { node.SetActive(false); });
+  return ScaleTo(node, 0.f, kCloseTime).Eased(Ease::InBack).OnComplete([&node] {
+    node.SetActive(false);
+  });
 }
 
 }  // namespace game

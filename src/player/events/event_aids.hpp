@@ -36,4 +36,3 @@ Tween Unfold(Node& button);
 Tween EndCloseAnim(Node& node);
 
 }  // namespace game
-

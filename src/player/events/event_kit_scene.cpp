@@ -9,11 +9,13 @@ namespace {
 using namespace kit;
 
 constexpr float kRibbonHeight = 96;
-constexpr std::array kConfettiColors{kGold, Color::Hex(0xf0605a), Color::Hex(0x6fd66a), Color::Hex(0xb583f5), kWhite};
+constexpr std::array kConfettiColors{kGold, Color::Hex(0xf0605a), Color::Hex(0x6fd66a),
+                                     Color::Hex(0xb583f5), kWhite};
 
 /// One emitter for each colour, under a silent one that plays and stops them all.
 void AddConfetti(Node& parent, const Place& place, ParticleSettings settings) {
-  settings.sprites = {Sprite::Load("fx/confetti"), Sprite::Load("fx/confetti"), Sprite::Load("fx/star")};
+  settings.sprites = {Sprite::Load("fx/confetti"), Sprite::Load("fx/confetti"),
+                      Sprite::Load("fx/star")};
   settings.size = {26, 46};
   settings.rotation = {0, 360};
   settings.spin = {-360, 360};
@@ -63,12 +65,19 @@ ParticleEmitter& Poppers(Node& parent) {
 ParticleEmitter& ConfettiRain(Node& parent) {
   ParticleEmitter& rain = AddConductor(parent, "confetti");
   AddConfetti(rain.GetNode(), Top(0, -160, 0, 0),
-              {.loop = true, .rate = 3, .box = {1100, 60}, .lifetime = {4, 6}, .speed = {280, 460}, .direction = -90, .spread = 30});
+              {.loop = true,
+               .rate = 3,
+               .box = {1100, 60},
+               .lifetime = {4, 6},
+               .speed = {280, 460},
+               .direction = -90,
+               .spread = 30});
   return rain;
 }
 
 CustomButton& CloseButton(Node& parent, LocString caption) {
-  CustomButton& button = Button(parent, "close", BottomRight(60, 40, 730, 150), {.text = std::move(caption)});
+  CustomButton& button =
+      Button(parent, "close", BottomRight(60, 40, 730, 150), {.text = std::move(caption)});
   FoldAway(button.GetNode());
   return button;
 }
@@ -80,7 +89,8 @@ Node& FoldAway(Node& button) { return button.SetActive(false).SetScale({1, 0}); 
 void Signature(Node& picture) {
   Node& line = Box(picture, "signature", Bottom(0, 40, 440, 72));
   Picture(line, "icon", Left(0, 0, 72, 72), "app/icon");
-  Text(line, "name", Fill(84, 0, 0, 0), LocString("TwitterShare", "AppName"), kHeading.Size(50).Tint(kWood));
+  Text(line, "name", Fill(84, 0, 0, 0), LocString("TwitterShare", "AppName"),
+       kHeading.Size(50).Tint(kWood));
 }
 
 }  // namespace game::event_kit

@@ -32,7 +32,8 @@ void BuildStageEvents(const StageLayers& layers, const PlayerScene& field, Node&
   checker.ruinRewardRoomAnim = BuildRewardWindow(screen);
   checker.rewardRoomBGM = AudioClip::Load("music/reward_room");
 
-  const FieldControls controls{field.inGroundUis, field.arrows, field.equip.currentEquipDisplay->GetNode(), topBar};
+  const FieldControls controls{field.inGroundUis, field.arrows,
+                               field.equip.currentEquipDisplay->GetNode(), topBar};
   checker.skyFallAnim->controls = controls;
   checker.ruinRewardRoomAnim->controls = controls;
 }

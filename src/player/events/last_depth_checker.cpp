@@ -36,11 +36,15 @@ void ShowRuinWidgets(bool shown) {
 }  // namespace
 
 void LastDepthChecker::OnFirstFrame() {
-  PlayerManager::Entity().AfterPlayerMoveListener.Subscribe(this, &LastDepthChecker::AfterPlayerMoved);
-  block_healBlock::OnGimlolDestroyHealblockListener.Subscribe(this, &LastDepthChecker::CheckHealBlock);
+  PlayerManager::Entity().AfterPlayerMoveListener.Subscribe(this,
+                                                            &LastDepthChecker::AfterPlayerMoved);
+  block_healBlock::OnGimlolDestroyHealblockListener.Subscribe(this,
+                                                              &LastDepthChecker::CheckHealBlock);
 }
 
-void LastDepthChecker::AfterPlayerMoved(Cell cell) { InRuin() ? CheckRuin(cell) : CheckNormal(cell); }
+void LastDepthChecker::AfterPlayerMoved(Cell cell) {
+  InRuin() ? CheckRuin(cell) : CheckNormal(cell);
+}
 
 void LastDepthChecker::CheckHealBlock(Cell cell) {
   if (InRuin() || cell.y != kGateRow || std::abs(cell.x) > kGateHalfWidth) return;

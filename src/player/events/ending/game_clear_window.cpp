@@ -67,7 +67,8 @@ Routine gameClearWindow::PlayAnim1() {
   co_await WaitForClick(closeButton);
   SaveManager::saveDataGeneral->alreadyShowEnding = true;
   confetti->Stop();
-  for (Node* part : {&*titleOb, &*infoWindowOb, &closeButton->GetNode(), &*shareButton}) EndCloseAnim(*part);
+  for (Node* part : {&*titleOb, &*infoWindowOb, &closeButton->GetNode(), &*shareButton})
+    EndCloseAnim(*part);
   co_await Seconds(1);
 }
 

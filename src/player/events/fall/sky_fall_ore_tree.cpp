@@ -38,7 +38,8 @@ void SkyFallOreTreeLeaf::OnUpdate() {
   if (player.y > GetNode().WorldPosition().y + kLeafReach) return;
   RandomStream& random = Random::Cosmetic();
   const std::vector<AudioClip>& sounds = manager_->leafSounds;
-  SoundManager::PlayOneShotRand(sounds[random.Int(0, static_cast<int>(sounds.size()))], 1, 0.95f, 1.05f);
+  SoundManager::PlayOneShotRand(sounds[random.Int(0, static_cast<int>(sounds.size()))], 1, 0.95f,
+                                1.05f);
   Shake(*this, 0.5f, Vec2{0.23f, 0.07f});
   manager_->leafParticle->GetNode().SetWorldPosition(player);
   manager_->leafParticle->Emit(random.Int(3, 6));

@@ -50,7 +50,9 @@ Rows BuildRows(Node& window, float top) {
     rows.boxCounts[rank] = Text(column, "count", Fill(124, 0, 6, 0), {}, kHeading.Size(58).Left());
   }
   rows.oreCount = AddFigure(rows.ores, "icons/ore", Say("Repeat_OresValue").With("Value", 0));
-  rows.timeText = AddFigure(rows.time, "icons/clock", Say("Repeat_TimeValue").With("Value0", 0).With("Value1", 0).With("Value2", 0));
+  const LocString time = LocString("Common", "ClearTimeBase").With("FontSize", 56);
+  rows.timeText = AddFigure(rows.time, "icons/clock",
+                            time.With("Value0", 0).With("Value1", 0).With("Value2", 0));
   return rows;
 }
 
@@ -69,11 +71,13 @@ Node& BuildNewRecord(Node& row) {
 }
 
 CustomButton& BuildSharing(reachDeepTimer& result, const Rows& shown) {
-  Node& picture = Panel(result.GetNode(), "picture", Center(0, 345, kWindowWidth, 1120), "ui/window").GetNode();
+  Node& picture =
+      Panel(result.GetNode(), "picture", Center(0, 345, kWindowWidth, 1120), "ui/window").GetNode();
   Ribbon(picture, Say("Repeat_Title"), 116, 880, 1.4f);
   const Rows rows = BuildRows(picture, 200);
   Signature(picture);
-  auto& share = ShareButton<shareButtonRepeatClear>(result.GetNode(), SharePlace(), picture, LocString("TwitterShare", "Share_RepeatClear"));
+  auto& share = ShareButton<shareButtonRepeatClear>(result.GetNode(), SharePlace(), picture,
+                                                    LocString("TwitterShare", "Share_RepeatClear"));
   share.activeObs = {picture.SetActive(false)};
   share.deleteObs = {result.windowRTM};
   share.boxCountTexts = rows.boxCounts;
@@ -89,10 +93,13 @@ CustomButton& BuildSharing(reachDeepTimer& result, const Rows& shown) {
 reachDeepTimer& BuildRaceResult(Node& screen) {
   Node& node = Box(screen, "race_result");
   auto& result = node.Add<reachDeepTimer>();
-  Node& window = Panel(node, "window", Sized(kWindowWidth, reachDeepTimer::kRestHeight), "ui/window").GetNode();
+  Node& window =
+      Panel(node, "window", Sized(kWindowWidth, reachDeepTimer::kRestHeight), "ui/window")
+          .GetNode();
   result.windowRTM = window.SetActive(false);
   Ribbon(window, Say("Repeat_Title"), 56, 1020, 1.6f);
-  result.clearCountText = Text(window, "clears", TopBand(134, 110, 60), Say("Repeat_Count").With("Count", 0), kHeading.Size(76));
+  result.clearCountText = Text(window, "clears", TopBand(134, 110, 60),
+                               Say("Repeat_Count").With("Count", 0), kHeading.Size(76));
 
   const Rows rows = BuildRows(window, 280);
   AddCounting<repeatClearInfo_box>(result, rows.boxes).countTexts = rows.boxCounts;

@@ -1,5 +1,6 @@
 #include "player/events/repeat/record_repeat_challenge.hpp"
 
+#include "engine/time/clock.hpp"
 #include "ground/drops/drop_item_creator.hpp"
 #include "player/crossing/player_ground_in_out_checker.hpp"
 #include "state/ground/stage_manager.hpp"

@@ -28,7 +28,8 @@ Routine repeatClearInfo::Anim() {
   co_await Seconds(0.4f);
 }
 
-Routine repeatClearInfo::ValueNumAnim(Ref<Label> text, int targetVal, float time, std::function<void(int)> onChangeValueMethod) {
+Routine repeatClearInfo::ValueNumAnim(Ref<Label> text, int targetVal, float time,
+                                      std::function<void(int)> onChangeValueMethod) {
   SoundManager::PlayOneShot(reachDeepTimer_->infoNumSound);
   TweenMethod::DoBeat(text, kBeatScale, time);
   co_await CountTo(*this, 0, targetVal, time, onChangeValueMethod);

@@ -23,7 +23,8 @@ class repeatClearInfo : public Component {
   virtual Routine Anim();
 
  protected:
-  Routine ValueNumAnim(Ref<Label> text, int targetVal, float time, std::function<void(int)> onChangeValueMethod);
+  Routine ValueNumAnim(Ref<Label> text, int targetVal, float time,
+                       std::function<void(int)> onChangeValueMethod);
 
  private:
   Ref<reachDeepTimer> reachDeepTimer_;

@@ -3,6 +3,7 @@
 #include <glm/trigonometric.hpp>
 
 #include "core/sound/sound_manager.hpp"
+#include "engine/time/clock.hpp"
 #include "engine/tween/tween.hpp"
 #include "ground/drops/drop_item_creator.hpp"
 #include "ground/tuning/curse_info.hpp"
@@ -75,7 +76,8 @@ Routine ruinCurseSkull::DropCurseAnim(int layerIndex) {
   for (int left = levels * GeneralBagCurse::ExpPerLv; left > 0; left -= ValuePerBigCurse) {
     co_await Seconds(kDropInterval);
     const Vec2 place = skullTM->WorldPosition();
-    DropItemCreator::DropBigRuinCurse({RoundToInt(place.x), RoundToInt(place.y)}, std::min(ValuePerBigCurse, left));
+    DropItemCreator::DropBigRuinCurse({RoundToInt(place.x), RoundToInt(place.y)},
+                                      std::min(ValuePerBigCurse, left));
   }
 }
 

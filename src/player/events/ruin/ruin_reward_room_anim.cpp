@@ -59,7 +59,8 @@ void LightRoom() {
 
 LocString ResultLine(int rank, bool newClear) {
   if (!newClear) {
-    return LocString("OtherWindow", "Ruin_SubRepeat").With("Count", SaveManager::saveDataRuin->ruinClearCounts[rank]);
+    return LocString("OtherWindow", "Ruin_SubRepeat")
+        .With("Count", SaveManager::saveDataRuin->ruinClearCounts[rank]);
   }
   if (rank >= RuinInfo::Entity().RuinRankLimit) return LocString("OtherWindow", "Ruin_SubMaxClear");
   return LocString("OtherWindow", "Ruin_SubUnlock").With("Rank", rank + 1);
@@ -95,13 +96,17 @@ void ruinRewardRoomAnim::PrepareWindow(bool newClear) const {
   titleLocStrEvent->SetVariable("Rank", Ruin().ruinRank);
   subText->SetFontSize(framing.fontSize).SetText(ResultLine(Ruin().ruinRank, newClear));
   subText->SetAlpha(0).GetNode().SetScale(1.7f).SetActive(true);
-  getOreLocStrEvent->SetVariable("Count", SaveManager::saveDataGeneral->repeatClear_getOreCountRuin);
+  getOreLocStrEvent->SetVariable("Count",
+                                 SaveManager::saveDataGeneral->repeatClear_getOreCountRuin);
   getOreLocStrEvent->GetNode().SetActive(false);
   detailText->SetAlpha(0).GetNode().SetScale(0.9f);
   windowRTM->SetHeight(framing.windowHeight).SetScale(0).SetActive(true);
   tweenButtonTM->SetScale({1, 0});
   closeButton->GetNode().SetScale({1, 0});
-  playerCameras::Entity().GetCam(CamMode::RuinGoal).GetNode().SetPosition({0, framing.cameraHeight});
+  playerCameras::Entity()
+      .GetCam(CamMode::RuinGoal)
+      .GetNode()
+      .SetPosition({0, framing.cameraHeight});
 }
 
 Routine ruinRewardRoomAnim::OpenWindow(bool newClear) {

@@ -9,7 +9,8 @@ class Label;
 
 namespace game {
 
-/// The first step into a ruin's reward room: counts the clear, lights the room and tells the result.
+/// The first step into a ruin's reward room: counts the clear, lights the room and tells the
+/// result.
 class ruinRewardRoomAnim final : public Component {
  public:
   FieldControls controls;

@@ -1,5 +1,7 @@
 #include "board/board_scene.hpp"
 
+#include "board/catalog/catalog_menu.hpp"
+#include "board/catalog/catalog_scene.hpp"
 #include "board/item/item_menu.hpp"
 #include "board/item/item_menu_scene.hpp"
 #include "board/links/links_scene.hpp"
@@ -18,6 +20,7 @@
 #include "player/opening/opening_anim.hpp"
 #include "player/player_manager.hpp"
 #include "player/player_scene.hpp"
+#include "tutorial/replay/replay_scene.hpp"
 
 namespace game {
 namespace {
@@ -45,10 +48,12 @@ BoardScene BuildBoard(Node& root, const PlayerScene& field, BuildingMenuManager&
   items.settingWarp->buildingMenuManager = buildingMenus;
   BuildMapButton(*field.inGroundUis.uis);
   subBoardMenu_Setting& settings = BuildSettingsMenu(manager, field.uiPos, field.arrows);
+  BuildReplayPage(settings);
   subContentsExternalLink& links = BuildLinksPage(settings);
 
   BuildManualSave(root, board);
   AddBoardButton(board, settings, "icons/settings");
+  AddBoardButton(board, BuildCatalog(manager), "icons/book");
   AddBoardButton(board, items, "items/bag");
   return {manager, board, items, settings, links};
 }

@@ -8,14 +8,26 @@
 #include "core/pause/sub_board_menu_base.hpp"
 #include "core/pause/sub_board_menu_contents_base.hpp"
 #include "engine/text/label.hpp"
+#include "engine/ui/pointer.hpp"
 
 namespace game {
+
+std::optional<PreWindowInfo> PreWindowInfo::Around(const Node& node) {
+  auto* menu = node.GetAbove<game::SubBoardMenuBase>();
+  auto* page = node.GetAbove<game::SubBoardMenuContentsBase>();
+  if (!menu || !page) return {};
+  return PreWindowInfo{menu, page};
+}
 
 void CatalogLinkText::OnCreate() { GetNode().Require<Label>().raycastTarget = true; }
 
 void CatalogLinkText::OnPointerClick(const PointerEvent& event) {
   const std::optional<std::string> link = GetNode().Require<Label>().LinkAt(event.pressPosition);
-  if (!link) return;
+  if (!link || (onlyWhileShown && !onlyWhileShown->IsShown())) {
+    constexpr auto kClick = PointerEventKind::Click;
+    Pointer::Send(Pointer::HandlerOf(GetNode().Parent(), kClick), kClick, event);
+    return;
+  }
   int id = -1;
   std::from_chars(link->data(), link->data() + link->size(), id);
   if (id >= 0 && id < RecordCount()) Open(id);
@@ -24,11 +36,7 @@ void CatalogLinkText::OnPointerClick(const PointerEvent& event) {
 int ForceOpenEnchantDicText::RecordCount() const { return EnchantDataList::Entity().DataSum(); }
 
 void ForceOpenEnchantDicText::Open(int id) {
-  auto* menu = GetNode().GetAbove<SubBoardMenuBase>();
-  auto* page = GetNode().GetAbove<SubBoardMenuContentsBase>();
-  std::optional<PreWindowInfo> back;
-  if (menu && page) back = PreWindowInfo{menu, page};
-  CatalogJumps::Current().OpenEnchantDic(id, back);
+  CatalogJumps::Current().OpenEnchantDic(id, PreWindowInfo::Around(GetNode()));
 }
 
 int ForceOpenOreBlessDicText::RecordCount() const { return OreBlessDataList::Entity().DataSum(); }

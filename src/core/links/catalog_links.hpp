@@ -16,6 +16,9 @@ class SubBoardMenuContentsBase;
 
 /// The pause page that the back button returns to after a jump to an enchant.
 struct PreWindowInfo {
+  /// The page that holds `node`, if any does.
+  static std::optional<PreWindowInfo> Around(const Node& node);
+
   Ref<game::SubBoardMenuBase> subBoardMenuBase;
   Ref<game::SubBoardMenuContentsBase> SubBoardMenuContentsBase;
 };
@@ -32,9 +35,12 @@ struct CatalogJumps {
 };
 
 /// Makes the links of its node's label open the catalog. They must all name records of one kind;
-/// an id that names none is ignored.
+/// an id that names none is ignored. A tap beside the links goes on to what the label lies on.
 class CatalogLinkText : public Component, public PointerClickHandler {
  public:
+  /// When set, the links work only while this node is shown.
+  Ref<Node> onlyWhileShown;
+
   void OnCreate() override;
   void OnPointerClick(const PointerEvent& event) override;
 

@@ -1,5 +1,6 @@
 #include "menu/cards/cards_scene.hpp"
 
+#include "core/links/catalog_links.hpp"
 #include "state/items/views/item_panels_scene.hpp"
 #include "state/items/views/item_views.hpp"
 
@@ -35,7 +36,7 @@ gimloSlotDisplay& BuildGimloCard(Node& parent, std::string name, const Place& pl
   display.gimloCostComponent = BuildGimloCost(Box(card, "cost", TopLeft(446, 64, 180, 50)), 50);
   display.enchaText = Text(card, "enchants", Fill(240, 128, 26, 26),
                            CardText("Value").With("Value", ""), kBody.Size(36).Left().Wrapped());
-  display.enchaText->SetLineSpacing(-25);
+  display.enchaText->SetLineSpacing(-25).GetNode().Add<ForceOpenEnchantDicText>();
 
   display.equipText = AddCardBadge(card, "equipped", TopRight(22, 20, 220, 48), kGreen,
                                    CardText("GimloEquipped").With("value0", 1).With("value1", 1));
@@ -59,6 +60,7 @@ haniwaSlotDisplay& BuildHaniwaCard(Node& parent, std::string name, const Place& 
   display.stats1Text = Text(card, "body_stat", TopLeft(kTextLeft, 148, 460, 52), {}, line);
   display.enchaText = Text(card, "enchant", TopLeft(kTextLeft, 202, 460, 54),
                            CardText("BonusEnchant").With("Value", ""), line);
+  display.enchaText->GetNode().Add<ForceOpenEnchantDicText>();
   return display;
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/links/catalog_links.hpp"
 #include "core/text/text_variables.hpp"
 #include "engine/text/label.hpp"
 #include "menu/cards/gimlo_slot_display.hpp"
@@ -71,6 +72,7 @@ void bagAmuletListSlot::UpdateDisplay(const AmuletInfo& info) {
 void bagOreTreeCaseListSlot::UpdateDisplay(const OreTreeCaseInfo& info) {
   caseImage->SetDisplay(info);
   targetText->SetText(info.GetOreTargetStr(true));
+  targetLinks->SetIsFullSetted(info.isFullSetted);
   fullSetOb->SetActive(info.isFullSetted);
   equippedOb->SetActive(info.isEquipped);
   gridCountText->SetText(std::to_string(info.OpenedGridCount()));

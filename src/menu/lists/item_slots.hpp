@@ -18,6 +18,7 @@ class amuletStatsDisplay;
 class AmuletView;
 class bagHaniwaList;
 class CaseView;
+class ForceOpenOreBlessDicText;
 class gimloCostComponent;
 class gimloSlotDisplay;
 class haniwaSlotDisplay;
@@ -80,6 +81,7 @@ class bagOreTreeCaseListSlot final : public homeBagListSlot<OreTreeCaseInfo> {
   Ref<CaseView> caseImage;
   Ref<Node> fullSetOb;
   Ref<Label> targetText;
+  Ref<ForceOpenOreBlessDicText> targetLinks;
   Ref<Label> gridCountText;
   Ref<Node> equippedOb;
   Ref<Label> mysetText;

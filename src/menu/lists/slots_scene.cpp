@@ -1,6 +1,7 @@
 #include "menu/lists/slots_scene.hpp"
 
 #include "core/data/ore/ore_icons.hpp"
+#include "core/links/catalog_links.hpp"
 #include "menu/cards/cards_scene.hpp"
 #include "menu/lists/item_lists.hpp"
 #include "menu/lists/item_slots.hpp"
@@ -57,6 +58,7 @@ homeBagListSlotBase& BuildGimloCaseSlot(Node& parent) {
   slot.priceText = Price(card, "price", TopRight(26, 60, 270, 60), "items/coin", kHeading);
   slot.enchantText = Text(card, "enchant", Fill(230, 130, 26, 30),
                           SlotText("BonusEnchant").With("Value", ""), kBody.Size(40).Left());
+  slot.enchantText->GetNode().Add<ForceOpenEnchantDicText>();
   return slot;
 }
 
@@ -85,6 +87,11 @@ homeBagListSlotBase& BuildAmuletSlot(Node& parent) {
   slot.mysetText = AddPresetBadge(card, TopLeft(22, 306, 196, 48));
 
   slot.amuletStatsDisplay = BuildAmuletStatsDisplay(card, Fill(238, 22, 306, 94), 34);
+  const amuletStatsDisplay& stats = *slot.amuletStatsDisplay;
+  for (const Ref<Label>& text : {stats.bonusEnchaText, stats.bonusInactiveTextEncha})
+    text->GetNode().Add<ForceOpenEnchantDicText>();
+  for (const Ref<Label>& text : {stats.bonusTotemText, stats.bonusInactiveTextTotem})
+    text->GetNode().Add<ForceOpenTotemDicText>();
   slot.amuletPowerStar = BuildAmuletPowerStar(card, TopRight(-94, 14, 500, 64));
   slot.amuletPowerStar->GetNode().SetScale(0.54f);
   slot.grid = BuildAmuletGridView(Box(card, "grid", TopRight(22, 82, 268, 268)), 268);
@@ -109,12 +116,23 @@ homeBagListSlotBase& BuildOreTreeCaseSlot(Node& parent) {
   slot.targetText =
       Text(card, "targets", Fill(272, 84, 26, 28), {}, kBody.Size(36).Left().Wrapped());
   slot.targetText->SetIcons(OreIconSheet());
+  slot.targetLinks = slot.targetText->GetNode().Add<ForceOpenOreBlessDicText>();
+  return slot;
+}
+
+/// The first tap on a row always chooses it; only then do its names lead to the catalog.
+homeBagListSlotBase& WithLinksWhenChosen(homeBagListSlotBase& slot) {
+  std::vector<CatalogLinkText*> texts;
+  slot.GetNode().CollectBelow(texts);
+  for (CatalogLinkText* text : texts) text->onlyWhileShown = slot.selectionFrame;
   return slot;
 }
 
 void Use(ListRows& rows, float height, Template<homeBagListSlotBase> slotTemplate) {
   rows.slotHeight = height;
-  rows.slotTemplate = std::move(slotTemplate);
+  rows.slotTemplate = [build = std::move(slotTemplate)](Node& parent) -> homeBagListSlotBase& {
+    return WithLinksWhenChosen(build(parent));
+  };
 }
 
 }  // namespace

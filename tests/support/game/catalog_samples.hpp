@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+/// For a prepared save: the player has met everything that the catalog lists.
+void MeetEverything();
+
+}  // namespace game

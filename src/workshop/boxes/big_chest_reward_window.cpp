@@ -66,6 +66,7 @@ void bigChestRewardWindow::ResetWindow() {
   GetNode().SetScale(0);
   slotParent->GetNode().DestroyChildren();
   scrollRect->SetEnabled(false);
+  scrollRect->thumb->SetActive(false);
 }
 
 void bigChestRewardWindow::OpenWindows() {

@@ -19,7 +19,7 @@ LocString Entry(const char* key) { return LocString("Building_BoxOpen", key); }
 
 bigChestRewardSlot::RewardCell AddCell(Node& row, const Place& place, float iconSide) {
   Node& node = Box(row, "cell", place).SetActive(false);
-  Image& background = Plate(node, "back", Fill(), "ui/inset_paper", kWhite.WithAlpha(0));
+  Image& background = Plate(node, "well", Fill(), "ui/inset_paper", kWhite.WithAlpha(0));
   Node& content = Box(node, "content", Center(0, 0, 380, 120)).SetScale(0);
   return {node, background, content, Picture(content, "icon", Center(-120, 0, iconSide, iconSide)),
           Text(content, "count", Fill(150, 0, 0, 0), {}, kHeading.Left())};

@@ -43,7 +43,7 @@ boxOpenSlot& BuildSlot(Node& shelf, int index) {
   slot.rewardTM = reward;
   Picture(reward, "glow", Fill(-70), "fx/glow").SetColor(kPaper);
   slot.rewardImage = Picture(reward, "icon", Center(0, 10, 170, 170));
-  slot.rewardCountText = Text(reward, "count", BottomBand(-30, 84, -60), {}, kTitle.Size(68));
+  slot.rewardCountText = Text(reward, "count", Center(175, 20, 180, 84), {}, kTitle.Left());
   return slot;
 }
 

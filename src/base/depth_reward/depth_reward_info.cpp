@@ -1,0 +1,48 @@
+#include "base/depth_reward/depth_reward_info.hpp"
+
+#include <algorithm>
+
+#include "base/buildings/building_base.hpp"
+#include "base/smith/depth_func_button.hpp"
+#include "core/data/common/common_data.hpp"
+#include "state/inventory/general_bag_counts.hpp"
+#include "state/save/save_manager.hpp"
+
+namespace game {
+
+Sprite depthRewardInfo::RewardInfo::ItemSprite() const {
+  const CommonData& common = CommonData::Entity();
+  return rewardType == RewardType::Gear ? common.endOrbSprite : common.warpMachineSprite;
+}
+
+void depthRewardInfo::RewardInfo::UnlockFunc(bool onGameStartUnlock) const {
+  if (depthFuncButton) depthFuncButton->Unlock();
+  if (buildingBase) buildingBase->BuildBuilding(!onGameStartUnlock);
+  if (unlockOb) unlockOb->SetActive(true);
+}
+
+void depthRewardInfo::RewardInfo::Grant() const {
+  switch (rewardType) {
+    case RewardType::UnlockFunction:
+      return UnlockFunc(false);
+    case RewardType::Gear:
+      return GeneralBagEndOrb::Add(itemCount);
+    case RewardType::WarpItem:
+      return GeneralBagWarpMachine::AddMachine(itemCount);
+  }
+}
+
+int depthRewardInfo::DepthRecord() { return -SaveManager::saveDataGeneral->ReachHeightRecord; }
+
+int& depthRewardInfo::ReceivedCount() { return SaveManager::saveDataGeneral->DepthRewardReceivedCount; }
+
+const depthRewardInfo::RewardInfo* depthRewardInfo::NextReward() const {
+  const auto index = static_cast<size_t>(ReceivedCount());
+  return index < rewardInfos.size() ? &rewardInfos[index] : nullptr;
+}
+
+bool depthRewardInfo::HasRewardAt(int depth) const {
+  return std::ranges::find(rewardInfos, depth, &RewardInfo::rewardDepth) != rewardInfos.end();
+}
+
+}  // namespace game

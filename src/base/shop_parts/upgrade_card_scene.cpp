@@ -1,0 +1,44 @@
+#include "base/shop_parts/upgrade_card_scene.hpp"
+
+#include "base/shop_parts/shop_scene.hpp"
+#include "engine/ui/layout.hpp"
+
+namespace game {
+namespace {
+
+using namespace kit;
+
+constexpr float kTextLeft = 250;
+constexpr Vec2 kButtonSize{310, 150};
+
+BuyButton& AddBuyButton(Node& card) {
+  const Place place = BottomRight(26, 24, kButtonSize.x, kButtonSize.y);
+  auto& button = LongPressButton(card, "buy", place, {.sound = kSilent}, 0.6f);
+  auto& buy = button.GetNode().Add<BuyButton>();
+  buy.button = button;
+  Node& lines = Box(button.GetNode(), "lines", Fill(16, 8, 16, 28));
+  lines.Add<LinearLayout>(Axis::Vertical, -6.f).stretchAcross = true;
+  buy.priceText = CaptionOf(button);
+  buy.priceText->GetNode().SetParent(lines, Node::Keep::Local).SetHeight(70);
+  buy.holdHint =
+      Text(lines, "hint", Sized(0, 42), LocString("Building_Upgrade", "Hold"), kOutlined.Size(32))
+          .GetNode();
+  return buy;
+}
+
+}  // namespace
+
+UpgradeCard AddUpgradeCard(Node& parent, std::string name, const Place& place,
+                           std::string_view icon, const std::string& table,
+                           const std::string& key) {
+  Node& card = Card(parent, std::move(name), place);
+  Image& picture = Picture(Well(card, "well", Left(28, 4, 200, 200)), "icon", Fill(24), icon);
+  Text(card, "name", TopLeft(kTextLeft, 18, 720, 66), LocString(table, key), kHeading.Size(52).Left());
+  Text(card, "detail", TopLeft(kTextLeft, 84, 720, 48), LocString(table, key + "_Detail"),
+       kCaption.Left());
+  Label& value = Text(card, "value", BottomLeft(kTextLeft, 50, 400, 110), {}, kHeading.Size(68).Left());
+  value.SetIcons(IconSheet::Named("next"));
+  return {card, picture, value, AddBuyButton(card)};
+}
+
+}  // namespace game

@@ -1,5 +1,7 @@
 #include "app/home_scene.hpp"
 
+#include "app/wire_shops.hpp"
+#include "base/buildings/plain_buildings.hpp"
 #include "base/equip/equip_scene.hpp"
 #include "base/ore_shop/ore_shop_scene.hpp"
 #include "base/smith/smith_scene.hpp"
@@ -27,11 +29,11 @@ void ConnectToPlayer(const HomeBase& home, const PlayerScene& field) {
 HomeBase BuildHome(const StageLayers& layers, const PlayerScene& field) {
   const HomeBase home = BuildHomeBase(layers);
   ConnectToPlayer(home, field);
-  [[maybe_unused]] const SmithScene smith = BuildSmith(home, BuildEquip(home));
+  const SmithScene smith = BuildSmith(home, BuildEquip(home));
   BuildStorage(home);
   BuildOreShop(home);
   BuildBoxOpening(home);
-  BuildAmuletWorkshop(home);
+  BuildShops(home, field, smith, BuildAmuletWorkshop(home));
   return home;
 }
 

@@ -26,7 +26,8 @@ void buildingMenu_BigGrave::OpenMenu() {
   countLocStrEvent->SetVariable("Count", adGhostCount());
   Stats stats = AdsManager::Entity().adsReward->IsReady() ? Stats::Usable : Stats::nowLoad;
   if (adGhostCount() <= 0) stats = Stats::noCount;
-  for (size_t i = 0; i < actionObs.size(); ++i) actionObs[i]->SetActive(static_cast<Stats>(i) == stats);
+  for (size_t i = 0; i < actionObs.size(); ++i)
+    actionObs[i]->SetActive(static_cast<Stats>(i) == stats);
 }
 
 void buildingMenu_BigGrave::OnPressButton() {
@@ -37,13 +38,16 @@ void buildingMenu_BigGrave::OnPressButton() {
   });
 }
 
-int& buildingMenu_BigGrave::adGhostCount() { return SaveManager::saveDataGroundOtherRuin->adGhostCount; }
+int& buildingMenu_BigGrave::adGhostCount() {
+  return SaveManager::saveDataGroundOtherRuin->adGhostCount;
+}
 
 void buildingMenu_BigGrave::CallGhosts() {
   --adGhostCount();
   for (int rank = 0; rank < kGhostRankCount; ++rank) {
     DelayedCall(*this, kGhostInterval * static_cast<float>(rank), [rank] {
-      DropItemCreator::DropGhost(PlayerManager::Entity().playerPos + Cell(0, 1), static_cast<GhostRank>(rank));
+      DropItemCreator::DropGhost(PlayerManager::Entity().playerPos + Cell(0, 1),
+                                 static_cast<GhostRank>(rank));
     });
   }
 }

@@ -16,7 +16,8 @@ void AddGhosts(Node& card) {
   Node& night = Plate(card, "night", TopBand(30, 280, 30), "ui/plate_dark").GetNode();
   for (int rank = 0; rank < kGhostRankCount; ++rank) {
     const auto& data = CommonData::Entity().GetGhostData(static_cast<GhostRank>(rank));
-    Image& ghost = Picture(night, "ghost", Center((rank - 1) * 270.f, -10, 210, 210), data.stageSpriteFine0);
+    Image& ghost =
+        Picture(night, "ghost", Center((rank - 1) * 270.f, -10, 210, 210), data.stageSpriteFine0);
     AnchoredMoveYTo(ghost, 14, 1.1f).Eased(Ease::InOutSine).Delayed(0.35f * rank).Yoyo(kForever);
   }
 }
@@ -35,10 +36,13 @@ void BuildBigGrave(const HomeBase& home) {
   Node& card = Card(page, "offer", TopBand(kMenuTitleRoom + 10, 620, 40));
   AddGhosts(card);
   Text(card, "detail", TopBand(324, 170, 50), Entry("Detail"), kBody.Wrapped());
-  menu.countLocStrEvent = Text(card, "count", BottomBand(36, 84, 50), Entry("Count").With("Count", 0), kHeading.Tint(kRed));
+  menu.countLocStrEvent = Text(card, "count", BottomBand(36, 84, 50),
+                               Entry("Count").With("Count", 0), kHeading.Tint(kRed));
 
-  menu.actionButton = LongPressButton(page, "watch", MainActionPlace(), {.text = Entry("Watch"), .icon = "icons/video_ad"});
-  menu.actionObs = {menu.actionButton->GetNode(), AddNotice(page, "loading", "Loading"), AddNotice(page, "used_up", "UsedUp")};
+  menu.actionButton = LongPressButton(page, "watch", MainActionPlace(),
+                                      {.text = Entry("Watch"), .icon = "icons/video_ad"});
+  menu.actionObs = {menu.actionButton->GetNode(), AddNotice(page, "loading", "Loading"),
+                    AddNotice(page, "used_up", "UsedUp")};
   AddBuilding<building_BigGrave>(home, sites::kBigGrave, menu);
 }
 

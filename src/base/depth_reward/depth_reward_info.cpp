@@ -34,7 +34,9 @@ void depthRewardInfo::RewardInfo::Grant() const {
 
 int depthRewardInfo::DepthRecord() { return -SaveManager::saveDataGeneral->ReachHeightRecord; }
 
-int& depthRewardInfo::ReceivedCount() { return SaveManager::saveDataGeneral->DepthRewardReceivedCount; }
+int& depthRewardInfo::ReceivedCount() {
+  return SaveManager::saveDataGeneral->DepthRewardReceivedCount;
+}
 
 const depthRewardInfo::RewardInfo* depthRewardInfo::NextReward() const {
   const auto index = static_cast<size_t>(ReceivedCount());

@@ -48,7 +48,8 @@ void buildingMenu_DepthReward::OpenMenu() {
   const int record = Ladder::DepthRecord();
   const float markY = ConverDepthToYPos(record);
   depthRewardGimloMark->SetMark(record, markY);
-  SetY(depthRewardSubWindow->GetNode(), markY + (record < kWindowFlipDepth ? kWindowBelow : kWindowAbove));
+  SetY(depthRewardSubWindow->GetNode(),
+       markY + (record < kWindowFlipDepth ? kWindowBelow : kWindowAbove));
   depthRewardNextReward->GetNode().SetActive(false);
   depthRewardSubWindow->SetWindowPre(depthRewardInfo->NextReward());
   receiveButton->SetInteractable(CanGetReward());

@@ -24,13 +24,15 @@ LocString Entry(std::string key) { return LocString("Building_DepthReward", std:
 
 /// Makes the rows, and under `pages` the explanation of each function and building.
 std::vector<Reward> MakeLadder(const DepthUnlocks& unlocks, Node& pages) {
-  const auto unlock = [&](int depth, LocString name, const std::string& key, const Sprite& picture) {
+  const auto unlock = [&](int depth, LocString name, const std::string& key,
+                          const Sprite& picture) {
     Node& page = Box(pages, "about");
     Picture(page, "picture", Left(0, 0, 200, 200), picture);
     Text(page, "text", Fill(216, 0, 0, 0), Entry("About_" + key), kBody.Size(36).Left().Wrapped());
     return Reward{depth, UnlockFunction, 1, std::move(name), page};
   };
-  const auto function = [&](int depth, Ref<depthFuncButton> button, const char* key, const char* icon) {
+  const auto function = [&](int depth, Ref<depthFuncButton> button, const char* key,
+                            const char* icon) {
     Reward row = unlock(depth, LocString("Building_Smith", key), key, Sprite::Load(icon));
     row.depthFuncButton = button;
     return row;
@@ -82,9 +84,13 @@ depthRewardGrifLines& BuildLines(Node& gauge, const std::vector<Reward>& rows) {
   for (const Reward& row : rows) {
     const Place place{{0, 1}, {1, 1}, {190, -4}, {0, 4}};
     Image& line = Plate(lines.GetNode(), "line", place, "ui/white");
-    Node& tag = Plate(line.GetNode(), "tag", Left(0, 0, 150, 42), "ui/pill").SetPatternScale(0.5f).GetNode();
-    Picture(tag, "icon", Left(6, 0, 44, 44), row.IsFuncType() ? Sprite::Load("icons/gift") : row.ItemSprite());
-    Text(tag, "depth", Fill(52, -4, 14, -4), std::to_string(row.rewardDepth), kOutlined.Size(32).Right());
+    Node& tag = Plate(line.GetNode(), "tag", Left(0, 0, 150, 42), "ui/pill")
+                    .SetPatternScale(0.5f)
+                    .GetNode();
+    Picture(tag, "icon", Left(6, 0, 44, 44),
+            row.IsFuncType() ? Sprite::Load("icons/gift") : row.ItemSprite());
+    Text(tag, "depth", Fill(52, -4, 14, -4), std::to_string(row.rewardDepth),
+         kOutlined.Size(32).Right());
     lines.giftLines.emplace_back(line);
   }
   return lines;
@@ -108,7 +114,8 @@ void BuildPreWindow(depthRewardSubWindow& window) {
   Node& well = Well(pre, "reward", Fill(0, 176, 0, 0));
   window.itemOb = Box(well, "item");
   window.itemImage = Picture(*window.itemOb, "icon", Center(-90, 0, 210, 210));
-  window.itemCountText = Text(*window.itemOb, "count", Center(140, 0, 200, 110), {}, kHeading.Size(88).Left());
+  window.itemCountText =
+      Text(*window.itemOb, "count", Center(140, 0, 200, 110), {}, kHeading.Size(88).Left());
 
   Node& func = Box(well, "function", Fill(20));
   window.funcOb = func;
@@ -158,7 +165,8 @@ depthRewardSubWindow& BuildWindow(Node& gauge) {
 
 building_DepthReward& BuildSign(const HomeBase& home, buildingMenu_DepthReward& menu) {
   auto& sign = AddBuilding<building_DepthReward>(home, sites::kDepthReward, menu);
-  sign.noticeTextOb = AddBuildingPlate(sign, "notice", Entry("Notice")).SetColor(kRed).GetNode().Parent();
+  sign.noticeTextOb =
+      AddBuildingPlate(sign, "notice", Entry("Notice")).SetColor(kRed).GetNode().Parent();
   ScaleTo(sign.noticeTextOb, 1.08f, 0.6f).Eased(Ease::InOutSine).Yoyo(kForever);
   return sign;
 }

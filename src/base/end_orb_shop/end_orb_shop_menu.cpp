@@ -24,7 +24,8 @@ constexpr int kEndlessLv = 500;
 
 }  // namespace
 
-void endOrbShopSlot::InitSet(buildingMenu_EndOrbShop& menu, const endOrbShopInfo::StatsInfo& statsInfo) {
+void endOrbShopSlot::InitSet(buildingMenu_EndOrbShop& menu,
+                             const endOrbShopInfo::StatsInfo& statsInfo) {
   menu_ = menu;
   statsInfo_ = &statsInfo;
   iconImage->SetSprite(statsInfo.statsSprite);
@@ -34,7 +35,8 @@ void endOrbShopSlot::InitSet(buildingMenu_EndOrbShop& menu, const endOrbShopInfo
     SetLevel(std::max(0, statsInfo_->CurrentLv() - menu_->endOrbShopNumButton->GetNum()));
   });
   upButton->OnClickListener.Subscribe(this, [this] {
-    const int step = std::min(menu_->endOrbShopNumButton->GetNum(), buildingMenu_EndOrbShop::LeftOrbCount());
+    const int step =
+        std::min(menu_->endOrbShopNumButton->GetNum(), buildingMenu_EndOrbShop::LeftOrbCount());
     SetLevel(std::min(statsInfo_->CurrentLv() + step, statsInfo_->maxLv));
   });
 }
@@ -60,11 +62,14 @@ int buildingMenu_EndOrbShop::BoundOrbCount() {
   return std::accumulate(levels.begin(), levels.end(), 0);
 }
 
-int buildingMenu_EndOrbShop::LeftOrbCount() { return GeneralBagEndOrb::GetCount() - BoundOrbCount(); }
+int buildingMenu_EndOrbShop::LeftOrbCount() {
+  return GeneralBagEndOrb::GetCount() - BoundOrbCount();
+}
 
 void buildingMenu_EndOrbShop::InitSet(BuildingMenuManager& buildingMenuManager) {
   BuildingMenuBase::InitSet(buildingMenuManager);
-  for (size_t i = 0; i < slots.size(); ++i) slots[i]->InitSet(*this, endOrbShopInfo::Entity().statsInfos[i]);
+  for (size_t i = 0; i < slots.size(); ++i)
+    slots[i]->InitSet(*this, endOrbShopInfo::Entity().statsInfos[i]);
   endOrbShopNumButton->InitSet();
 }
 

@@ -33,7 +33,8 @@ class endOrbShopSlot final : public Component {
   const endOrbShopInfo::StatsInfo* statsInfo_ = nullptr;
 };
 
-/// Spreads the end orbs over five stats. Orbs are never spent, so the choice can be changed at will.
+/// Spreads the end orbs over five stats. Orbs are never spent, so the choice can be changed at
+/// will.
 class buildingMenu_EndOrbShop final : public BuildingMenuBase {
  public:
   /// By `ShopStats`.

@@ -32,14 +32,16 @@ void buildingMenuGroundMakerBase::OpenMenu() {
 }
 
 void buildingMenuGroundMakerBase::OnClickCreate() {
-  StartRoutine(EventCommon("FadeTitle_RebuildGround", BeforeCreateEvent(), [this] { CreateMethod(); }));
+  StartRoutine(
+      EventCommon("FadeTitle_RebuildGround", BeforeCreateEvent(), [this] { CreateMethod(); }));
 }
 
 void buildingMenuGroundMakerBase::OnClickMove() {
   StartRoutine(EventCommon("FadeTitle_MoveStage", BeforeMoveEvent(), [this] { MoveMethod(); }));
 }
 
-Routine buildingMenuGroundMakerBase::EventCommon(const char* titleKey, Routine beforeEventCor, Action uniqueAction) {
+Routine buildingMenuGroundMakerBase::EventCommon(const char* titleKey, Routine beforeEventCor,
+                                                 Action uniqueAction) {
   ScreenCover::SetActive(true);
   BGM::Entity().StartScreenTopNotice();
   co_await std::move(beforeEventCor);

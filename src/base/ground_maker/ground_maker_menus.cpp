@@ -2,6 +2,7 @@
 
 #include "base/ground_maker/reward_window.hpp"
 #include "base/ground_maker/ruin_info_window.hpp"
+#include "player/events/repeat/record_repeat_challenge.hpp"
 #include "state/inventory/general_bag_curse.hpp"
 #include "state/inventory/general_bag_items.hpp"
 #include "state/save/save_manager.hpp"
@@ -24,12 +25,14 @@ void buildingMenu_GroundMaker::SetCreateWindow() {
   TutorialManager::PlayTutorial(TutorialName::GroundMake, 1);
 }
 
-Routine buildingMenu_GroundMaker::BeforeCreateEventUnique() { return rewardWindow->PlayRewardAnim(); }
+Routine buildingMenu_GroundMaker::BeforeCreateEventUnique() {
+  return rewardWindow->PlayRewardAnim();
+}
 
 void buildingMenu_GroundMaker::CreateMethod() {
   buildingMenuGroundMakerBase::CreateMethod();
   rewardWindow->GetRewards();
-  recordRepeatChallenge();
+  recordRepeatChallenge::Entity().ActivateRecord();
   SaveManager::saveDataGeneral->repeatClear_getOreCountNormal = 0;
 }
 

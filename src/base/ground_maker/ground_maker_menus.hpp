@@ -11,8 +11,6 @@ class groundMakerRuinInfoWindow;
 class buildingMenu_GroundMaker final : public buildingMenuGroundMakerBase {
  public:
   Ref<groundMakerRewardWindow> rewardWindow;
-  /// Starts the record of a race to the bottom.
-  Action recordRepeatChallenge;
 
   std::string LocTableLabelBase() const override { return "GroundMaker"; }
   void InitSet(BuildingMenuManager& buildingMenuManager) override;

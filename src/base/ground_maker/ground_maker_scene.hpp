@@ -4,7 +4,6 @@
 
 namespace game {
 
-/// `startRace` runs whenever a new normal ground has been made.
-BuildingBase& BuildGroundMaker(const HomeBase& home, Action startRace);
+BuildingBase& BuildGroundMaker(const HomeBase& home);
 
 }  // namespace game

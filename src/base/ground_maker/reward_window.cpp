@@ -51,11 +51,12 @@ Routine groundMakerRewardWindow::PlayRewardAnim() {
   const bool seenAll = end == GROUNDHEIGHT && deepestPaid == -GROUNDHEIGHT;
   getRewardIndexMax_ = -1;
   const RoutineHandle ticking = StartRoutine(PlayProgressSound());
-  const Tween count = CountTo(*this, 0, end, seenAll ? kRepeatCountSpeed : kCountSpeed, [this, end](int value) {
-    SetFillBarsSize(value);
-    heightText->SetText(std::to_string(end - value));
-    CheckGetReward(value);
-  });
+  const Tween count =
+      CountTo(*this, 0, end, seenAll ? kRepeatCountSpeed : kCountSpeed, [this, end](int value) {
+        SetFillBarsSize(value);
+        heightText->SetText(std::to_string(end - value));
+        CheckGetReward(value);
+      });
   co_await count.BySpeed();
 
   deepestPaid = std::min(deepestPaid, -end);
@@ -69,7 +70,8 @@ void groundMakerRewardWindow::GetRewards() const {
     switch (row.rewardType) {
       case RewardType::Chest:
         for (int box = 0; box < row.rewardCount; ++box) {
-          GeneralBagTreasureBox::AddBox(BoxRank::Gold, SaveManager::saveDataGeneral->ReachHeightRecord);
+          GeneralBagTreasureBox::AddBox(BoxRank::Gold,
+                                        SaveManager::saveDataGeneral->ReachHeightRecord);
         }
         break;
       case RewardType::EndOrb:

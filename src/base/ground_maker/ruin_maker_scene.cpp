@@ -14,24 +14,32 @@ using InfoWindow = groundMakerRuinInfoWindow;
 
 constexpr float kChooserHeight = 330;
 constexpr int kSectionCount = 3;
-constexpr GroundVista kDesert{"scenery/sky_ruin", {"scenery/mountains_ruin", "scenery/hills_far_ruin", "scenery/hills_near_ruin"}, "blocks/normal_25"};
+constexpr GroundVista kDesert{
+    "scenery/sky_ruin",
+    {"scenery/mountains_ruin", "scenery/hills_far_ruin", "scenery/hills_near_ruin"},
+    "blocks/normal_25"};
 
 LocString Entry(const char* key) { return LocString("Building_RuinMaker", key); }
 
 Node& BuildChooser(InfoWindow& window) {
   Node& chooser = Box(window.GetNode(), "chooser", TopBand(24, kChooserHeight, 30));
   const auto arrow = [&](const char* name, const Place& place, const char* icon) -> CustomButton& {
-    return Button(chooser, name, place, {.skin = Skin::Wood, .icon = icon, .sound = CustomButton::ButtonSoundType::Sub});
+    return Button(chooser, name, place,
+                  {.skin = Skin::Wood, .icon = icon, .sound = CustomButton::ButtonSoundType::Sub});
   };
   window.downButton = arrow("down", TopLeft(0, 20, 180, 160), "icons/triangle_left");
   window.upButton = arrow("up", TopRight(0, 20, 180, 160), "icons/triangle_right");
-  window.displayRankLocStrEvent = Text(chooser, "rank", TopBand(4, 126, 190), Entry("Rank").With("Rank", 1), kHeading.Size(96));
-  window.clearCountText = Text(chooser, "cleared", TopBand(132, 54, 190), Entry("Cleared").With("Count", 0), kCaption.Size(38).Tint(kGreenDark));
+  window.displayRankLocStrEvent =
+      Text(chooser, "rank", TopBand(4, 126, 190), Entry("Rank").With("Rank", 1), kHeading.Size(96));
+  window.clearCountText =
+      Text(chooser, "cleared", TopBand(132, 54, 190), Entry("Cleared").With("Count", 0),
+           kCaption.Size(38).Tint(kGreenDark));
   window.clearCountOb = window.clearCountText->GetNode();
 
   Node& stars = Box(chooser, "stars", BottomBand(24, 96));
   for (int i = 0; i < InfoWindow::kStarCount; ++i) {
-    Node& star = Picture(stars, "star", Column(i, InfoWindow::kStarCount, 2), "icons/star_empty").GetNode();
+    Node& star =
+        Picture(stars, "star", Column(i, InfoWindow::kStarCount, 2), "icons/star_empty").GetNode();
     window.starObs[i] = Picture(star, "lit", Fill(), "icons/star").GetNode();
     window.starLockObs[i] = Picture(star, "lock", Fill(14), "icons/lock").GetNode();
   }
@@ -46,14 +54,15 @@ Node& AddSection(Node& list, int index, const char* icon, const char* key) {
   return Box(well, "lines", Right(20, -26, 740, 128));
 }
 
-Label& AddLine(Node& lines, const char* name, const Place& place, LocString text, Color color = kInk) {
+Label& AddLine(Node& lines, const char* name, const Place& place, LocString text,
+               Color color = kInk) {
   return Text(lines, name, place, std::move(text), kBody.Tint(color).Left());
 }
 
 void BuildSections(InfoWindow& window) {
   Node& list = Box(window.GetNode(), "sections", Fill(30, kChooserHeight + 30, 30, 104));
-  window.gearLocStrEvent = AddLine(AddSection(list, 0, "items/end_orb", "Gear_Caption"), "gear", Fill(),
-                                   Entry("Gear").With("Aim", 0).With("Have", 0));
+  window.gearLocStrEvent = AddLine(AddSection(list, 0, "items/end_orb", "Gear_Caption"), "gear",
+                                   Fill(), Entry("Gear").With("Aim", 0).With("Have", 0));
 
   Node& curse = AddSection(list, 1, "items/curse", "Curse_Caption");
   const LocString hardness = Entry("CurseHp").With("Value", 0);
@@ -61,13 +70,17 @@ void BuildSections(InfoWindow& window) {
   window.curseHpMultiLocStrEvent0 = AddLine(*window.curseObNormal, "hp", Fill(), hardness);
   window.curseObHard = Box(curse, "hard");
   window.curseHpMultiLocStrEvent1 = AddLine(*window.curseObHard, "hp", Row(0, 2), hardness);
-  window.curseGetMultiLocStrEvent = AddLine(*window.curseObHard, "gain", Row(1, 2), Entry("CurseGain").With("Value", 1.f), kRed);
+  window.curseGetMultiLocStrEvent =
+      AddLine(*window.curseObHard, "gain", Row(1, 2), Entry("CurseGain").With("Value", 1.f), kRed);
 
   Node& reward = AddSection(list, 2, "icons/haniwa", "Reward_Caption");
-  window.rewardLvLocStrEvent = AddLine(reward, "level", Row(0, 2), Entry("RewardLv").With("Level", 0));
+  window.rewardLvLocStrEvent =
+      AddLine(reward, "level", Row(0, 2), Entry("RewardLv").With("Level", 0));
   window.rewardObHard = Box(reward, "ghosts", Row(1, 2));
-  window.greenOb = AddLine(*window.rewardObHard, "green", Fill(), Entry("GhostGreen"), kGreenDark).GetNode();
-  window.goldOb = AddLine(*window.rewardObHard, "gold", Fill(), Entry("GhostGold"), kGreenDark).GetNode();
+  window.greenOb =
+      AddLine(*window.rewardObHard, "green", Fill(), Entry("GhostGreen"), kGreenDark).GetNode();
+  window.goldOb =
+      AddLine(*window.rewardObHard, "gold", Fill(), Entry("GhostGold"), kGreenDark).GetNode();
 }
 
 Node& BuildLock(Node& chooser) {

@@ -33,10 +33,12 @@ UpgradeCard AddUpgradeCard(Node& parent, std::string name, const Place& place,
                            const std::string& key) {
   Node& card = Card(parent, std::move(name), place);
   Image& picture = Picture(Well(card, "well", Left(28, 4, 200, 200)), "icon", Fill(24), icon);
-  Text(card, "name", TopLeft(kTextLeft, 18, 720, 66), LocString(table, key), kHeading.Size(52).Left());
+  Text(card, "name", TopLeft(kTextLeft, 18, 720, 66), LocString(table, key),
+       kHeading.Size(52).Left());
   Text(card, "detail", TopLeft(kTextLeft, 84, 720, 48), LocString(table, key + "_Detail"),
        kCaption.Left());
-  Label& value = Text(card, "value", BottomLeft(kTextLeft, 50, 400, 110), {}, kHeading.Size(68).Left());
+  Label& value =
+      Text(card, "value", BottomLeft(kTextLeft, 50, 400, 110), {}, kHeading.Size(68).Left());
   value.SetIcons(IconSheet::Named("next"));
   return {card, picture, value, AddBuyButton(card)};
 }

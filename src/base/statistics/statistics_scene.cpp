@@ -38,7 +38,8 @@ Slot& AddSlot(Menu& menu, Label& value, const char* unit) {
 }
 
 /// A card with an icon and a caption; returns the label for its value.
-Label& AddFigure(Node& page, const char* name, const Place& place, const char* icon, const char* key) {
+Label& AddFigure(Node& page, const char* name, const Place& place, const char* icon,
+                 const char* key) {
   Node& card = Card(page, name, place);
   Picture(card, "icon", Left(30, 4, 124, 124), icon);
   Text(card, "caption", Left(176, 4, 340, 120), Entry(key), kBody.Tint(kWood).Left().Wrapped());
@@ -48,13 +49,19 @@ Label& AddFigure(Node& page, const char* name, const Place& place, const char* i
 void BuildFirstPage(Menu& menu) {
   Node& page = Box(menu.GetNode(), "page_0", ShopBodyPlace());
   menu.slotParent0 = page;
-  menu.playTimeSlot = AddSlot<playTime_statisticsSlot>(menu, AddFigure(page, "play_time", Rows(0), "icons/clock", "PlayTime"), nullptr);
-  AddSlot<blockBreak_statisticsSlot>(menu, AddFigure(page, "blocks", Rows(1), "icons/ground", "Blocks"), "Unit_Pieces");
-  AddSlot<getOre_statisticsSlot>(menu, AddFigure(page, "ores", Rows(2), "icons/ore", "Ores"), "Unit_Pieces");
-  AddSlot<getCoin_statisticsSlot>(menu, AddFigure(page, "coins", Rows(3), "items/coins", "Coins"), "Unit_Coins");
-  AddSlot<createGimlo_statisticsSlot>(menu, AddFigure(page, "gimlos", Rows(4), "icons/anvil", "Gimlos"), "Unit_Gimlos");
+  menu.playTimeSlot = AddSlot<playTime_statisticsSlot>(
+      menu, AddFigure(page, "play_time", Rows(0), "icons/clock", "PlayTime"), nullptr);
+  AddSlot<blockBreak_statisticsSlot>(
+      menu, AddFigure(page, "blocks", Rows(1), "icons/ground", "Blocks"), "Unit_Pieces");
+  AddSlot<getOre_statisticsSlot>(menu, AddFigure(page, "ores", Rows(2), "icons/ore", "Ores"),
+                                 "Unit_Pieces");
+  AddSlot<getCoin_statisticsSlot>(menu, AddFigure(page, "coins", Rows(3), "items/coins", "Coins"),
+                                  "Unit_Coins");
+  AddSlot<createGimlo_statisticsSlot>(
+      menu, AddFigure(page, "gimlos", Rows(4), "icons/anvil", "Gimlos"), "Unit_Gimlos");
   Label& chests = AddFigure(page, "chests", Rows(5, 2), "icons/chest", "Chests");
-  AddSlot<getChest_statisticsSlot>(menu, chests.SetIcons(IconSheet::Named("chests")).SetAlign(TextAlign::Left), nullptr);
+  AddSlot<getChest_statisticsSlot>(
+      menu, chests.SetIcons(IconSheet::Named("chests")).SetAlign(TextAlign::Left), nullptr);
   chests.GetNode().Fill(620, 12, 40, 20);
 }
 
@@ -66,9 +73,11 @@ void BuildRuinClears(Menu& menu, Node& page) {
   const int ranks = RuinInfo::Entity().RuinRankLimit;
   const int perColumn = (ranks + 1) / 2;
   for (int i = 0; i < ranks; ++i) {
-    Node& well = Well(Box(grid, "cell", Column(i / perColumn, 2, 16)), "rank_" + std::to_string(i + 1), Row(i % perColumn, perColumn, kGap));
+    Node& well = Well(Box(grid, "cell", Column(i / perColumn, 2, 16)),
+                      "rank_" + std::to_string(i + 1), Row(i % perColumn, perColumn, kGap));
     Label& value = ValueRow(well, "row", Fill(26, 0, 26, 0), Entry("Rank").With("Rank", i + 1));
-    AddSlot<ruinClearCount_statisticsSlot>(menu, value.SetAutoSize(32, 56), "Unit_Times").ruinRank = i + 1;
+    AddSlot<ruinClearCount_statisticsSlot>(menu, value.SetAutoSize(32, 56), "Unit_Times").ruinRank =
+        i + 1;
   }
 }
 
@@ -76,19 +85,23 @@ void BuildRuinClears(Menu& menu, Node& page) {
 statisticsSlot& BuildSecondPage(Menu& menu) {
   Node& page = Box(menu.GetNode(), "page_1", ShopBodyPlace());
   menu.slotParent1 = page;
-  AddSlot<reachDeepest_statisticsSlot>(menu, AddFigure(page, "bottom", Rows(0), "icons/flag", "Bottom"), "Unit_Times");
+  AddSlot<reachDeepest_statisticsSlot>(
+      menu, AddFigure(page, "bottom", Rows(0), "icons/flag", "Bottom"), "Unit_Times");
   BuildRuinClears(menu, page);
   Label& time = AddFigure(page, "best_time", Rows(1), "icons/trophy", "BestTime");
   return AddSlot<clearTime_statisticsSlot>(menu, time.SetAutoSize(40, 84), nullptr);
 }
 
 void BuildReset(Node& page, statisticsSlot& bestTime) {
-  auto& window = AddSubWindow<resetBestRecordWindow>(page, "reset_window", Center(0, 0, 920, 600), Entry("BestTime"));
+  auto& window = AddSubWindow<resetBestRecordWindow>(page, "reset_window", Center(0, 0, 920, 600),
+                                                     Entry("BestTime"));
   Node& body = *window.windowTM;
   Text(body, "question", Fill(60, 100, 60, 220), Entry("ResetQuestion"), kBody.Size(46).Wrapped());
-  window.backButton = Button(body, "cancel", BottomLeft(50, 50, 360, 150),
-                             {.skin = Skin::Paper, .text = Entry("Keep"), .sound = CustomButton::ButtonSoundType::Cancel});
-  window.decideButton = LongPressButton(body, "erase", BottomRight(50, 50, 430, 150), {.skin = Skin::Red, .text = Entry("Erase")}, 2);
+  window.backButton = Button(
+      body, "cancel", BottomLeft(50, 50, 360, 150),
+      {.skin = Skin::Paper, .text = Entry("Keep"), .sound = CustomButton::ButtonSoundType::Cancel});
+  window.decideButton = LongPressButton(body, "erase", BottomRight(50, 50, 430, 150),
+                                        {.skin = Skin::Red, .text = Entry("Erase")}, 2);
   window.decideButton->completeLongPressSound = AudioClip::Load("effects/trash");
   window.besttimeSlot = bestTime;
 
@@ -103,7 +116,8 @@ void BuildStatistics(const HomeBase& home) {
   auto& menu = AddShopPage<Menu>(home, "statistics");
   BuildFirstPage(menu);
   statisticsSlot& bestTime = BuildSecondPage(menu);
-  menu.radioButtonGroup = Tabs(menu.GetNode(), "tabs", BottomRight(40, 52, 740, 130), {Entry("Tab_Digging"), Entry("Tab_Feats")});
+  menu.radioButtonGroup = Tabs(menu.GetNode(), "tabs", BottomRight(40, 52, 740, 130),
+                               {Entry("Tab_Digging"), Entry("Tab_Feats")});
   BuildReset(menu.GetNode(), bestTime);
   AddBuilding<building_Statistics>(home, sites::kStatistics, menu);
 }

@@ -18,14 +18,18 @@ const SaveDataStatistics& Statistics() { return *SaveManager::saveDataStatistics
 
 void statisticsSlot::SetValue() { valueText->SetText(GetValueStr() + GetUnitStr()); }
 
-std::string blockBreak_statisticsSlot::GetValueStr() const { return std::to_string(Statistics().BlockDestroyedCount); }
+std::string blockBreak_statisticsSlot::GetValueStr() const {
+  return std::to_string(Statistics().BlockDestroyedCount);
+}
 
 std::string clearTime_statisticsSlot::GetValueStr() const {
   const NormalReachTime& best = SaveManager::saveDataGeneral->bestReachTime;
   return best.RecordSetted() ? best.GetTimeStr(kHundredthsFontSize) : "ーーーー";
 }
 
-std::string createGimlo_statisticsSlot::GetValueStr() const { return std::to_string(Statistics().CreatedGimloCount); }
+std::string createGimlo_statisticsSlot::GetValueStr() const {
+  return std::to_string(Statistics().CreatedGimloCount);
+}
 
 std::string getChest_statisticsSlot::GetValueStr() const {
   std::string lines;
@@ -36,16 +40,22 @@ std::string getChest_statisticsSlot::GetValueStr() const {
   return lines;
 }
 
-std::string getCoin_statisticsSlot::GetValueStr() const { return std::to_string(Statistics().GetCoinSum); }
+std::string getCoin_statisticsSlot::GetValueStr() const {
+  return std::to_string(Statistics().GetCoinSum);
+}
 
 std::string getOre_statisticsSlot::GetValueStr() const {
   const std::vector<int>& counts = Statistics().GetOre;
   return std::to_string(std::accumulate(counts.begin(), counts.end(), int64_t{0}));
 }
 
-std::string playTime_statisticsSlot::GetValueStr() const { return Statistics().playTime.GetTimeStr(); }
+std::string playTime_statisticsSlot::GetValueStr() const {
+  return Statistics().playTime.GetTimeStr();
+}
 
-std::string reachDeepest_statisticsSlot::GetValueStr() const { return std::to_string(Statistics().ReachToDeepestHeightCount); }
+std::string reachDeepest_statisticsSlot::GetValueStr() const {
+  return std::to_string(Statistics().ReachToDeepestHeightCount);
+}
 
 void ruinClearCount_statisticsSlot::SetValue() {
   if (GetValueStr() != "0") return statisticsSlot::SetValue();

@@ -19,7 +19,7 @@ constexpr std::array kRuinStatues{Cell{17, -183}, Cell{-12, -411}, Cell{12, -472
 void Bury(std::span<const Cell> places, SaveDataGroundBlockBase& blocks,
           const SaveDataGroundOtherBase& other) {
   const bool inPlay = blocks.Stage() == StageManager::ActiveStageMode();
-  for (const Cell place : places) {
+  for (Cell place : places) {
     Cell& info = blocks.blocksInfo.Access(place);
     if (static_cast<BlockType>(info.x) != BlockType::NormalBlock) continue;
     if (other.shadowsInfo.Access(place) != ShadowType::Dark) continue;

@@ -12,7 +12,8 @@ namespace game {
 void building_Upgrade::OnFirstFrame() {
   SaveDataGeneral& general = *SaveManager::saveDataGeneral;
   if (!std::exchange(general.showUpgradeNewFuncNotice, false) || general.amuletUnlocked) return;
-  if (std::ranges::all_of(newFuncNoticeUpgradeSlots, [](const auto& slot) { return slot->isMaxLv(); })) {
+  if (std::ranges::all_of(newFuncNoticeUpgradeSlots,
+                          [](const auto& slot) { return slot->isMaxLv(); })) {
     newFuncLocStrEvent->SetText(newFuncLocStr);
     newOepnOb->SetActive(true);
   }

@@ -17,7 +17,9 @@ void upgradeSlot::InitSet(buildingMenu_Upgrade& menu) {
 }
 
 void upgradeSlot::SetValueText() {
-  const auto value = [this](int lv) { return std::to_string(UpgradeInfo::GetValueByType(upgradeType, lv)); };
+  const auto value = [this](int lv) {
+    return std::to_string(UpgradeInfo::GetValueByType(upgradeType, lv));
+  };
   valueText->SetText(value(currentLv()) + (isMaxLv() ? "" : "<sprite=0>" + value(currentLv() + 1)));
 }
 

@@ -24,7 +24,9 @@ namespace {
 
 constexpr float kCameraLift = 1.3f;
 
-Node& FieldCamera() { return playerCameras::Entity().GetCam(playerCameras::CamMode::Field).GetNode(); }
+Node& FieldCamera() {
+  return playerCameras::Entity().GetCam(playerCameras::CamMode::Field).GetNode();
+}
 
 Node& PopUpPiece(Node& parent, Vec2 position, const Sprite& sprite, const Material& material) {
   Node& piece = parent.AddChild("first_amulet").SetPosition(position).SetScale(0);
@@ -82,8 +84,10 @@ Routine upgradeToAmulet::ShowAmulet(AmuletPtr amulet) {
   SoundManager::PlayOneShot(look->GetSetSound());
   const Material material = coloredAmuMat.Copy();
   material.SetColor("_Color", amulet->AmuletColor());
-  const Ref<Node> yoko = PopUpPiece(*amuYokoParent, playerAmulet::kYokoPos, look->yokoSkinSprite, material);
-  const Ref<Node> tate = PopUpPiece(*amuTateParent, playerAmulet::kTatePos, look->tateSkinSprite, material);
+  const Ref<Node> yoko =
+      PopUpPiece(*amuYokoParent, playerAmulet::kYokoPos, look->yokoSkinSprite, material);
+  const Ref<Node> tate =
+      PopUpPiece(*amuTateParent, playerAmulet::kTatePos, look->tateSkinSprite, material);
   co_await MoveYTo(FieldCamera(), -kCameraLift, 0.8f).Relative().Delayed(1);
 
   AmuletSetInfo::Equip(amulet);

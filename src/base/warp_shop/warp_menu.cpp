@@ -7,6 +7,7 @@
 #include "engine/text/label.hpp"
 #include "ground/grid/ground_manager.hpp"
 #include "menu/framework/building_menu_manager.hpp"
+#include "player/warp/warp_machine_creator.hpp"
 #include "state/ground/stage_manager.hpp"
 #include "state/inventory/general_bag_counts.hpp"
 #include "state/save/save_data_ground.hpp"
@@ -16,7 +17,9 @@ namespace {
 
 constexpr float kSelectedScale = 1.05f;
 
-const std::vector<Cell>& Machines() { return StageManager::CurrentGroundOtherSaveData().warpMachinePosList; }
+const std::vector<Cell>& Machines() {
+  return StageManager::CurrentGroundOtherSaveData().warpMachinePosList;
+}
 
 Cell MachineOfSlot(int index) { return Machines().at(Machines().size() - 1 - index); }
 
@@ -54,10 +57,13 @@ void warpMenuWarp::UpdateList() {
     warpMenuSlots_.back()->GetNode().SetActive(false).Destroy();
   }
   for (int index = static_cast<int>(warpMenuSlots_.size()); index < count; ++index) {
-    Node& slot = warpMenuSlots_.emplace_back(Instantiate(slotTemplate, slotParent->GetNode()))->GetNode();
-    slot.Require<CustomButton>().OnClickListener.Subscribe(this, [this, index] { SlotSelected(index); });
+    Node& slot =
+        warpMenuSlots_.emplace_back(Instantiate(slotTemplate, slotParent->GetNode()))->GetNode();
+    slot.Require<CustomButton>().OnClickListener.Subscribe(this,
+                                                           [this, index] { SlotSelected(index); });
   }
-  for (int i = 0; i < count; ++i) warpMenuSlots_[i]->depthText->SetText(std::to_string(-MachineOfSlot(i).y));
+  for (int i = 0; i < count; ++i)
+    warpMenuSlots_[i]->depthText->SetText(std::to_string(-MachineOfSlot(i).y));
   slotParent->SetLayout();
   emptyOb->SetActive(count == 0);
 }
@@ -79,10 +85,11 @@ void warpMenuWarp::Select(int index) {
 void warpMenuWarp::Warp() {
   if (selectedSlotIndex_ == kNoSlot) return;
   const Cell target = MachineOfSlot(selectedSlotIndex_);
-  WarpPlayer(target, [manager = manager_, target] {
+  const auto afterFade = [manager = manager_, target] {
     GroundManager::Entity().FireLoadGroundMethod(target.y);
     manager->CloseMenu();
-  });
+  };
+  warpMachineCreator::Entity().WarpPlayer(target, afterFade, true);
 }
 
 void buildingMenu_Warp::InitSet(BuildingMenuManager& buildingMenuManager) {

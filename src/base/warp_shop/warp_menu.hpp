@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "menu/framework/building_menu_base.hpp"
@@ -44,8 +43,6 @@ class warpMenuWarp final : public Component {
   /// Shown while no machine is placed.
   Ref<Node> emptyOb;
   Ref<CustomButtonLongPress> warpButton;
-  /// Starts the warp, without an ad; `afterFade` runs while the screen is dark.
-  std::function<void(Cell target, Action afterFade)> WarpPlayer;
 
   void InitSet(BuildingMenuManager& manager);
   void UpdateList();

@@ -20,11 +20,14 @@ warpMenuBuy& BuildOffer(Node& body) {
   Node& card = Card(body, "offer", TopBand(0, kOfferHeight));
   auto& buy = card.Add<warpMenuBuy>();
   Picture(Well(card, "well", TopLeft(28, 28, 280, 280)), "icon", Fill(24), "items/warp_machine");
-  buy.currentCountText = Text(card, "stock", BottomLeft(20, 40, 296, 70), Entry("Stock").With("Count", 0));
+  buy.currentCountText =
+      Text(card, "stock", BottomLeft(20, 40, 296, 70), Entry("Stock").With("Count", 0));
   Text(card, "name", TopLeft(336, 22, 630, 70), Entry("Machine"), kHeading.Left());
-  Text(card, "detail", TopLeft(336, 96, 630, 110), Entry("Detail"), kCaption.Align(TextAlign::TopLeft).Wrapped());
+  Text(card, "detail", TopLeft(336, 96, 630, 110), Entry("Detail"),
+       kCaption.Align(TextAlign::TopLeft).Wrapped());
 
-  buy.buyButton = LongPressButton(card, "buy", BottomRight(28, 26, 636, 190), {.skin = Skin::Gold, .sound = kSilent});
+  buy.buyButton = LongPressButton(card, "buy", BottomRight(28, 26, 636, 190),
+                                  {.skin = Skin::Gold, .sound = kSilent});
   CaptionOf(*buy.buyButton)
       .SetText(Entry("Buy").With("Price", warpMenuBuy::WARPMACHINE_PRICE))
       .SetAutoSize(40, 68)
@@ -46,23 +49,26 @@ warpMenuSlot& BuildSlot(Node& parent) {
 
 warpMenuWarp& BuildList(Node& page, Node& body) {
   Text(body, "heading", TopBand(kOfferHeight + 6, kHeadingHeight), Entry("Placed"), kOutlined);
-  Node& tray = Plate(body, "machines", Fill(0, kOfferHeight + kHeadingHeight, 0, 0), "ui/inset_wood").GetNode();
+  Node& tray =
+      Plate(body, "machines", Fill(0, kOfferHeight + kHeadingHeight, 0, 0), "ui/inset_wood")
+          .GetNode();
   auto& list = tray.Add<warpMenuWarp>();
   list.slotTemplate = BuildSlot;
   list.slotParent = Scroller(tray, "list", Fill(8)).content->Add<ManualVerticalLayout>(24, 24, 16);
-  list.emptyOb = Text(tray, "empty", Fill(60), Entry("NonePlaced"), kOutlined.Size(42).Wrapped()).GetNode();
-  list.warpButton = LongPressButton(page, "go", MainActionPlace(), {.text = Entry("Warp"), .icon = "icons/depth"});
+  list.emptyOb =
+      Text(tray, "empty", Fill(60), Entry("NonePlaced"), kOutlined.Size(42).Wrapped()).GetNode();
+  list.warpButton = LongPressButton(page, "go", MainActionPlace(),
+                                    {.text = Entry("Warp"), .icon = "icons/depth"});
   return list;
 }
 
 }  // namespace
 
-BuildingBase& BuildWarpShop(const HomeBase& home, std::function<void(Cell, Action)> warpPlayer) {
+BuildingBase& BuildWarpShop(const HomeBase& home) {
   auto& menu = AddShopPage<buildingMenu_Warp>(home, "warp_shop");
   Node& body = Box(menu.GetNode(), "body", ShopBodyPlace());
   menu.warpMenuBuy = BuildOffer(body);
   menu.warpMenuWarp = BuildList(menu.GetNode(), body);
-  menu.warpMenuWarp->WarpPlayer = std::move(warpPlayer);
   return AddBuilding<building_Warp>(home, sites::kWarp, menu);
 }
 

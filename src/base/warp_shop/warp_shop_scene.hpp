@@ -4,6 +4,6 @@
 
 namespace game {
 
-BuildingBase& BuildWarpShop(const HomeBase& home, std::function<void(Cell target, Action afterFade)> warpPlayer);
+BuildingBase& BuildWarpShop(const HomeBase& home);
 
 }  // namespace game

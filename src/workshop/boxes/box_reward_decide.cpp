@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/shop_parts/shop_texts.hpp"
+#include "base/smith/smith_level_info.hpp"
 #include "core/data/common/common_data.hpp"
 #include "core/data/ore/ore_data.hpp"
 #include "core/util/enum_method.hpp"
@@ -137,7 +138,7 @@ void boxRewardDecide::AddInBag(const RewardInfo& reward) {
     case RewardType::EndOrb:
       return GeneralBagEndOrb::Add(reward.value);
     case RewardType::SmithFire:
-      ++SaveManager::saveDataGeneral->GimloSmithLv;
+      ++smithLevelInfo::CurrentLv();
   }
 }
 

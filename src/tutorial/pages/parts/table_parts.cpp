@@ -2,6 +2,7 @@
 
 #include "core/data/amulet/ore_amulet_data.hpp"
 #include "core/data/enchant/enchant_data.hpp"
+#include "core/text/text_variables.hpp"
 #include "core/util/color_ext.hpp"
 #include "core/util/node_ext.hpp"
 #include "engine/render/image.hpp"
@@ -15,9 +16,12 @@ constexpr int kStatMarkCount = 7;
 
 }  // namespace
 
-void setWindowEnchantName::SetName() {
-  text->SetText(enchantData->GetEnchantName(enchantLv, true, true));
+LocString LinkedEnchantName(const EnchantData& enchant, int lv) {
+  return LocString("Tutorial", "EnchantName")
+      .With("Value", std::make_shared<EnchantVar>(enchant.DataID, lv));
 }
+
+void setWindowEnchantName::SetName() { text->SetText(LinkedEnchantName(*enchantData, enchantLv)); }
 
 void amuletManySetBonus0::OnFirstFrame() {
   const Color color = EnchantDataList::GetGroupColor(EnchantDataList::Get(0)->colorGroup);

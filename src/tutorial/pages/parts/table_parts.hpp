@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/game.hpp"
+#include "engine/locale/loc_string.hpp"
 
 namespace game {
 class EnchantData;
@@ -9,6 +10,9 @@ class OreAmuletData;
 
 // Small components for tutorial pages that fill in names and looks from the game's tables.
 namespace game::TutorialContents {
+
+/// An enchant's name with its level mark, underlined and linked, in whichever language is selected.
+LocString LinkedEnchantName(const EnchantData& enchant, int lv = 1);
 
 /// Shows one enchant's name with its level mark, underlined and linked.
 class setWindowEnchantName : public Component {

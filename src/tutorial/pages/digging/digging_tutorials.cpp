@@ -1,0 +1,143 @@
+#include "tutorial/pages/digging/digging_tutorials.hpp"
+
+#include "state/items/views/item_views.hpp"
+#include "tutorial/pages/digging/digging_pages.hpp"
+#include "tutorial/pages/parts/use_battery_gimlo.hpp"
+#include "tutorial/pages/props.hpp"
+
+namespace game {
+namespace {
+
+using namespace sketch;
+using namespace TutorialContents;
+
+constexpr Color kEnergy = Color::Hex(0x5fe6a0);
+
+/// Returns the fill, which scales from its foot.
+Node& EnergyGauge(Node& parent, Vec2 at) {
+  Node& trough = Tile(parent, at, {56, 170}, "ui/meter_vertical_back");
+  return kit::Plate(trough, "fill", kit::Fill(9).Pivot({0.5f, 0}), "ui/meter_vertical_fill",
+                    kEnergy)
+      .GetNode();
+}
+
+void DrawHolding(const TutorialPage& page) {
+  constexpr int kStart = 7;
+  Underground(page.art);
+  const Ground ground(page.art, {"#%##1###%", "###1###..", "%####%###", "#########"}, 112, {0, 40});
+  Node& digger = Digger(page.art, Direction::Left, ground.At(kStart, 1), 112);
+  Node& left = Pad(page.art, Direction::Left, {-110, -120}, 160).GetNode();
+  Pad(page.art, Direction::Right, {170, -120}, 160);
+  Node& hold = Caption(page.art, Word("Hold"), {-300, -120}, 210, 52).GetNode().SetScale(0);
+  Image& finger = Finger(page.art, {-90, -110});
+
+  page.Animate([&, ground](Script& script) {
+    Press(script, finger, left);
+    PopUp(script, hold);
+    for (int column = kStart - 1; column > 1; --column) {
+      Strike(script, digger, {-18, 0}, ground.Block(column, 1));
+      script.seq.Append(ScaleTo(ground.Block(column, 1), 0, 0.1f))
+          .Append(MoveTo(digger, ground.At(column, 1), 0.2f).Linear());
+    }
+    Lift(script, finger, left);
+    script.seq.Wait(1);
+  });
+}
+
+void DrawBatteryChange(const TutorialPage& page) {
+  Chain(page, {{"items/battery_full", Word("Full")},
+               {"items/battery_empty", Word("Empty")},
+               {"items/bag", Word("TakesSlot")}});
+}
+
+void DrawCosts(const TutorialPage& page) {
+  Underground(page.art);
+  for (const auto& [cost, x] : {std::pair{1, -210.0f}, {5, 210.0f}}) {
+    Node& side = Group(page.art, {x, 0});
+    Node& card = Tile(side, {0, 165}, {360, 100});
+    Note(card, Word("Cost"), {-105, 4}, 130, 36);
+    gimloCostComponent& pips = BuildGimloCost(card, 52);
+    pips.GetNode().SetAnchoredPosition({60, 4});
+    pips.SetCost(cost);
+    Icon(side, "blocks/normal_00", {-40, -150}, 160);
+    Digger(side, Direction::Down, {-40, 10}, 160);
+
+    auto& drain = side.Add<useBattery1Gimlo>();
+    drain.costValue = cost;
+    drain.fillBarTM = EnergyGauge(side, {85, 10});
+    drain.costText = Caption(side, {}, {150, 40}, 80, 64);
+    drain.costText->SetColor(kEnergy).SetAlpha(0);
+  }
+}
+
+void DrawEnergyOrbs(const TutorialPage& page) {
+  Underground(page.art);
+  Digger(page.art, Direction::Left, {150, 0}, 180);
+  Node& fill = EnergyGauge(page.art, {290, 0}).SetScale({1, 0.25f});
+  Nodes orbs;
+  for (Vec2 at : {Vec2(-90, 50), Vec2(-200, -50), Vec2(-310, 40)}) {
+    orbs.emplace_back(Icon(page.art, "items/energy_orb", at, 110).GetNode());
+  }
+  page.Animate([&fill, orbs](Script& script) {
+    script.seq.Wait(0.6f);
+    for (const Ref<Node>& orb : orbs) {
+      FlyInto(script, *orb, {150, 0});
+      script.seq.Append(ScaleYTo(fill, 0.25f, 0.25f).Relative()).Wait(0.2f);
+    }
+    script.seq.Wait(1);
+  });
+}
+
+void DrawFillingBag(const TutorialPage& page) {
+  constexpr Vec2 kFound{-250, 10};
+  Underground(page.art);
+  Icon(page.art, "fx/glow", kFound, 300).SetColor(kit::kGold).SetAlpha(0.5f);
+  auto& loop = page.root.Add<bag0>();
+  loop.bagRTM = Icon(page.art, "items/bag", {230, -30}, 240).GetNode();
+  int index = 0;
+  for (const char* item : {"ores/icon_01", "blocks/box_brown_0", "items/battery_empty"}) {
+    loop.itemRTMs[index++] = Icon(page.art, item, kFound, 150).GetNode().SetScale(0);
+  }
+}
+
+void DrawOverfullBag(const TutorialPage& page) {
+  constexpr int kLimit = bag1::countDefault + 2;
+  Underground(page.art);
+  Node& drop = Group(page.art, {-210, 130});
+  Icon(drop, "items/bag", {0, bag1::kBagY}, 200);
+  auto& loop = page.root.Add<bag1>();
+  int index = 0;
+  for (const char* item : {"ores/icon_01", "ores/icon_02", "ores/icon_03"}) {
+    loop.itemsRect[index++] = Icon(drop, item, {0, 20}, 120).GetNode().SetScale(0);
+  }
+  loop.countText = Caption(page.art, {}, {-275, -185}, 130, 76);
+  Caption(page.art, "/" + std::to_string(kLimit), {-155, -192}, 130, 56);
+
+  Icon(page.art, "blocks/normal_00", {220, -120}, 200);
+  loop.gimloImage = BladeOf(Digger(page.art, Direction::Down, {220, 100}, 200));
+}
+
+void DrawCriticalHits(const TutorialPage& page) {
+  Underground(page.art);
+  Icon(page.art, "blocks/normal_05", {-140, -115}, 190);
+  auto& loop = page.root.Add<criticalHit0>();
+  loop.gimloImage = BladeOf(Digger(page.art, Direction::Down, {-140, 95}, 190));
+  Node& numbers = Group(page.art, {150, -70});
+  loop.damageText = Caption(numbers, {}, {}, 200, 76);
+  loop.damageCriText = Caption(numbers, {}, {}, 240, 110);
+  loop.damageCriText->SetColor(kit::kGold);
+  loop.criticalHitText = Caption(page.art, Word("Critical"), {170, 150}, 380, 60);
+  loop.criticalHitText->SetColor(kit::kGold).SetAlpha(0);
+}
+
+}  // namespace
+
+void AddDiggingTutorials(TutorialBook& book) {
+  book.Add(TutorialName::LontPressMove, {{460, DrawHolding}});
+  book.Add(TutorialName::UseEnergy,
+           {{300, DrawBatteryChange}, {480, DrawCosts}, {320, DrawEnergyOrbs}});
+  book.Add(TutorialName::Bag, {{400, DrawFillingBag}, {500, DrawOverfullBag}});
+  book.Add(TutorialName::CriticalHit, {{460, DrawCriticalHits}});
+}
+
+}  // namespace game

@@ -1,0 +1,65 @@
+#include "tutorial/pages/equipment/equipment_tutorials.hpp"
+
+#include <fmt/format.h>
+
+#include "tutorial/pages/equipment/equipment_pages.hpp"
+#include "tutorial/pages/parts/table_parts.hpp"
+#include "tutorial/pages/props.hpp"
+
+namespace game {
+namespace {
+
+using namespace sketch;
+using namespace TutorialContents;
+
+void DrawStatMarks(const TutorialPage& page) {
+  Node& rows = Group(page.art, {0, 309});
+  for (const char* stat : {"MoveSpeed", "DigSpeed", "CritChance", "CritDamage", "LightRange",
+                           "BombRange", "TorchRange"}) {
+    Node& row = Tile(rows, {}, {800, 100});
+    kit::Text(row, "name", kit::Left(24, 4, 390, 80), Word(fmt::format("Mark{}", stat)),
+              kit::kBody.Left());
+    kit::Text(row, "about", kit::Right(24, 4, 360, 80), Word(fmt::format("About{}", stat)),
+              kit::kCaption.Right());
+  }
+  auto& marks = rows.Add<tutoGimloStatsMark>();
+  marks.layoutSpace = 103;
+  marks.SetLayout();
+}
+
+void DrawSubSlots(const TutorialPage& page) {
+  Planks(page.art);
+  Caption(page.art, Word("Main"), {-240, 195}, 280);
+  Node& main = GimloCard(page.art, kit::kGold, {-240, 5}, {{"DigPowerUp"}}, 300);
+  main.Require<Image>().SetSprite("ui/card_gold");
+  Caption(page.art, Word("Everything"), {-240, -185}, 340, 36);
+  Icon(page.art, "icons/plus", {0, 5}, 80);
+  Caption(page.art, Word("Sub"), {240, 195}, 280);
+  Node& sub = GimloCard(page.art, kJade, {240, 5}, {{"DigSpeedUp"}, {"MoveSpeedUp"}}, 300);
+  Caption(page.art, Word("EnchantsOnly"), {240, -185}, 350, 36);
+  PulseInTurn(page, {main, sub}, 1.06f);
+}
+
+void DrawSwitching(const TutorialPage& page) {
+  Underground(page.art);
+  auto& loop = page.root.Add<switchEquip0>();
+  loop.gimloColors = {kCopper, kJade};
+  Icon(page.art, "blocks/normal_00", {-190, -125}, 200);
+  loop.gimloImage = BladeOf(Digger(page.art, Direction::Down, {-190, 100}, 200));
+  for (size_t set = 0; set < loop.gimloSlotRTMs.size(); ++set) {
+    loop.gimloSlotRTMs[set] = Tile(page.art, {190, set == 0 ? 100 : -90}, {190, 190});
+    loop.gimloSlotImages[set] = BladeOf(Gimlo(*loop.gimloSlotRTMs[set], kSteel, {0, 6}));
+  }
+  Icon(page.art, "icons/swap", {100, 0}, 70);
+  loop.tapImage = Finger(page.art, {275, 10});
+}
+
+}  // namespace
+
+void AddEquipmentTutorials(TutorialBook& book) {
+  book.Add(TutorialName::GimloSubStatsMark, {{760, DrawStatMarks}});
+  book.Add(TutorialName::EquipSubSlot, {{490, DrawSubSlots}});
+  book.Add(TutorialName::SwitchEquip, {{480, DrawSwitching}});
+}
+
+}  // namespace game

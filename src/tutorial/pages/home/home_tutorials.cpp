@@ -1,0 +1,149 @@
+#include "tutorial/pages/home/home_tutorials.hpp"
+
+#include "tutorial/pages/home/shop_pages.hpp"
+#include "tutorial/pages/props.hpp"
+
+namespace game {
+namespace {
+
+using namespace sketch;
+using namespace TutorialContents;
+
+constexpr float kStreetHeight = 520;
+
+/// The hero walks up to `building`, carrying `item` overhead unless that is empty, and goes in.
+void DrawVisit(const TutorialPage& page, std::string_view building, std::string_view item) {
+  constexpr float kDoorX = -190;
+  Sky(page.art);
+  Icon(page.art, "scenery/cloud_1", {60, 200}, 200);
+  Icon(page.art, building, {kDoorX, 85}, 290);
+  const Ground ground(page.art, {R"(""""""""")", "##1######"}, 110, {0, -160});
+  Node& hero = Digger(page.art, Direction::Left, {300, 5}, 110);
+  if (!item.empty()) Icon(hero, item, {0, 115}, 110);
+
+  constexpr Vec2 kButtonAt{150, -150};
+  Node& up = Pad(page.art, Direction::Up, kButtonAt, 140).GetNode();
+  Node& enter = Face(page.art, {.text = Word("Enter")}, kButtonAt, {240, 140}).SetScale(0);
+  Image& finger = Finger(page.art, kButtonAt + Vec2(95, 0));
+
+  page.Animate([&](Script& script) {
+    script.seq.Append(MoveXTo(hero, kDoorX + 40, 1.2f).Linear()).Append(ScaleTo(up, 0, 0.1f));
+    PopUp(script, enter);
+    script.seq.Wait(0.9f);
+    Click(script, finger, enter);
+    script.seq.Append(ScaleTo(hero, 0, 0.3f)).Wait(1);
+  });
+}
+
+PagePlan Visit(std::string_view building, std::string_view item = {}) {
+  return {kStreetHeight, [=](const TutorialPage& page) { DrawVisit(page, building, item); }};
+}
+
+void DrawFirstBuildings(const TutorialPage& page) {
+  Lineup(page, {{"buildings/box_open", Word("OpenBoxes")},
+                {"buildings/smith", Word("Forge")},
+                {"buildings/ore_shop", Word("Sell")},
+                {"buildings/upgrade", Word("Upgrade")}});
+}
+
+constexpr Vec2 kCounterSlotAt{-290, 130};
+constexpr Vec2 kBagSlotAt{-290, -125};
+
+void DrawOreShop(const TutorialPage& page, OreShopPage& loop, Vec2 tapped) {
+  constexpr float kPitch = 185;
+  Planks(page.art);
+  Tile(page.art, {0, kCounterSlotAt.y}, {810, 220}, "ui/wood_panel");
+  for (int i = 0; i < 3; ++i) {
+    Tile(page.art, kCounterSlotAt + Vec2(i * kPitch, 0), {170, 170}, "ui/slot_empty");
+  }
+  loop.shopSlot = ItemSlot(page.art, "ores/icon_02", kCounterSlotAt);
+  loop.shopCountText = CountOn(*loop.shopSlot, {});
+  loop.priceText = kit::Counter(page.art, "price", kit::Center(285, 130, 190, 80), "items/coin");
+
+  loop.bagCountText = CountOn(ItemSlot(page.art, "ores/icon_02", kBagSlotAt), {});
+  CountOn(ItemSlot(page.art, "ores/icon_01", kBagSlotAt + Vec2(kPitch, 0)), "×12");
+  CountOn(ItemSlot(page.art, "ores/icon_03", kBagSlotAt + Vec2(2 * kPitch, 0)), "×5");
+  Icon(page.art, "items/bag", {290, kBagSlotAt.y}, 150);
+  loop.fingerImg = Finger(page.art, tapped + Vec2(-55, -5), 150);
+}
+
+void DrawOffering(const TutorialPage& page) {
+  DrawOreShop(page, page.root.Add<oreshop0>(), kBagSlotAt);
+}
+
+void DrawTakingBack(const TutorialPage& page) {
+  DrawOreShop(page, page.root.Add<oreshop1>(), kCounterSlotAt);
+}
+
+void DrawSelling(const TutorialPage& page) {
+  Planks(page.art);
+  Node& ores = ItemSlot(page.art, "ores/icon_02", {-230, 0}, 190);
+  Node& coins = Icon(page.art, "items/coins", {-230, 0}, 190).GetNode().SetScale(0);
+  Node& sell = Face(page.art, {.text = Word("Sell")}, {160, 20}, {360, 150});
+  Image& finger = Finger(page.art, {260, 0});
+  page.Animate([&](Script& script) {
+    Press(script, finger, sell);
+    script.seq.Wait(1).Append(ScaleTo(ores, 0, 0.2f));
+    PopUp(script, coins);
+    Lift(script, finger, sell);
+    script.seq.Wait(1.5f);
+  });
+}
+
+void DrawUpgrades(const TutorialPage& page) {
+  Lineup(page, {{"items/bag", Word("Bag")},
+                {"items/battery_full", Word("Battery")},
+                {"items/gimlo", Word("Slots")},
+                {"icons/zoom", Word("Zoom")}});
+}
+
+void DrawSecretUpgrade(const TutorialPage& page) {
+  Nodes locks;
+  float x = -310;
+  for (const char* upgrade : {"items/bag", "items/battery_full", "items/gimlo"}) {
+    ItemSlot(page.art, upgrade, {x, 45}, 150);
+    locks.emplace_back(Icon(page.art, "icons/lock", {x, -90}, 100).GetNode());
+    x += 165;
+  }
+  Arrow(page.art, Direction::Right, {160, 0});
+  Node& secret = Icon(page.art, "icons/question", {310, 0}, 170).GetNode();
+  Node& amulet = Icon(page.art, "items/amulet", {310, 0}, 180).GetNode().SetScale(0);
+  page.Animate([&, locks](Script& script) {
+    for (const Ref<Node>& lock : locks) {
+      script.seq.Wait(0.6f);
+      script.ChangeSprite(lock->Require<Image>(), "icons/lock_open");
+      script.seq.Append(ScaleTo(lock, 1.2f, 0.15f).Yoyo());
+    }
+    script.seq.Append(ScaleTo(secret, 0, 0.2f));
+    PopUp(script, amulet);
+    script.seq.Wait(2);
+  });
+}
+
+void DrawEndOrbs(const TutorialPage& page) {
+  Planks(page.art);
+  auto& loop = page.root.Add<gearGimlo0>();
+  loop.gearCountText =
+      kit::Counter(page.art, "orbs", kit::Center(0, 140, 240, 90), "items/end_orb");
+  Node& card = Tile(page.art, {0, -55}, {780, 250});
+  Note(card, Word("CritChance"), {0, 70}, 600, 44);
+  loop.valueText = Note(card, {}, {0, -30}, 260, 72);
+  loop.downButton = Icon(card, "ui/round_red", {-240, -30});
+  Icon(loop.downButton->GetNode(), "icons/minus", {0, 6}, 72);
+  loop.upButton = Icon(card, "ui/round_green", {240, -30});
+  Icon(loop.upButton->GetNode(), "icons/plus", {0, 6}, 72);
+}
+
+}  // namespace
+
+void AddHomeTutorials(TutorialBook& book) {
+  book.Add(TutorialName::EnterBuilding, {Visit("buildings/ore_shop"), {300, DrawFirstBuildings}});
+  book.Add(TutorialName::GameFlowGoToSmith, {Visit("buildings/smith", "items/gimlo_case")});
+  book.Add(TutorialName::GameFlowEquip, {Visit("buildings/equip", "items/gimlo")});
+  book.Add(TutorialName::OreShop, {{520, DrawOffering}, {520, DrawTakingBack}, {320, DrawSelling}});
+  book.Add(TutorialName::Upgrade, {{300, DrawUpgrades}});
+  book.Add(TutorialName::WhatIsSecretUpgrade, {{340, DrawSecretUpgrade}});
+  book.Add(TutorialName::GearGimlo, {{440, DrawEndOrbs}});
+}
+
+}  // namespace game

@@ -108,6 +108,11 @@ const GalleryScenario kRuin("event_ruin", [](Gallery& gallery) {
   gallery.Tap("reward_room/close");
   gallery.Wait(1.5f);
   gallery.Shot("room");
+  SaveManager::saveDataGroundOtherRuin->playClearEvent = true;
+  StepIntoRewardRoom(gallery);
+  WaitForButton(gallery, "reward_room/close");
+  gallery.Shot("cleared_again");
+  ShootSharedPicture(gallery, "reward_room/share");
 });
 
 }  // namespace

@@ -12,7 +12,7 @@ constexpr float kRibbonHeight = 96;
 constexpr std::array kConfettiColors{kGold, Color::Hex(0xf0605a), Color::Hex(0x6fd66a),
                                      Color::Hex(0xb583f5), kWhite};
 
-/// One emitter for each colour, under a silent one that plays and stops them all.
+/// One emitter for each colour.
 void AddConfetti(Node& parent, const Place& place, ParticleSettings settings) {
   settings.sprites = {Sprite::Load("fx/confetti"), Sprite::Load("fx/confetti"),
                       Sprite::Load("fx/star")};
@@ -25,6 +25,7 @@ void AddConfetti(Node& parent, const Place& place, ParticleSettings settings) {
   }
 }
 
+/// An emitter with no particles of its own, which plays and stops those below it.
 ParticleEmitter& AddConductor(Node& parent, std::string name) {
   auto& conductor = Box(parent, std::move(name)).Add<ParticleEmitter>();
   conductor.raycastTarget = false;
@@ -51,8 +52,8 @@ ParticleEmitter& Poppers(Node& parent) {
   ParticleEmitter& poppers = AddConductor(parent, "poppers");
   ParticleSettings settings{.bursts = {{0, 12}, {0.25f, 8}},
                             .lifetime = {2, 3.2f},
-                            .speed = {1200, 3400},
-                            .direction = 70,
+                            .speed = {1400, 4400},
+                            .direction = 76,
                             .spread = 36,
                             .gravity = {0, -700},
                             .drag = 1.9f};

@@ -18,7 +18,6 @@ inline kit::Place PickUpLog() { return kit::TopLeft(0, 440, 220, 96); }
 inline kit::Place Depth() { return kit::Top(36, 28, 352, 128); }
 inline kit::Place SealBalls() { return kit::Top(36, 172, 232, 88); }
 inline kit::Place Altars() { return kit::Top(36, 172, 232, 88); }
-inline kit::Place RepeatTimer() { return kit::Top(36, 276, 320, 80); }
 inline kit::Place Announcement() { return kit::Top(0, 470, 640, 180); }
 
 // Down the right edge.
@@ -32,7 +31,7 @@ inline kit::Place ZoomButton() { return kit::BottomLeft(40, 90, 150, 150); }
 inline kit::Place Equipment() { return kit::BottomRight(20, 160, 190, 340); }
 inline kit::Place WarpButton() { return kit::BottomLeft(28, 270, 176, 176); }
 /// Above the warp button, for what it says while it is pressed.
-inline kit::Place WarpText() { return kit::BottomLeft(12, 458, 208, 90); }
+inline kit::Place WarpText() { return kit::BottomLeft(12, 476, 208, 80); }
 inline kit::Place GhostSwap() { return kit::BottomRight(40, 530, 150, 150); }
 
 }  // namespace game::hud_place

@@ -52,8 +52,8 @@ void BuildButton(groundWarpUI& widget) {
   widget.modeObs = {
       none, BuildLook(face, "put", "items/warp_machine", LocString("OtherWindow", "Warp_Put")),
       warp};
-  widget.countText =
-      Text(face, "count", TopRight(-12, -18, 130, 56), {}, kOutlined.Size(42).Right());
+  Node& tag = Plate(face, "stock", TopRight(-20, -30, 96, 56), "ui/tag", kWoodDark).GetNode();
+  widget.countText = Text(tag, "count", Fill(8, 0, 8, 2), {}, kOutlined.Size(40));
 }
 
 void BuildPutLabel(groundWarpUI& widget) {

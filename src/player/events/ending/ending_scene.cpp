@@ -34,7 +34,7 @@ Node& BuildTitle(Node& parent) {
     AddStar(title, {side * 190, 135}, 110, 0.9f);
     AddStar(title, {side * 320, 112}, 76, 0.7f);
   }
-  Node& crown = Picture(title, "crown", Center(0, 156, 200, 200), "icons/crown").GetNode();
+  Node& crown = Picture(title, "crown", Center(0, 150, 184, 184), "icons/crown").GetNode();
   ScaleTo(crown, 1.07f, 0.8f).Eased(Ease::InOutSine).Yoyo(kForever);
   Ribbon(title, Say("Clear_Title"), 214, 1040, 1.9f);
   Text(title, "feat", Center(0, -142, 960, 76), Say("Clear_Feat").With("Depth", GROUNDHEIGHT),
@@ -92,7 +92,7 @@ void BuildSharing(gameClearWindow& ending) {
   auto& share = ShareButton(ending.GetNode(), SharePlace(), picture,
                             LocString("TwitterShare", "Share_Clear"));
   share.activeObs = {picture.SetActive(false)};
-  share.deleteObs = {ending.titleOb, ending.infoWindowOb, ending.poppers->GetNode()};
+  share.deleteObs = {ending.titleOb, ending.infoWindowOb};
   ending.shareButton = FoldAway(share.GetNode());
 }
 
@@ -124,11 +124,10 @@ gameClearWindow& BuildEnding(Node& screen, Node& world) {
   Node& node = Box(screen, "ending");
   auto& ending = node.Add<gameClearWindow>();
   ending.goalLight = BuildGoalLight(world);
-  ending.titleOb = BuildTitle(node);
   ending.confetti = ConfettiRain(node);
-  ending.confetti->GetNode().MakeFirstSibling();
-  BuildRecord(ending);
   ending.poppers = Poppers(node);
+  ending.titleOb = BuildTitle(node);
+  BuildRecord(ending);
   BuildSharing(ending);
   ending.closeButton = event_kit::CloseButton(node, Say("Clear_GoHome"));
   ending.startEndingSound = AudioClip::Load("effects/charge");

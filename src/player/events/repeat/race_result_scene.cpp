@@ -93,6 +93,7 @@ CustomButton& BuildSharing(reachDeepTimer& result, const Rows& shown) {
 reachDeepTimer& BuildRaceResult(Node& screen) {
   Node& node = Box(screen, "race_result");
   auto& result = node.Add<reachDeepTimer>();
+  result.poppers = Poppers(node);
   Node& window =
       Panel(node, "window", Sized(kWindowWidth, reachDeepTimer::kRestHeight), "ui/window")
           .GetNode();
@@ -109,7 +110,6 @@ reachDeepTimer& BuildRaceResult(Node& screen) {
   time.newRecordText = BuildNewRecord(rows.time);
   time.newRecordSound = AudioClip::Load("effects/new_record");
 
-  result.poppers = Poppers(node);
   result.closeButton = event_kit::CloseButton(node, Say("Clear_GoHome"));
   result.endAnimButtons = {BuildSharing(result, rows), result.closeButton};
   for (const auto& button : result.endAnimButtons) {

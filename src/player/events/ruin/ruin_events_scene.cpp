@@ -91,7 +91,7 @@ void BuildCurseSkull(Node& world) {
   Node& node = world.AddChild("curse_skull");
   auto& skull = node.Add<ruinCurseSkull>();
   skull.skullTM =
-      AddWorldSprite(node, "ruin/skull", world_order::kEffect + 1, {0, 2}).GetNode().SetScale(0);
+      AddWorldSprite(node, "ruin/skull", world_order::kDrop + 5, {0, 2}).GetNode().SetScale(0);
   skull.skullTM->AddChild("wisps").Add<ParticleEmitter>(
       ParticleSettings{.sprites = {Sprite::Load("fx/wisp")},
                        .playOnEnable = true,

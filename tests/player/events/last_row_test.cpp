@@ -56,13 +56,15 @@ TEST_F(LastRowTest, TheFirstArrivalPlaysTheEndingDropsTheRaceAndBanksTheHaul) {
   WaitUntil([this] { return CanTap("ending/close"); }, 30);
   EXPECT_EQ(Text("record/gimlos/value"), "164");
   EXPECT_FALSE(Save().alreadyShowEnding);
-  TapWhenReady("ending/close");
+  Wait(0.5f);
+  Tap("ending/close");
   WaitForLanding(*this);
   EXPECT_EQ(PlayerCell(), Cell(0, 0));
   EXPECT_TRUE(Save().alreadyShowEnding);
   EXPECT_EQ(GeneralBagOre::GetOreCount(1), 1);
   EXPECT_EQ(Find("player/model").Rotation(), 0);
-  EXPECT_EQ(Find<StageDecoManager>("scenery").highSkySRenderer->GetColor(), CurrentGroundInfo().skyColor);
+  EXPECT_EQ(Find<StageDecoManager>("scenery").highSkySRenderer->GetColor(),
+            CurrentGroundInfo().skyColor);
   WalkToColumn(1);
   TapWhenReady("board/items");
 }

@@ -67,7 +67,8 @@ TEST_F(RuinEventsTest, EachLayersSkullCursesOnce) {
   WarpTo({0, -99});
   WaitUntil([] { return Ruin().skullAnimPlayed[1]; });
   CollectDrops();
-  EXPECT_FLOAT_EQ(GeneralBagCurse::CurseEXP(), CurseInfo::Entity().skullAddCurseLvList[1] * GeneralBagCurse::ExpPerLv);
+  EXPECT_FLOAT_EQ(GeneralBagCurse::CurseEXP(),
+                  CurseInfo::Entity().skullAddCurseLvList[1] * GeneralBagCurse::ExpPerLv);
   WarpTo({0, -102});
   WarpTo({0, -502});
   EXPECT_EQ(skulls(), 1);

@@ -26,8 +26,7 @@ using WidgetsTest = HudTest;
 
 TEST_F(WidgetsTest, NoTwoPlacesOfAStageOverlap) {
   using namespace hud_place;
-  for (std::vector places :
-       {std::vector{Keys(), SealBalls()}, std::vector{Curse(), Altars()}}) {
+  for (std::vector places : {std::vector{Keys(), SealBalls()}, std::vector{Curse(), Altars()}}) {
     places.insert(places.end(),
                   {Bag(), Coins(), PickUpLog(), Depth(), Announcement(), PauseBoard(), MapButton(),
                    ArrowPad(), ZoomButton(), Equipment(), WarpButton(), WarpText(), GhostSwap()});

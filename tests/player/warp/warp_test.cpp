@@ -1,16 +1,17 @@
+#include "core/data/common/common_data.hpp"
 #include "core/data/ore/ore_data.hpp"
 #include "core/data/totem/totem_data.hpp"
 #include "engine/time/clock.hpp"
 #include "ground/grid/ground_manager.hpp"
 #include "ground/props/torch_creator.hpp"
 #include "player/hud/bag/ground_bag_ui.hpp"
+#include "player/stats/player_equip_info.hpp"
 #include "player/warp/ground_warp_ui.hpp"
 #include "player/warp/warp_machine_creator.hpp"
 #include "player/warp/warp_rules.hpp"
 #include "state/ground/stage_manager.hpp"
 #include "state/inventory/general_bag_counts.hpp"
 #include "state/save/save_manager.hpp"
-#include "core/data/common/common_data.hpp"
 #include "support/game/board_steps.hpp"
 #include "support/game/equip_samples.hpp"
 #include "support/game/game_test.hpp"
@@ -146,6 +147,7 @@ TEST_F(WarpTest, ATorchIsAWarpPointOnlyWithTheFireTotem) {
   for (const bool equipped : {false, true}) {
     WarpTo({0, 0});
     if (equipped) EquipTotems({TotemDataList::Entity().fireTotem});
+    playerEquipInfo::Entity().SetEquip(false);
     WarpTo({equipped ? 2 : 4, -3});
     torchCreator::SetTorch(PlayerCell());
     EXPECT_EQ(ButtonMode(), Mode::None);

@@ -19,7 +19,7 @@ using namespace event_kit;
 constexpr Vec2 kRoomCentre{0, -502};
 constexpr Vec2 kRoomSize{13, 3};
 
-Place ResultPlace() { return BottomBand(96, 150, 60); }
+Place ResultPlace() { return BottomBand(64, 150, 60); }
 
 void BuildSharing(ruinRewardRoomAnim& room, Node& window) {
   auto& share = ShareButton<shareButtonRuin>(room.GetNode(), SharePlace(), window,

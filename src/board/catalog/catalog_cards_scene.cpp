@@ -49,6 +49,12 @@ Image& AddInWell(Node& parent, std::string name, const Place& place, float inset
   return Picture(Well(parent, std::move(name), place), "picture", Fill(inset));
 }
 
+/// Dark behind, so that pale shapes and chips stand out.
+Image& AddInTray(Node& parent, std::string name, const Place& place) {
+  Node& tray = Plate(parent, std::move(name), place, "ui/inset_wood").GetNode();
+  return Picture(tray, "picture", Fill(22));
+}
+
 Image& AddPortrait(Node& parent, float size = kPortraitSize) {
   return AddInWell(parent, "portrait", TopLeft(kMargin, kMargin, size, size));
 }
@@ -62,7 +68,7 @@ void AddOreView(dicOreSlot& card, Node& view) {
   card.nameLocStrEvent = Text(view, "name", Line(26, 80, kTextLeft, 240), {}, kName.Size(62));
   card.orepowerLocStrEvent = AddFigure(view, "group", Line(108, 116, kTextLeft, 240), "Group");
   card.normalShapeImg =
-      AddInWell(view, "shape", TopRight(kMargin, kMargin, kPortraitSize, kPortraitSize), 24);
+      AddInTray(view, "shape", TopRight(kMargin, kMargin, kPortraitSize, kPortraitSize));
   card.atkText = AddFigure(view, "power", TopLeft(kMargin + 8, 232, 420, 116), "Power");
   card.heightText = AddFigure(view, "depth", TopLeft(490, 232, 420, 116), "Depth");
   card.heightCaption = card.heightText->GetNode().Parent()->Find("caption")->Require<Label>();
@@ -72,7 +78,7 @@ void AddBlessView(dicOreSlot& card, Node& view) {
   constexpr float kWell = 152;
   constexpr float kLeft = kMargin + kWell + 24;
   card.blessOreImg = AddPortrait(view, kWell);
-  card.blessShapeImg = AddInWell(view, "shape", BottomLeft(kMargin, 14, kWell, kWell), 20);
+  card.blessShapeImg = AddInTray(view, "shape", BottomLeft(kMargin, 14, kWell, kWell));
   card.targetText = Text(view, "target", Line(22, 70, kLeft), {}, kName.Size(50));
   card.blessEffectText = Text(view, "effect", Fill(kLeft, 94, kMargin, 62), {}, kDetail.Size(36));
   card.blessEffectText->GetNode().Add<ForceOpenEnchantDicText>();
@@ -90,7 +96,7 @@ void AddAmuletView(dicOreSlot& card, Node& view) {
   card.orenameLocStrEvent = Text(view, "name", Line(60, 80, kLeft, kRight), {}, kName);
   card.amuStatsText = AddFigure(view, "stats", Line(160, 150, kLeft, kRight), "AmuletStats");
   card.amuStatsText->SetAutoSize(32, 68);
-  card.amuShapeImg = AddInWell(view, "chip", Right(kMargin, -6, kWell, kWell));
+  card.amuShapeImg = AddInTray(view, "chip", Right(kMargin, -6, kWell, kWell));
 }
 
 /// The part of a folding card that always shows: a picture, a name and an arrow.

@@ -13,6 +13,7 @@
 #include "core/kit/controls.hpp"
 #include "core/pause/pause_scene.hpp"
 #include "core/widgets/manual_layout.hpp"
+#include "engine/ui/layout.hpp"
 
 namespace game {
 namespace {
@@ -20,6 +21,7 @@ namespace {
 using namespace kit;
 
 constexpr int kCardGap = 12;
+constexpr float kPageButtonHeight = 488;
 /// The lists reach beyond the page, which leaves room for their thumbs beside the cards.
 constexpr float kOverhang = 10;
 
@@ -49,17 +51,17 @@ void AddModeBar(dicOre& page) {
   constexpr auto kSub = CustomButton::ButtonSoundType::Sub;
   page.layout = page.scrollView->content->Require<ManualVerticalLayout>();
   Node& bar =
-      Panel(page.GetNode(), "modes", TopBand(-8, dicOre::kModeBarMargin, -14), "ui/wood_panel")
+      Panel(page.GetNode(), "modes", TopBand(-8, dicOre::kModeBarMargin, 6), "ui/wood_panel")
           .GetNode();
   page.modeBar = bar;
-  page.switchButton = Button(bar, "switch", Left(22, 2, 470, 120),
+  page.switchButton = Button(bar, "switch", Left(22, 2, 460, 120),
                              {.skin = Skin::Blue,
                               .text = CatalogText("OreSwitchButton_Ore"),
                               .icon = "icons/swap",
                               .sound = kSub});
   page.switchButtonLocStrEvent = CaptionOf(*page.switchButton);
   page.fullSetButton = Button(
-      bar, "full_set", Right(22, 2, 456, 120),
+      bar, "full_set", Right(22, 2, 432, 120),
       {.skin = Skin::Paper, .text = CatalogText("FullSet"), .icon = "ui/check_box", .sound = kSub});
   page.fullSetButtonCheckmark =
       Picture(IconOf(*page.fullSetButton).GetNode(), "tick", Fill(), "ui/check_tick")
@@ -71,6 +73,7 @@ void AddModeBar(dicOre& page) {
 
 subBoardMenu_Dictionary& BuildCatalog(SubBoardMenuManager& manager) {
   auto& menu = AddPauseMenu<subBoardMenu_Dictionary>(manager, "catalog");
+  PageButtonGrid(menu).cellSize.y = kPageButtonHeight;
   auto& ores = AddPage<dicOre>(menu, {"ores", "Ores", "icons/ore", BuildOreCatalogCard});
   AddModeBar(ores);
   AddPage<dicBlock>(menu, {"blocks", "Blocks", "icons/ground", BuildBlockCatalogCard});

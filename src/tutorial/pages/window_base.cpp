@@ -19,7 +19,10 @@ void windowBase::OnDisable() { seq.Pause(); }
 
 void windowBase::CreateSeq() {
   seq = Sequence(*this).Pause().Kept().Loops(kForever).Unscaled();
-  seq.PrependWait(kLeadInSeconds).OnLoop([this] { ResetValueMethod(); });
+  seq.PrependWait(kLeadInSeconds).OnLoop([this] {
+    ++completedLoops_;
+    ResetValueMethod();
+  });
 }
 
 void windowBase::FingerAnim(Ref<Image> fingerImg, float wait0, float wait1, Action onTapMethod) {

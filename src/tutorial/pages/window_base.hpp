@@ -13,6 +13,9 @@ class windowBase : public Component {
   void OnEnable() override;
   void OnDisable() override;
 
+  /// How often the loop has reached its end, over all showings.
+  int CompletedLoops() const { return completedLoops_; }
+
  protected:
   /// Whole seconds between showing the page and the first loop.
   virtual int AnimationDelayTime() const { return 0; }
@@ -32,6 +35,8 @@ class windowBase : public Component {
 
  private:
   Routine StartTuto();
+
+  int completedLoops_ = 0;
 };
 
 }  // namespace game::TutorialContents

@@ -13,7 +13,7 @@ void replayTutorialSlot::InitSet(TutorialName tutorialName) {
   tutorialName_ = tutorialName;
   GetNode().SetName(std::string(ToString(tutorialName)));
   GetNode().Require<CustomButton>().OnClickListener.Subscribe(this, &replayTutorialSlot::OnClick);
-  title->SetText(LocString("Tutorial", TutorialWindow::GetLoc_KeyLabel_Title(tutorialName)));
+  title->SetText(TutorialWindow::Title(tutorialName));
 }
 
 void replayTutorialSlot::JudgeOpen() {

@@ -46,7 +46,7 @@ std::vector<TutorialName> InPlayOrder() {
 
 /// Some names only hold their place among the saved flags and have nothing to show.
 bool HasNoTitle(TutorialName name) {
-  return !LocString("Tutorial", TutorialWindow::GetLoc_KeyLabel_Title(name)).Exists();
+  return !TutorialWindow::Title(name).Exists();
 }
 
 replayTutorialSlot& BuildEntry(Node& list) {

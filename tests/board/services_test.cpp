@@ -106,6 +106,24 @@ TEST_F(ShareTest, AFailedPictureSharesNothingAndRestoresTheWindow) {
                      testing::EndsWith("\n#Claydelver")));
 }
 
+TEST_F(ShareTest, TheEquipmentWindowsEachGiveAPictureAndAText) {
+  const auto expectShares = [&](const std::string& button, const std::string& text) {
+    picture_.clear();
+    EXPECT_THAT(TapShare(button), testing::StartsWith(text));
+    EXPECT_GT(PictureSize().x, 800) << button;
+    EXPECT_TRUE(CanTap(button));
+  };
+  OpenPauseMenu(*this, "items", "gimlo");
+  expectShares("pause/gimlo/share", "These are the gimlos");
+  PressPauseBack(*this);
+  Tap("pause/open_haniwa");
+  expectShares("pause/haniwa/share", "Meet my haniwa");
+  PressPauseBack(*this);
+  PressPauseBack(*this);
+  EnterBuilding(sites::kEquip);
+  expectShares("pages/equip/share", "These are the gimlos");
+}
+
 TEST_F(ShareTest, RecordsFillTheirTextsAndThePictureIsClippedToTheScreen) {
   Node& canvas = AddCanvas(Scene::Root(), "records", Layer::Board);
   Node& area = kit::Box(canvas, "area", kit::BottomLeft(-100, 50, 400, 200));

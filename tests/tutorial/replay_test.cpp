@@ -108,7 +108,8 @@ TEST_F(TutorialLoopTest, EveryPagesSecondLoopStartsLikeItsFirst) {
       return true;
     });
   }
-  for (const auto& [page, watch] : watched) ADD_FAILURE() << page->GetNode().Path() << " never loops";
+  for (const auto& [page, watch] : watched)
+    ADD_FAILURE() << page->GetNode().Path() << " never loops";
 }
 
 }  // namespace

@@ -45,9 +45,7 @@ std::vector<TutorialName> InPlayOrder() {
 }
 
 /// Some names only hold their place among the saved flags and have nothing to show.
-bool HasNoTitle(TutorialName name) {
-  return !TutorialWindow::Title(name).Exists();
-}
+bool HasNoTitle(TutorialName name) { return !TutorialWindow::Title(name).Exists(); }
 
 replayTutorialSlot& BuildEntry(Node& list) {
   Node& node = Panel(list, "entry", Sized(kPausePageWidth - 20, 136), "ui/button_paper").GetNode();

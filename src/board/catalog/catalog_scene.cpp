@@ -51,7 +51,7 @@ void AddModeBar(dicOre& page) {
   constexpr auto kSub = CustomButton::ButtonSoundType::Sub;
   page.layout = page.scrollView->content->Require<ManualVerticalLayout>();
   Node& bar =
-      Panel(page.GetNode(), "modes", TopBand(-8, dicOre::kModeBarMargin, 6), "ui/wood_panel")
+      Panel(page.GetNode(), "modes", TopBand(-16, dicOre::kModeBarMargin + 8, 4), "ui/wood_panel")
           .GetNode();
   page.modeBar = bar;
   page.switchButton = Button(bar, "switch", Left(22, 2, 460, 120),

@@ -124,6 +124,21 @@ TEST_F(ShareTest, TheEquipmentWindowsEachGiveAPictureAndAText) {
   expectShares("pages/equip/share", "These are the gimlos");
 }
 
+TEST_F(ShareTest, TheBestTimeCanBeSharedOnceThereIsOne) {
+  SaveManager::saveDataGeneral->alreadyShowEnding = true;
+  EnterBuilding(sites::kStatistics);
+  Tap("statistics/tab_1");
+  EXPECT_TRUE(Hidden("best_time/share"));
+  LeaveBuilding();
+
+  SaveManager::saveDataGeneral->bestReachTime = NormalReachTime(12345);
+  EnterBuilding(sites::kStatistics);
+  const std::string time = Text("best_time/value");
+  EXPECT_THAT(TapShare("best_time/share"), testing::HasSubstr("bottom is " + time + "!"));
+  EXPECT_EQ(PictureSize(), Cell(1000, 520));
+  EXPECT_TRUE(Hidden("statistics/plaque"));
+}
+
 TEST_F(ShareTest, RecordsFillTheirTextsAndThePictureIsClippedToTheScreen) {
   Node& canvas = AddCanvas(Scene::Root(), "records", Layer::Board);
   Node& area = kit::Box(canvas, "area", kit::BottomLeft(-100, 50, 400, 200));

@@ -1,5 +1,6 @@
 #include "gallery.hpp"
 #include "state/save/save_manager.hpp"
+#include "state/share/record_share_buttons.hpp"
 #include "support/game/board_steps.hpp"
 #include "support/game/catalog_samples.hpp"
 #include "tutorial/tutorial_manager.hpp"
@@ -47,6 +48,20 @@ const GalleryScenario kReplay("catalog_replay", [](Gallery& gallery) {
   gallery.Shot("settings");
   gallery.Tap("settings/open_tutorials");
   gallery.Shot("list");
+});
+
+const GalleryScenario kBestTime("share_best_time", [](Gallery& gallery) {
+  gallery.StartPastTutorials([] {
+    SaveManager::saveDataGeneral->alreadyShowEnding = true;
+    SaveManager::saveDataGeneral->bestReachTime = NormalReachTime(123456);
+  });
+  gallery.EnterBuilding(sites::kStatistics);
+  gallery.Tap("statistics/tab_1");
+  gallery.Shot("button");
+  auto& share = gallery.Find<shareButtonTime>("best_time/share");
+  share.SetText();
+  ShareManager::SetObjsSSMode(true, share.GetNode(), share);
+  gallery.Shot("picture");
 });
 
 }  // namespace

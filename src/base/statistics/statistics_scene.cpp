@@ -7,6 +7,7 @@
 #include "base/statistics/statistics_slots.hpp"
 #include "core/kit/controls.hpp"
 #include "ground/tuning/ruin_info.hpp"
+#include "state/share/record_share_buttons.hpp"
 
 namespace game {
 namespace {
@@ -81,6 +82,21 @@ void BuildRuinClears(Menu& menu, Node& page) {
   }
 }
 
+/// The picture is a plaque of its own, laid over the page for the moment that it takes.
+Node& BuildTimeShareButton(Node& page, Label& time) {
+  Node& plaque = Box(page, "plaque", TopBand(0, 520)).SetActive(false);
+  Plate(plaque, "wood", Fill(), "ui/wood_backdrop").SetTiled();
+  Node& card = Plate(plaque, "card", Fill(24), "ui/card_gold").GetNode();
+  Picture(card, "trophy", Left(50, 6, 300, 300), "icons/trophy");
+  Text(card, "caption", TopRight(50, 80, 540, 90), Entry("BestTime"), kHeading.Tint(kWood));
+  auto& share = ShareButton<shareButtonTime>(*time.GetNode().Parent(), Right(28, 4, 130, 130),
+                                             plaque, LocString("TwitterShare", "Share_Time"));
+  share.timeText = Text(card, "time", TopRight(50, 180, 540, 190), {}, kHeading.Size(130));
+  share.timeTextBase = time;
+  share.activeObs = {plaque};
+  return share.GetNode();
+}
+
 /// Returns the best time's slot.
 statisticsSlot& BuildSecondPage(Menu& menu) {
   Node& page = Box(menu.GetNode(), "page_1", ShopBodyPlace());
@@ -89,7 +105,11 @@ statisticsSlot& BuildSecondPage(Menu& menu) {
       menu, AddFigure(page, "bottom", Rows(0), "icons/flag", "Bottom"), "Unit_Times");
   BuildRuinClears(menu, page);
   Label& time = AddFigure(page, "best_time", Rows(1), "icons/trophy", "BestTime");
-  return AddSlot<clearTime_statisticsSlot>(menu, time.SetAutoSize(40, 84), nullptr);
+  time.GetNode().Fill(440, 12, 180, 20);
+  time.GetNode().Parent()->Find("caption")->SetWidth(260).SetAnchoredPosition({306, 4});
+  auto& slot = AddSlot<clearTime_statisticsSlot>(menu, time.SetAutoSize(40, 84), nullptr);
+  slot.shareButtonOb = BuildTimeShareButton(page, time);
+  return slot;
 }
 
 void BuildReset(Node& page, statisticsSlot& bestTime) {

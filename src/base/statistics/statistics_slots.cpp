@@ -22,6 +22,11 @@ std::string blockBreak_statisticsSlot::GetValueStr() const {
   return std::to_string(Statistics().BlockDestroyedCount);
 }
 
+void clearTime_statisticsSlot::SetValue() {
+  statisticsSlot::SetValue();
+  shareButtonOb->SetActive(SaveManager::saveDataGeneral->bestReachTime.RecordSetted());
+}
+
 std::string clearTime_statisticsSlot::GetValueStr() const {
   const NormalReachTime& best = SaveManager::saveDataGeneral->bestReachTime;
   return best.RecordSetted() ? best.GetTimeStr(kHundredthsFontSize) : "ーーーー";

@@ -26,6 +26,10 @@ class blockBreak_statisticsSlot final : public statisticsSlot {
 
 class clearTime_statisticsSlot final : public statisticsSlot {
  public:
+  /// Shown only while there is a record to share.
+  Ref<Node> shareButtonOb;
+
+  void SetValue() override;
   std::string GetValueStr() const override;
 };
 

@@ -8,7 +8,9 @@
 #include "base/storage/storage_scene.hpp"
 #include "core/buttons/custom_button.hpp"
 #include "player/camera/player_cameras.hpp"
+#include "player/hud/equip/current_equip_display.hpp"
 #include "player/input/player_arrow_input.hpp"
+#include "player/stats/player_equip_info.hpp"
 #include "workshop/amulet/amulet_scene.hpp"
 #include "workshop/boxes/boxes_scene.hpp"
 
@@ -19,6 +21,7 @@ void ConnectToPlayer(const HomeBase& home, const PlayerScene& field) {
   home.buildings.playerArrowInput = field.arrows;
   home.buildings.enterButton = field.arrows.enterButton();
   home.menus.scaleObList.emplace_back(field.arrows.GetNode());
+  home.menus.scaleObList.emplace_back(field.equip.currentEquipDisplay->GetNode());
   home.menus.OnSwitchMenuListener.Subscribe(&field.cameras, [&cameras = field.cameras](bool open) {
     cameras.SetMode(open ? playerCameras::CamMode::Menu : playerCameras::CamMode::Field);
   });

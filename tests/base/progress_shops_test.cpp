@@ -33,14 +33,14 @@ TEST_F(ProgressShopsTest, TheLadderGivesOneRewardAVisitAndItsUnlocksLast) {
   const auto warpStation = [&]() -> BuildingBase& { return Find<BuildingBase>("warp_building"); };
   EXPECT_FALSE(warpStation().IsBuildingOpen());
   for (int received = 2; received <= 4; ++received) {
-    EXPECT_FALSE(Hidden("depth_reward_building/notice"));
+    EXPECT_TRUE(Find("depth_reward_building/notice").IsActive());
     EnterBuilding(sites::kDepthReward);
     LongPress("depth_reward/receive");
     EXPECT_EQ(General().DepthRewardReceivedCount, received);
     EXPECT_FALSE(Usable("depth_reward/receive"));
     LeaveBuilding();
   }
-  EXPECT_TRUE(Hidden("depth_reward_building/notice"));
+  EXPECT_FALSE(Find("depth_reward_building/notice").IsActive());
   EXPECT_TRUE(warpStation().newOepnOb->IsActive());
 
   Restart();
@@ -48,7 +48,7 @@ TEST_F(ProgressShopsTest, TheLadderGivesOneRewardAVisitAndItsUnlocksLast) {
   EXPECT_TRUE(warpStation().IsBuildingOpen());
   EXPECT_FALSE(warpStation().newOepnOb->IsActive());
   EnterBuilding(sites::kSmith);
-  EXPECT_TRUE(Usable("smith/open_cast"));
+  EXPECT_TRUE(Usable("smith/open_mold"));
   EXPECT_FALSE(Usable("smith/open_recycle"));
 }
 

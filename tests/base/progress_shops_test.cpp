@@ -52,6 +52,18 @@ TEST_F(ProgressShopsTest, TheLadderGivesOneRewardAVisitAndItsUnlocksLast) {
   EXPECT_FALSE(Usable("smith/open_recycle"));
 }
 
+TEST_F(ProgressShopsTest, DiggingToARewardsDepthRaisesTheSignsNotice) {
+  StartPastTutorials([] {
+    General().ReachHeightRecord = -29;
+    SaveManager::saveDataGroundOther->currentCaveReachRecord = -29;
+    SaveManager::saveDataGroundBlock->blocksInfo.Access(0, -30) = {};
+  });
+  WarpTo({0, -29});
+  EXPECT_FALSE(Find("depth_reward_building/notice").IsActive());
+  DigDown(1);
+  EXPECT_TRUE(Find("depth_reward_building/notice").IsActive());
+}
+
 TEST_F(ProgressShopsTest, TheLastUpgradeTurnsTheShopIntoTheAmuletWorkshop) {
   StartPastTutorials([] {
     General().UpgradeLvList = {9, 10, 5, 0};

@@ -40,6 +40,8 @@ const GalleryScenario kBoxes("boxes", [](Gallery& gallery) {
   gallery.EnterBuilding(sites::kBoxOpen);
   for (int i = 0; i < 6; ++i) {
     if (i == 3) gallery.Shot("opening");
+    if (i == 1) Random::ScriptInts({1});   // Coins.
+    if (i == 2) Random::ScriptInts({15});  // Ore.
     if (i == 5) Random::ScriptInts({40});  // An enchanted case.
     gallery.Tap("box_open/box_" + std::to_string(i));
     gallery.Wait(0.7f);

@@ -46,6 +46,7 @@ TEST_F(Ruin, AltarsAskTheirPriceAndTheirHolyItemsComeAfterTheyAreGone) {
   constexpr Cell kMet{1, -31};
   constexpr Cell kUnmet{2, -31};
   StartInHollow(StageMode::Ruin, [=] {
+    RuinSave().skullAnimPlayed.fill(true);
     GeneralBagCurse::SetExp(500);
     EquipGimlo(1, 1, {Enchant(EnchantDataList::Get(32)->DataLabel)});
     LayRow(kGhostAltar,

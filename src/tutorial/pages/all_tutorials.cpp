@@ -1,5 +1,6 @@
 #include "tutorial/pages/all_tutorials.hpp"
 
+#include "tutorial/pages/amulets/amulet_tutorials.hpp"
 #include "tutorial/pages/digging/digging_tutorials.hpp"
 #include "tutorial/pages/equipment/equipment_tutorials.hpp"
 #include "tutorial/pages/first_steps/start_tutorial.hpp"

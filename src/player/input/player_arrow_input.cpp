@@ -33,7 +33,7 @@ void playerArrowInput::InitSet() {
 }
 
 void playerArrowInput::OnUpdate() {
-  if (Input::TouchCount() == 0) ForceEndInput();
+  if (mobileMode && Input::TouchCount() == 0) ForceEndInput();
 }
 
 void playerArrowInput::ButtonDown(Direction dir) {

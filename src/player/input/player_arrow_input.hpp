@@ -25,6 +25,9 @@ class playerArrowInput : public Component {
   std::array<Ref<CustomButton>, 5> buttons;
   Ref<game::playerArrowInputLongPressCheck> playerArrowInputLongPressCheck;
 
+  /// Lets go of the held arrow when no finger is on the screen. Off for presses made by code.
+  bool mobileMode = true;
+
   bool whileInput = false;
   /// Means something only `whileInput`.
   Direction inputDir = Direction::Up;

@@ -9,6 +9,11 @@
 
 namespace game {
 
-void AddAllTutorials(TutorialBook& book) { AddStartTutorial(book); }
+void AddAllTutorials(TutorialBook& book) {
+  AddStartTutorial(book);
+  AddAmuletTutorials(book);
+  AddChipTutorials(book);
+  AddAmuletTileTutorials(book);
+}
 
 }  // namespace game

@@ -126,7 +126,8 @@ TEST_F(AmuletTest, EffectTilesLevelAnEnchantButATotemNeedsAllThreeAndACurseBlock
 
 TEST_F(AmuletTest, DefaultMetersAreThePlayersBaseValuesAndNoStatReachesZero) {
   using enum AmuletStat;
-  const std::pair<AmuletStat, int> bases[] = {{BagSize, 20},   {Battery, 10},     {MoveSpeed, 100},
+  // Amulets come only once the bag and the battery are fully upgraded.
+  const std::pair<AmuletStat, int> bases[] = {{BagSize, 70},   {Battery, 110},    {MoveSpeed, 100},
                                               {DigSpeed, 100}, {CritDamage, 150}, {CritChance, 5}};
   for (const auto& [stat, base] : bases) {
     EXPECT_EQ(Meter(stat).ValueAt(Meter(stat).defaultMeter), base);

@@ -72,14 +72,15 @@ void DrawCellKinds(const TutorialPage& page) {
 
 void DrawOwnAmulet(const TutorialPage& page) {
   auto& script = page.root.Add<amuletSelectCase2>();
-  script.gridImgs = BuildAmuletGridView(Slate(page.art, {235, 0}, {340, 340}), 310).cells;
+  script.gridImgs =
+      BuildAmuletGridView(kit::Box(page.art, "case", kit::Center(235, 0, 340, 340)), 340).cells;
   for (Cell cell : script.gridImgs.Cells()) {
     const bool normal = (cell.x + 2 * cell.y) % 5 == 0;
     script.gridImgs[cell]->SetSprite(cell == Cell(2, 2) ? "chips/cell_power"
                                      : normal           ? "chips/cell_normal"
                                                         : "chips/cell_empty");
   }
-  Node& frame = kit::Well(page.art, "frame", kit::Center(-190, 0, 450, 160));
+  Node& frame = kit::Card(page.art, "frame", kit::Center(-180, 0, 460, 170));
   script.oreImgs = BuildAmuletMaterials(frame, kit::Sized(420, 105)).oreImgs;
   for (int i = 0; i < std::ssize(script.oreImgs); ++i) {
     script.oreImgs[i]->SetSprite(OreDataList::Get(kCopper + i)->oreSprite);
@@ -145,9 +146,9 @@ void DrawMainOre(const TutorialPage& page) {
   script.anim0TM = OreIcon(page.art, kCopper, {-310, 0}, 160);
   Arrow(page.art, Direction::Right, {-170, 0});
   script.anim1TMs = {
-      Ornament(page.art, kCopper, {0, 0}, 250),
-      StatMark(page.art, look->amuletStatPlus, {265, 62}, "<sprite name=StatsUp>").GetNode(),
-      StatMark(page.art, look->amuletStatMinus, {265, -62}, "<sprite name=StatsDown>").GetNode()};
+      Ornament(page.art, kCopper, {-5, 0}, 200),
+      StatMark(page.art, look->amuletStatPlus, {280, 62}, "<sprite name=StatsUp>").GetNode(),
+      StatMark(page.art, look->amuletStatMinus, {280, -62}, "<sprite name=StatsDown>").GetNode()};
 }
 
 }  // namespace

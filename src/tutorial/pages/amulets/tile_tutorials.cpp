@@ -68,6 +68,7 @@ Label& EnchantLine(Node& parent, const kit::Place& place, int enchantId,
 void DrawEffectTile(const TutorialPage& page) {
   const CaseSketch board(page.art, {".....e.", ".eP...."}, 110, {0, -60});
   Image& chip = board.Ore(kCopper, {2, 0}, Direction::Up, true);
+  board.Mark("chips/mark_power", {2, 0});
   Node& star = board.Mark("chips/mark_effect", {1, 0}).GetNode();
   Node& band =
       kit::Plate(page.art, "bonus", kit::Center(0, 135, 700, 96), "ui/plate_dark").GetNode();
@@ -87,10 +88,10 @@ void DrawTotemBonus(const TutorialPage& page) {
   Arrow(page.art, Direction::Right, {50, 70});
   script.totemImgs = {
       kit::Picture(page.art, "totem", kit::Center(230, 70, 190, 190), totem->headSprite),
-      kit::Picture(page.art, "totem", kit::Center(-300, -105, 96, 96), totem->headSprite)};
-  script.enchaLocStrEvent = EnchantLine(page.art, kit::Center(50, -105, 560, 80),
+      kit::Picture(page.art, "totem", kit::Center(-170, -105, 96, 96), totem->headSprite)};
+  script.enchaLocStrEvent = EnchantLine(page.art, kit::Center(150, -105, 500, 80),
                                         totem->bonusEnchant->DataID, kit::kBody.Left());
-  Icon(page.art, "icons/cross", {360, -105}, 84);
+  Icon(page.art, "icons/cross", {-280, -105}, 84);
 }
 
 void DrawCurse(const TutorialPage& page) {

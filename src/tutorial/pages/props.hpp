@@ -17,9 +17,9 @@ namespace game::sketch {
 using Script = TutorialContents::ScriptedPage;
 using Nodes = std::vector<Ref<Node>>;
 
-inline constexpr Color kSteel = Color::Hex(0xbfd0dc);
-inline constexpr Color kCopper = Color::Hex(0xe8924f);
-inline constexpr Color kJade = Color::Hex(0x6fd49a);
+inline constexpr Color kSteelBlade = Color::Hex(0xbfd0dc);
+inline constexpr Color kCopperBlade = Color::Hex(0xe8924f);
+inline constexpr Color kJadeBlade = Color::Hex(0x6fd49a);
 
 /// The entry "Word_<key>" of the tutorials' table: a caption inside an illustration.
 LocString Word(std::string_view key);

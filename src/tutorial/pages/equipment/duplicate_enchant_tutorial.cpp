@@ -46,7 +46,8 @@ void DrawTwoCopies(const TutorialPage& page) {
     return EnchantName(GimloCard(page.art, color, {x, 0}, {}, 300), "DigPowerUp", {0, -58})
         .GetNode();
   };
-  page.root.Add<enchantDuplicate0>().textRTMs = {nameOnCard(kCopper, -220), nameOnCard(kJade, 220)};
+  page.root.Add<enchantDuplicate0>().textRTMs = {nameOnCard(kCopperBlade, -220),
+                                                 nameOnCard(kJadeBlade, 220)};
   Icon(page.art, "icons/plus", {0, 0}, 80);
 }
 

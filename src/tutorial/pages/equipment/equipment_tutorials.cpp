@@ -35,7 +35,7 @@ void DrawSubSlots(const TutorialPage& page) {
   Caption(page.art, Word("Everything"), {-240, -185}, 340, 36);
   Icon(page.art, "icons/plus", {0, 5}, 80);
   Caption(page.art, Word("Sub"), {240, 195}, 280);
-  Node& sub = GimloCard(page.art, kJade, {240, 5}, {{"DigSpeedUp"}, {"MoveSpeedUp"}}, 300);
+  Node& sub = GimloCard(page.art, kJadeBlade, {240, 5}, {{"DigSpeedUp"}, {"MoveSpeedUp"}}, 300);
   Caption(page.art, Word("EnchantsOnly"), {240, -185}, 350, 36);
   PulseInTurn(page, {main, sub}, 1.06f);
 }
@@ -43,12 +43,12 @@ void DrawSubSlots(const TutorialPage& page) {
 void DrawSwitching(const TutorialPage& page) {
   Underground(page.art);
   auto& loop = page.root.Add<switchEquip0>();
-  loop.gimloColors = {kCopper, kJade};
+  loop.gimloColors = {kCopperBlade, kJadeBlade};
   Icon(page.art, "blocks/normal_00", {-190, -125}, 200);
   loop.gimloImage = BladeOf(Digger(page.art, Direction::Down, {-190, 100}, 200));
   for (size_t set = 0; set < loop.gimloSlotRTMs.size(); ++set) {
     loop.gimloSlotRTMs[set] = Tile(page.art, {190, set == 0 ? 100 : -90}, {190, 190});
-    loop.gimloSlotImages[set] = BladeOf(Gimlo(*loop.gimloSlotRTMs[set], kSteel, {0, 6}));
+    loop.gimloSlotImages[set] = BladeOf(Gimlo(*loop.gimloSlotRTMs[set], kSteelBlade, {0, 6}));
   }
   Icon(page.art, "icons/swap", {100, 0}, 70);
   loop.tapImage = Finger(page.art, {275, 10});

@@ -17,7 +17,7 @@ constexpr int kStatMarkCount = 7;
 }  // namespace
 
 LocString LinkedEnchantName(const EnchantData& enchant, int lv) {
-  return LocString("Tutorial", "EnchantName")
+  return LocString("Tutorial", "Value")
       .With("Value", std::make_shared<EnchantVar>(enchant.DataID, lv));
 }
 

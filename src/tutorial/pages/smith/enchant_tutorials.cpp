@@ -26,7 +26,7 @@ Node& EnchantRow(Node& parent, std::string_view label, Vec2 at) {
 void DrawEnchantedGimlo(const TutorialPage& page) {
   Planks(page.art);
   Node& card = Tile(page.art, {0, 0}, {780, 350});
-  Gimlo(card, kJade, {-240, 40}, 200);
+  Gimlo(card, kJadeBlade, {-240, 40}, 200);
   page.root.Add<gimloSmithEnchant0>().enchaMaxCountText = Note(card, {}, {-235, -105}, 280, 36);
   PulseInTurn(
       page, {EnchantRow(card, "DigPowerUp", {140, 100}), EnchantRow(card, "MoveSpeedUp", {140, 5}),
@@ -139,8 +139,8 @@ void DrawSmithLevel(const TutorialPage& page) {
 void DrawBetterEnchants(const TutorialPage& page) {
   Planks(page.art);
   PulseInTurn(page,
-              {GimloCard(page.art, kSteel, {-270, 0}, {{"DigPowerUp", 1}}),
-               GimloCard(page.art, kCopper, {0, 0}, {{"DigPowerUp", 2}}),
+              {GimloCard(page.art, kSteelBlade, {-270, 0}, {{"DigPowerUp", 1}}),
+               GimloCard(page.art, kCopperBlade, {0, 0}, {{"DigPowerUp", 2}}),
                GimloCard(page.art, kit::kGold, {270, 0}, {{"DigPowerUp", 3}})},
               1.06f);
 }

@@ -177,7 +177,7 @@ void DrawAttackSum(const TutorialPage& page) {
 Node& ResultCard(Node& art) {
   Planks(art);
   Node& card = Tile(art, {0, 0}, {780, 330});
-  Gimlo(card, kCopper, {-250, 40}, 190);
+  Gimlo(card, kCopperBlade, {-250, 40}, 190);
   for (int i = 0; i < 5; ++i) {
     Icon(card, i < 4 ? "icons/star" : "icons/star_empty", {-340 + 46.0f * i, -100}, 48);
   }

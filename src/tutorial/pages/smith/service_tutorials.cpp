@@ -20,7 +20,8 @@ void DrawThreeIntoOne(const TutorialPage& page, std::string_view enchant,
   Node& improved = GimloCard(page.art, kit::kGold, kBaseAt, after, 300);
   improved.Require<Image>().SetSprite("ui/card_gold");
   Nodes materials;
-  for (const auto& [color, x] : {std::pair{kSteel, -270}, {kCopper, 0}, {kJade, 270}}) {
+  for (const auto& [color, x] :
+       {std::pair{kSteelBlade, -270}, {kCopperBlade, 0}, {kJadeBlade, 270}}) {
     materials.emplace_back(GimloCard(page.art, color, {x, -155}, {{enchant}}));
   }
   Merge(page, materials, base, improved);

@@ -1,0 +1,92 @@
+#include "core/data/enchant/enchant_data.hpp"
+#include "core/data/ore/ore_group_data.hpp"
+#include "tutorial/pages/haniwa/growth_pages.hpp"
+#include "tutorial/pages/haniwa/haniwa_tutorials.hpp"
+#include "tutorial/pages/props.hpp"
+
+namespace game {
+namespace {
+
+using namespace sketch;
+using namespace TutorialContents;
+
+void DrawFusion(const TutorialPage& page) {
+  constexpr Vec2 kTargetAt{-130, 110};
+  Planks(page.art);
+  auto& loop = page.root.Add<haniwaFusion0>();
+  Node& card = Tile(page.art, {0, kTargetAt.y}, {560, 270});
+  loop.haniwaTM = Haniwa(page.art, 1, 0, kTargetAt + Vec2(0, 4));
+  Note(card, Word("LvFive"), {120, 45}, 220, 60);
+  loop.plusText = Note(card, {}, {120, -45}, 200, 60);
+  loop.plusText->SetColor(kit::kGreenDark);
+  loop.matParent = Group(page.art, kTargetAt);
+  for (int i = 0; i < 3; ++i) {
+    Haniwa(*loop.matParent, 4 * i + 2, 3 * i + 1, Vec2(220 * (i - 1), -145) - kTargetAt, 190);
+  }
+}
+
+void DrawMatchingFusion(const TutorialPage& page) {
+  Planks(page.art);
+  auto& loop = page.root.Add<haniwaFusion1>();
+  for (size_t i = 0; i < loop.mats.size(); ++i) {
+    const bool twin = i == 1;
+    Node& card = Tile(page.art, {0, twin ? -130 : 130}, {780, 245});
+    Node& target = Group(card, {-110, 4});
+    loop.haniwas[i] = Haniwa(target, 1, 0, {}, 190);
+    Arrow(card, Direction::Left, {60, 4});
+    loop.mats[i] = twin ? Haniwa(target, 1, 0, {340, 0}, 190) : Haniwa(target, 8, 5, {340, 0}, 190);
+    loop.plusTexts[i] = Note(card, twin ? "+3" : "+1", {-285, 4}, 150, 84);
+    loop.plusTexts[i]
+        ->SetColor(twin ? kit::kRed : kit::kGreenDark)
+        .SetAlpha(0)
+        .GetNode()
+        .SetScale(0);
+  }
+}
+
+void DrawPaying(const TutorialPage& page) {
+  Planks(page.art);
+  Node& card = Tile(page.art, {110, 0}, {560, 290});
+  Haniwa(card, 1, 0, {-160, 4}, 220);
+  Node& coin = Icon(page.art, "items/ruin_coin", {-300, 0}, 140).GetNode();
+  Node& before = EnchantName(card, "DigPowerUp", {110, 4}, 2, 290).GetNode();
+  Node& after = EnchantName(card, "OreCrusher", {110, 4}, 2, 290).GetNode().SetScale(0);
+  page.Animate([&](Script& script) {
+    script.seq.Wait(1);
+    FlyInto(script, coin, {-50, 0});
+    script.seq.Append(ScaleTo(before, 0, 0.2f));
+    PopUp(script, after);
+    script.seq.Wait(2);
+  });
+}
+
+void DrawRoulette(const TutorialPage& page) {
+  Planks(page.art);
+  Node& card = Tile(page.art, {0, 0}, {800, 440});
+  Haniwa(card, 1, 0, {-250, 50}, 220);
+  const EnchantData& enchant = *EnchantNamed("DigPowerUp");
+  EnchantName(card, enchant.DataLabel, {-250, -115});
+
+  auto& loop = page.root.Add<hanwiaEnchaChange1>();
+  loop.arrowImg = Arrow(card, Direction::Right, {-70, 0}, 80);
+  loop.arrowImg->SetAlpha(0);
+  const OreGroupData& group = *enchant.ParentOreGroups().front();
+  loop.groupText =
+      Note(card, Word("GroupOf").With("Name", group.GetLocString_Name()), {180, 155}, 380, 44);
+  loop.groupText->SetColor(kit::kWood).GetNode().SetScale(0);
+  loop.enchaTextParent = Group(card, {180, 0});
+  float y = 70;
+  for (const EnchantData* candidate : group.enchantDatas) {
+    EnchantName(*loop.enchaTextParent, candidate->DataLabel, {0, y}, 1, 320).GetNode().SetScale(0);
+    y -= 72;
+  }
+}
+
+}  // namespace
+
+void AddHaniwaSmithTutorials(TutorialBook& book) {
+  book.Add(TutorialName::HaniwaFusion, {{540, DrawFusion}, {560, DrawMatchingFusion}});
+  book.Add(TutorialName::HaniwaEnchaChange, {{360, DrawPaying}, {500, DrawRoulette}});
+}
+
+}  // namespace game

@@ -4,6 +4,7 @@
 #include "base/buildings/plain_buildings.hpp"
 #include "base/equip/equip_scene.hpp"
 #include "base/ore_shop/ore_shop_scene.hpp"
+#include "base/presets/presets_scene.hpp"
 #include "base/smith/smith_scene.hpp"
 #include "base/storage/storage_scene.hpp"
 #include "core/buttons/custom_button.hpp"
@@ -12,7 +13,10 @@
 #include "player/input/player_arrow_input.hpp"
 #include "player/stats/player_equip_info.hpp"
 #include "workshop/amulet/amulet_scene.hpp"
+#include "workshop/artifacts/artifacts_scene.hpp"
 #include "workshop/boxes/boxes_scene.hpp"
+#include "workshop/haniwa/haniwa_scene.hpp"
+#include "workshop/totems/totems_scene.hpp"
 
 namespace game {
 namespace {
@@ -37,6 +41,11 @@ HomeBase BuildHome(const StageLayers& layers, const PlayerScene& field) {
   BuildOreShop(home);
   BuildBoxOpening(home);
   BuildShops(home, field, smith, BuildAmuletWorkshop(home));
+  BuildAmuletWorkshop(home);
+  BuildPresets(home);
+  BuildArtifacts(home);
+  BuildHaniwaHouse(home);
+  BuildTotems(home);
   return home;
 }
 

@@ -16,16 +16,6 @@ void building_BoxOpen::InitSet() {
   OnChangeBoxCount();
 }
 
-void building_BoxOpen::EnterArea() {
-  BuildingBase::EnterArea();
-  countTextMonoTween_.SetTween(PopPlate(*countTextTM, true));
-}
-
-void building_BoxOpen::ExitArea() {
-  BuildingBase::ExitArea();
-  countTextMonoTween_.SetTween(PopPlate(*countTextTM, false));
-}
-
 void building_BoxOpen::OnChangeBoxCount() {
   const int count = GeneralBagTreasureBox::GetBoxCount();
   for (int i = 0; i < std::ssize(boxSRenderers); ++i) {

@@ -41,7 +41,6 @@ HomeBase BuildHome(const StageLayers& layers, const PlayerScene& field) {
   BuildOreShop(home);
   BuildBoxOpening(home);
   BuildShops(home, field, smith, BuildAmuletWorkshop(home));
-  BuildAmuletWorkshop(home);
   BuildPresets(home);
   BuildArtifacts(home);
   BuildHaniwaHouse(home);

@@ -111,6 +111,28 @@ TEST_F(ArtifactsTest, QuittingDuringTheRevealKeepsTheCopiesAndTheirRuinCoins) {
   EXPECT_FALSE(CanTap("single/next"));
 }
 
+TEST_F(ArtifactsTest, TheQuickRevealIsOfferedAfterSixClearsAndShowsEveryLine) {
+  StartPastTutorials([] {
+    SaveManager::saveDataRuin->ruinClearCounts[0] = 5;
+    GiveArtifacts(ArtifactType::Haniwa, 2);
+  });
+  EnterBuilding(sites::kArtifactOpen);
+  EXPECT_TRUE(Hidden("single/speed"));
+  SaveManager::saveDataRuin->ruinClearCounts[1] = 1;
+  Tap("single/tap");
+  Wait(2.5f);
+  EXPECT_FALSE(CanTap("single/next"));
+  TapWhenReady("single/next");
+
+  TapWhenReady("single/speed");
+  TapWhenReady("single/tap");
+  Wait(2.5f);
+  EXPECT_TRUE(Shown("info/body_stat/value"));
+  Tap("info/favourite");
+  EXPECT_TRUE(GeneralBagHaniwa::Get(1)->Favorite());
+  EXPECT_TRUE(SaveManager::saveDataSetting->SpeedyOpenArtifact);
+}
+
 TEST_F(ArtifactsTest, AHundredAreIdentifiedAtOnceWhenEveryLessonIsKnown) {
   StartPastTutorials([] { GiveArtifacts(ArtifactType::Totem, 124); });
   TutorialManager::TutorialPlayed(TutorialName::HaniwaEncha) = false;

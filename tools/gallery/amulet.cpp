@@ -1,3 +1,4 @@
+#include "base/upgrade/first_amulet.hpp"
 #include "gallery.hpp"
 #include "state/inventory/general_bag_items.hpp"
 #include "support/game/amulet_steps.hpp"
@@ -41,6 +42,19 @@ const GalleryScenario kAmulet("amulet_workshop", [](Gallery& gallery) {
   gallery.Shot("worn");
   OpenAmuletBench(gallery, 1);
   gallery.Shot("totem");
+});
+
+const GalleryScenario kFirstAmulet("amulet_first", [](Gallery& gallery) {
+  gallery.StartPastTutorials([] { GeneralBagAmulet::Add(CreateStarterAmulet()); });
+  EnterAmuletWorkshop(gallery);
+  OpenAmuletBench(gallery);
+  gallery.Shot("bare");
+  for (const ChipMove& move : kStarterSolution)
+    SetChip(gallery, move.slot, move.corner, move.turns);
+  gallery.Wait(0.25f);
+  gallery.Shot("full_set");
+  gallery.Wait(1);
+  gallery.Shot("at_rest");
 });
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "base/buildings/plain_buildings.hpp"
 #include "core/data/enchant/enchant_data.hpp"
 #include "core/data/ore/ore_data.hpp"
 #include "state/save/save_manager.hpp"
@@ -14,7 +13,6 @@ namespace game {
 void EnterAmuletWorkshop(GameDriver& driver) {
   SaveManager::saveDataGeneral->amuletUnlocked = true;
   driver.Restart();
-  driver.Find<building_Amulet>("amulet_building").GetNode().SetActive(true);
   driver.EnterBuilding(sites::kAmulet);
 }
 

@@ -7,7 +7,7 @@
 
 namespace game {
 
-/// Brings the workshop's building out without the scene of its unlock, and walks in.
+/// Unlocks the workshop in the save, starts the game again and walks in.
 void EnterAmuletWorkshop(GameDriver& driver);
 
 /// From the hub to the chips of the amulet in that row of the list.

@@ -92,8 +92,7 @@ void statsInfo::Celebrate(const AmuletInfo& amulet) {
   SoundManager::PlayOneShot(SoundList::Entity().caseFullSet);
   TutorialManager::PlayTutorial(TutorialName::AmuletFullSet, 1);
   electricParticle->PlayFullsetParticle(amulet);
-  const Vec2 fullsetIconPos =
-      statChangeIconManager->GetNode().ToLocal(amuletPowerStar->GetNode().WorldPosition());
+  const Vec2 fullsetIconPos = statChangeIconManager->GetNode().ToLocal(GetNode().WorldPosition());
   statChangeIconManager->PlayIconAnim(true, amulet.MainOreAmuletData()->amuletStatPlus,
                                       fullsetIconPos, AmuletInfo::FullSetBonusCount);
 }

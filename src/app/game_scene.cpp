@@ -14,6 +14,7 @@
 #include "ground/ground_scene.hpp"
 #include "player/companions/companions_scene.hpp"
 #include "player/events/events_scene.hpp"
+#include "player/events/fall/sky_fall_ore_tree.hpp"
 #include "player/hud/got_item/short_displays.hpp"
 #include "player/hud/hud_scene.hpp"
 #include "player/input/player_arrow_input.hpp"
@@ -25,6 +26,8 @@
 #include "tutorial/notices/get_ore_tree_case_manager.hpp"
 #include "tutorial/tutorial_scene.hpp"
 #include "tutorial/window/tutorial.hpp"
+#include "workshop/ore_tree/looks/looks_scene.hpp"
+#include "workshop/ore_tree/looks/ore_tree_look.hpp"
 
 namespace game {
 namespace {
@@ -63,6 +66,7 @@ void BuildGameScene(Node& root) {
   const BoardScene board = BuildBoard(root, field, home.menus);
   ConnectWarps(BuildWarps(layers, field), game, board);
   BuildStageEvents(layers, field, root.GetBelow<TopMenu>()->GetNode());
+  ConnectSkyFallTree(*root.GetBelow<SkyFallOreTreeAnimManager>(), *root.GetBelow<oreTreeLook>());
   BuildTutorialsAndNotices(layers).ForceEndInput = [arrows = Ref(field.arrows)] {
     arrows->ForceEndInput();
   };

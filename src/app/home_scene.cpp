@@ -17,6 +17,7 @@
 #include "workshop/boxes/boxes_scene.hpp"
 #include "workshop/haniwa/haniwa_scene.hpp"
 #include "workshop/totems/totems_scene.hpp"
+#include "workshop/ore_tree/ore_tree_scene.hpp"
 
 namespace game {
 namespace {
@@ -45,6 +46,7 @@ HomeBase BuildHome(const StageLayers& layers, const PlayerScene& field) {
   BuildArtifacts(home);
   BuildHaniwaHouse(home);
   BuildTotems(home);
+  BuildOreTree(home, field);
   return home;
 }
 

@@ -25,10 +25,11 @@ inline constexpr BuildingSite kGroundMakerRuin{"ground_maker_ruin", -21, Unbuilt
 inline constexpr BuildingSite kGroundMaker{"ground_maker", -18, Unbuilt};
 inline constexpr BuildingSite kEndOrbShop{"end_orb_shop", -15, Unbuilt};
 inline constexpr BuildingSite kWarp{"warp", -12, Unbuilt};
-inline constexpr BuildingSite kDepthReward{"depth_reward", -9};
+inline constexpr BuildingSite kOreShop{"ore_shop", -9};
+inline constexpr BuildingSite kBoxOpen{"box_open", -6};
+inline constexpr BuildingSite kDepthReward{"depth_reward", -3};
+/// Near enough to column 0 for its crown to catch the player who falls from the sky.
 inline constexpr BuildingSite kOreTree{"ore_tree", kDepthReward.column, Hidden};
-inline constexpr BuildingSite kOreShop{"ore_shop", -6};
-inline constexpr BuildingSite kBoxOpen{"box_open", -3};
 inline constexpr BuildingSite kSmith{"smith", 3};
 inline constexpr BuildingSite kEquip{"equip", 6};
 inline constexpr BuildingSite kUpgrade{"upgrade", 9};

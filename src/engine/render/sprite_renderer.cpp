@@ -3,6 +3,31 @@
 #include "engine/render/painter.hpp"
 
 namespace engine {
+namespace {
+
+/// The two ends, and between them the middle as many whole times as fits best.
+void DrawRibbon(Painter& painter, const Sprite& sprite, Color color) {
+  const Rect area = painter.Area();
+  const Slice ends = sprite.Borders();
+  const float room = area.Size().x - ends.left - ends.right;
+  if (room <= 0) return painter.DrawSliced(sprite, area, color);
+
+  const float width = sprite.Size().x;
+  const float uvStart = ends.left / width;
+  const float uvEnd = 1 - ends.right / width;
+  float x = area.min.x;
+  const auto draw = [&](float length, float from, float to) {
+    painter.DrawPart(sprite, {{x, area.min.y}, {x + length, area.max.y}}, {{from, 0}, {to, 1}},
+                     color);
+    x += length;
+  };
+  const int count = std::max(1, RoundToInt(room / (width - ends.left - ends.right)));
+  draw(ends.left, 0, uvStart);
+  for (int i = 0; i < count; ++i) draw(room / count, uvStart, uvEnd);
+  draw(ends.right, uvEnd, 1);
+}
+
+}  // namespace
 
 SpriteRenderer::SpriteRenderer(Sprite sprite, int sortingOrder) : sprite_(std::move(sprite)) {
   raycastTarget = false;
@@ -27,6 +52,7 @@ void SpriteRenderer::Paint(Painter& painter) {
     case Mode::Stretched:
       return painter.DrawSliced(sprite_, painter.Area(), GetColor());
     case Mode::Tiled:
+      if (sprite_ && sprite_.Borders().left > 0) return DrawRibbon(painter, sprite_, GetColor());
       return painter.DrawTiled(sprite_, painter.Area(), GetColor());
   }
 }

@@ -17,7 +17,8 @@ class SpriteRenderer : public Graphic {
 
   /// Stretches the sprite to `size`, in the node's units, keeping its borders if it has any.
   SpriteRenderer& SetSize(Vec2 size);
-  /// Repeats the sprite over `size`, in the node's units. Only the tiles in view are drawn.
+  /// Repeats the sprite over `size`, in the node's units. Only the tiles in view are drawn. Of
+  /// a sprite with side borders only the middle is repeated, and only sideways.
   SpriteRenderer& SetTiled(Vec2 size);
   /// In the node's units.
   Vec2 Size() const;

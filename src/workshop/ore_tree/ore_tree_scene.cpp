@@ -4,8 +4,8 @@
 
 #include <array>
 
+#include "base/depth_reward/depth_reward_menu.hpp"
 #include "engine/render/canvas.hpp"
-#include "player/player_manager.hpp"
 #include "state/items/views/item_views.hpp"
 #include "state/share/record_share_buttons.hpp"
 #include "workshop/ore_tree/devote/devote_scene.hpp"
@@ -130,9 +130,8 @@ void BuildOreTree(const HomeBase& home, const PlayerScene& field) {
   auto& building = AddBuilding<building_OreTree>(home, sites::kOreTree, menu);
   menu.oreTreeLook = building.oreTreeLook = BuildOreTreeLook(building);
   BuildMenu(menu, home.menus);
-  BuildSkyFallTree(home.layers.world, *building.oreTreeLook, field.player.GetNode());
-  Node* sign = home.buildings.buildingParent->Find("depth_reward_building");
-  BuildOreTreeUnlock(home, field, sign ? *sign : home.layers.world.AddChild(), building);
+  const auto* sign = home.buildings.buildingParent->GetBelow<building_DepthReward>();
+  BuildOreTreeUnlock(home, field, sign->GetNode(), building);
 }
 
 }  // namespace game

@@ -9,9 +9,9 @@
 #include "engine/tween/tween.hpp"
 #include "ground/world_order.hpp"
 #include "ground/world_sprite.hpp"
+#include "player/events/fall/sky_fall_ore_tree.hpp"
 #include "workshop/ore_tree/looks/look_parts.hpp"
 #include "workshop/ore_tree/looks/ore_tree_look.hpp"
-#include "workshop/ore_tree/looks/sky_fall_ore_tree.hpp"
 
 namespace game {
 namespace {
@@ -118,6 +118,19 @@ oreTreeLookCaseSprite& AddHangingCase(Node& picture) {
   return hanging;
 }
 
+std::vector<Ref<SpriteRenderer>> CopyCrown(const Node& crown, Node& copy) {
+  std::vector<SpriteRenderer*> rows;
+  crown.CollectBelow(rows);
+  std::vector<Ref<SpriteRenderer>> copies;
+  for (const SpriteRenderer* row : rows) {
+    if (!row->IsEnabled()) continue;
+    copies.emplace_back(
+        AddWorldSprite(copy, "ore_tree/canopy", row->SortingOrder(), row->GetNode().Position()));
+    copies.back()->SetTiled(row->Size()).SetColor(row->GetColor());
+  }
+  return copies;
+}
+
 }  // namespace
 
 oreTreeLook& BuildOreTreeLook(building_OreTree& building) {
@@ -141,26 +154,13 @@ oreTreeLook& BuildOreTreeLook(building_OreTree& building) {
   return look;
 }
 
-SkyFallOreTreeAnimManager& BuildSkyFallTree(Node& world, const oreTreeLook& look, Node& player) {
-  Node& node = world.AddChild("sky_fall_tree");
-  auto& manager = node.Add<SkyFallOreTreeAnimManager>();
-  manager.copyBaseOb = look.oreTreeLookValue->oreTreeLookLastValue->GetNode();
-  manager.playerTM = player;
-  manager.leafSounds = {AudioClip::Load("effects/leaf_0"), AudioClip::Load("effects/leaf_1"),
-                        AudioClip::Load("effects/leaf_2")};
-  manager.leafParticle = node.AddChild("torn_leaves").Add<ParticleEmitter>(
-      ParticleSettings{.sprites = {Sprite::Load("ore_tree/leaf")},
-                       .radius = 0.3f,
-                       .lifetime = {1, 1.6f},
-                       .size = {0.3f, 0.45f},
-                       .speed = {2, 4},
-                       .rotation = {0, 360},
-                       .spin = {-240, 240},
-                       .gravity = {0, -4},
-                       .drag = 2,
-                       .worldSpace = true},
-      SkyFallOreTreeAnimManager::kCopyOrder + 1);
-  return manager;
+void ConnectSkyFallTree(SkyFallOreTreeAnimManager& fall, const oreTreeLook& look) {
+  Node& crown = look.oreTreeLookValue->oreTreeLookLastValue->GetNode();
+  fall.copyBaseOb = crown;
+  fall.buildCopy = [&crown, &fall](Node& copy) {
+    fall.leafParticle->SetColor(crown.GetBelow<SpriteRenderer>()->GetColor());
+    return CopyCrown(crown, copy);
+  };
 }
 
 }  // namespace game

@@ -15,6 +15,7 @@ inline constexpr Color kOreTreePink = Color::Hex(0xf0a0c8);
 /// Puts the growing tree in the place of the building's picture.
 oreTreeLook& BuildOreTreeLook(building_OreTree& building);
 
-SkyFallOreTreeAnimManager& BuildSkyFallTree(Node& world, const oreTreeLook& look, Node& player);
+/// Lets the player fall through the crown of the full-grown tree, which reaches over the landing.
+void ConnectSkyFallTree(SkyFallOreTreeAnimManager& fall, const oreTreeLook& look);
 
 }  // namespace game

@@ -38,7 +38,11 @@ void StartWithTree(Gallery& gallery, int blessLevel) {
 const GalleryScenario kUnlock("ore_tree_unlock", [](Gallery& gallery) {
   gallery.StartPastTutorials(EarnOreTree);
   gallery.Go(Direction::Left, 2);
-  for (const auto& [wait, name] : {std::pair{3.4f, "seed"}, {0.8f, "crush"}, {2.f, "sparkle"}, {1.7f, "sprout"}, {1.8f, "tree"}}) {
+  for (const auto& [wait, name] : {std::pair{3.4f, "seed"},
+                                   {0.8f, "crush"},
+                                   {2.f, "sparkle"},
+                                   {1.7f, "sprout"},
+                                   {1.8f, "tree"}}) {
     gallery.Wait(wait);
     gallery.Shot(name);
   }

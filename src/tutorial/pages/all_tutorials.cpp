@@ -6,6 +6,7 @@
 #include "tutorial/pages/first_steps/start_tutorial.hpp"
 #include "tutorial/pages/haniwa/haniwa_tutorials.hpp"
 #include "tutorial/pages/home/home_tutorials.hpp"
+#include "tutorial/pages/ore_tree/ore_tree_tutorials.hpp"
 #include "tutorial/pages/ruin/ruin_tutorials.hpp"
 #include "tutorial/pages/smith/smith_tutorials.hpp"
 
@@ -13,6 +14,7 @@ namespace game {
 
 void AddAllTutorials(TutorialBook& book) {
   AddStartTutorial(book);
+  AddOreTreeTutorials(book);
   AddDiggingTutorials(book);
   AddHealBlockTutorial(book);
   AddWarpMachineTutorial(book);

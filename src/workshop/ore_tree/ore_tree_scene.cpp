@@ -45,8 +45,7 @@ void AddPortraits(Node& parent) {
   }
   Node& portrait = Box(parent, "last_stage");
   AddTreePart(portrait, "trunk_5", 520);
-  for (const Vec2 at : {Vec2(-130, 450), Vec2(130, 450), Vec2(-250, 350), Vec2(250, 350),
-                        Vec2(0, 320)}) {
+  for (Vec2 at : {Vec2(-130, 450), Vec2(130, 450), Vec2(-250, 350), Vec2(250, 350), Vec2(0, 320)}) {
     Picture(portrait, "canopy", Bottom(at.x, at.y, 400, 200), "ore_tree/canopy")
         .SetColor(kOreTreeGreen);
   }
@@ -54,8 +53,8 @@ void AddPortraits(Node& parent) {
 
 /// Returns the share button.
 Node& AddTreeView(Node& hub, oreTreeLvInfo& info) {
-  Node& frame = Plate(hub, "view", Fill(40, kMenuTitleRoom + 4, 40, kViewBottom), "ui/wood_panel")
-                    .GetNode();
+  Node& frame =
+      Plate(hub, "view", Fill(40, kMenuTitleRoom + 4, 40, kViewBottom), "ui/wood_panel").GetNode();
   Node& view = Plate(frame, "sky", Fill(20, 20, 20, 26), "scenery/sky").GetNode();
   view.Add<RectMask>();
   Picture(view, "cloud", TopRight(120, 130, 260, 160), "scenery/cloud_0");
@@ -83,8 +82,7 @@ void AddEquippedCase(Node& hub, oreTreeLvInfo& info) {
   Node& card = Card(hub, "equipped_case", BottomBand(kCaseBottom, kCaseHeight, 40));
   Text(card, "caption", TopLeft(36, 18, 600, 56), OreTreeText("ActiveBlessings"),
        kCaption.Size(38).Left());
-  info.notSetOb =
-      Text(card, "no_case", Fill(60), OreTreeText("NoCase"), kBody.Wrapped()).GetNode();
+  info.notSetOb = Text(card, "no_case", Fill(60), OreTreeText("NoCase"), kBody.Wrapped()).GetNode();
   Node& set = Box(card, "case");
   info.setOb = set;
   info.caseImage = BuildOreTreeCaseView(Box(set, "picture", BottomLeft(32, 38, 280, 280)), 280);

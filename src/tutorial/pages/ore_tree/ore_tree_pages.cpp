@@ -77,8 +77,10 @@ void oreTreeDevoteOre0::CreateSeq() {
   for (const Node* group : oreParent->Children()) {
     seq.Wait(1).Call([] {});
     for (Node* ore : group->Children()) {
-      seq.Join(MoveAlong(*ore, {{213, 90}, {0, 0}}, 0.9f).Linear().Delayed(0.2f).OnComplete(
-          [this, ore] { Absorb(*ore); }));
+      seq.Join(
+          MoveAlong(*ore, {{213, 90}, {0, 0}}, 0.9f).Linear().Delayed(0.2f).OnComplete([this, ore] {
+            Absorb(*ore);
+          }));
     }
     const int level = group->SiblingIndex() + 1;
     seq.Wait(0.7f)

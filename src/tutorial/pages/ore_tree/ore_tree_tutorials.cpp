@@ -205,7 +205,8 @@ void DrawLevels(const TutorialPage& page) {
   for (size_t k = 0; k < anim.kLevels.size(); ++k) {
     Node& card = Tile(page.art, {k == 0 ? -230 : 230, 0}, {340, 360});
     Ore(card, anim.kBlessID, {0, 95}, 130);
-    anim.lvValueTexts[k] = Note(card, Text("Level").With("Level", anim.kLevels[k]), {0, -10}, 300, 52);
+    anim.lvValueTexts[k] =
+        Note(card, Text("Level").With("Level", anim.kLevels[k]), {0, -10}, 300, 52);
     anim.plusValTexts[k] = Caption(card, "", {0, -100}, 280, 72).SetFontMaterial("countGreen");
   }
   Arrow(page.art, Direction::Right, {0, 0}, 80);
@@ -235,12 +236,14 @@ void DrawCaseSwitch(const TutorialPage& page) {
   Piece(page.art, kIronID, other.At(1, 1), 62);
   Piece(page.art, kCopperID, other.At(2, 2), 62);
   Image& mark = Icon(page.art, "icons/equipped", {-320, 175}, 84);
-  Node& button =
-      Face(page.art, {kit::Skin::Blue, MenuText("SelectBless"), "icons/blessing"}, {0, -140}, {500, 130});
+  Node& button = Face(page.art, {kit::Skin::Blue, MenuText("SelectBless"), "icons/blessing"},
+                      {0, -140}, {500, 130});
   Image& finger = Finger(page.art, {190, -140}, 130);
   page.Animate([&](Script& script) {
     Click(script, finger, button);
-    script.seq.Append(MoveXTo(mark, 80, 0.5f)).Append(TweenMethod::DoBeat(mark, 1.3f, 0.4f)).Wait(1.5f);
+    script.seq.Append(MoveXTo(mark, 80, 0.5f))
+        .Append(TweenMethod::DoBeat(mark, 1.3f, 0.4f))
+        .Wait(1.5f);
   });
 }
 

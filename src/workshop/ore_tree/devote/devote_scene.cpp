@@ -24,7 +24,8 @@ devoteOreSlot& BuildSlot(Node& parent) {
   slot.oreImage = Picture(node, "icon", TopLeft(20, 18, 104, 104));
   slot.lvLocStrEvent = Text(node, "level", TopLeft(140, 14, 250, 60),
                             OreTreeText("Level").With("Level", 0), kBody.Size(48).Left());
-  slot.bagCountText = Text(node, "owned", TopRight(136, 72, 220, 52), {}, kOutlined.Size(40).Right());
+  slot.bagCountText =
+      Text(node, "owned", TopRight(136, 72, 220, 52), {}, kOutlined.Size(40).Right());
   slot.requiredCountText = Text(node, "needed", TopRight(14, 74, 120, 52), {}, kCaption.Left());
   slot.checkOb = Picture(node, "check", TopRight(20, 14, 60, 60), "icons/check").GetNode();
   slot.targetText = Text(node, "target", BottomBand(24, 54, 24), {}, kBody.Size(36).Left());
@@ -54,14 +55,15 @@ std::pair<Label&, Label&> AddChange(Node& row, float width, float right) {
 void AddDetailHeader(Node& card, devoteOreDetail& detail) {
   Node& header = Box(card, "header", TopBand(14, 120, 24));
   detail.oreImg = Picture(header, "icon", Left(0, 0, 104, 104));
-  detail.oreNameLocStrEvent = Text(header, "name", Left(116, 0, 300, 80), {}, kHeading.Size(50).Left());
+  detail.oreNameLocStrEvent =
+      Text(header, "name", Left(116, 0, 300, 80), {}, kHeading.Size(50).Left());
   Text(header, "lv", Right(456, -4, 70, 60), OreTreeText("Lv"), kCaption.Size(38));
   const auto [now, next] = AddChange(header, 130, 140);
   detail.blessPreLvText = now;
   detail.blessAfterLvText = next;
-  detail.switchButton =
-      kit::Button(header, "switch", Right(0, 0, 130, 120),
-                  {.skin = Skin::Wood, .icon = "icons/swap", .sound = CustomButton::ButtonSoundType::Sub});
+  detail.switchButton = kit::Button(
+      header, "switch", Right(0, 0, 130, 120),
+      {.skin = Skin::Wood, .icon = "icons/swap", .sound = CustomButton::ButtonSoundType::Sub});
 }
 
 devoteOreDetail& BuildDetail(Node& body) {
@@ -74,16 +76,19 @@ devoteOreDetail& BuildDetail(Node& body) {
   detail.detail0Ob = figures;
   detail.blessTargetText = Text(figures, "target", Row(0, 3), {}, kBody.Left());
   Node& value = Box(figures, "value", Row(1, 3));
-  detail.targetShortText = Text(value, "name", Fill(0, 0, 440, 0), {}, kBody.Size(38).Left().Wrapped());
+  detail.targetShortText =
+      Text(value, "name", Fill(0, 0, 440, 0), {}, kBody.Size(38).Left().Wrapped());
   const auto [now, next] = AddChange(value, 190, 0);
   detail.preShortValText = now;
   detail.afterShortValText = next;
   detail.intervalLocStrEvent = Text(figures, "interval", Row(2, 3), {}, kCaption.Size(36).Left());
-  detail.blessEffectText = Text(well, "description", Fill(24, 8, 24, 8), {}, kBody.Size(38).Left().Wrapped());
+  detail.blessEffectText =
+      Text(well, "description", Fill(24, 8, 24, 8), {}, kBody.Size(38).Left().Wrapped());
   detail.detail1Ob = detail.blessEffectText->GetNode().SetActive(false);
 
   Node& price = Box(card, "price", BottomBand(26, 70, 48));
-  detail.requiredCountText = ValueRow(price, "needed", Column(0, 2, 70), OreTreeText("Devote_Needed"));
+  detail.requiredCountText =
+      ValueRow(price, "needed", Column(0, 2, 70), OreTreeText("Devote_Needed"));
   detail.bagCountText = ValueRow(price, "owned", Column(1, 2, 70), OreTreeText("Devote_Owned"));
   detail.bagCountText->SetColor(kWhite);
   return detail;
@@ -119,8 +124,8 @@ devoteOreAllWindow& BuildDevoteAll(Node& screen) {
   window.slotTemplate = BuildTargetSlot;
   window.emptyOb =
       Text(well, "empty", Fill(60), OreTreeText("All_None"), kBody.Tint(kWood).Wrapped()).GetNode();
-  window.devoteButton = RepeatButton(body, "decide_all", Bottom(0, 52, 640, 150),
-                                     {.text = OreTreeText("All_Do")});
+  window.devoteButton =
+      RepeatButton(body, "decide_all", Bottom(0, 52, 640, 150), {.text = OreTreeText("All_Do")});
   window.devoteButton->completeLongPressSound = {};
   window.lvupSound = AudioClip::Load("effects/level_up");
   return window;

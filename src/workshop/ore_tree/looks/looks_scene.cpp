@@ -92,18 +92,17 @@ oreTreeFallParticle& BuildFallingOre(Node& parent) {
 
 ParticleEmitter& AddFullSetGlow(Node& tree) {
   return tree.AddChild("full_set_glow")
-      .Add<ParticleEmitter>(
-          ParticleSettings{.sprites = {Sprite::Load("fx/twinkle")},
-                           .loop = true,
-                           .rate = 7,
-                           .radius = 1.3f,
-                           .lifetime = {1, 1.8f},
-                           .size = {0.25f, 0.55f},
-                           .color = {kit::kGold, kWhite},
-                           .speed = {0.2f, 0.6f},
-                           .outward = true,
-                           .sizeOverLife = Curve{{{0, 0}, {0.3f, 1}, {1, 0.3f}}}},
-          kFallOrder);
+      .Add<ParticleEmitter>(ParticleSettings{.sprites = {Sprite::Load("fx/twinkle")},
+                                             .loop = true,
+                                             .rate = 7,
+                                             .radius = 1.3f,
+                                             .lifetime = {1, 1.8f},
+                                             .size = {0.25f, 0.55f},
+                                             .color = {kit::kGold, kWhite},
+                                             .speed = {0.2f, 0.6f},
+                                             .outward = true,
+                                             .sizeOverLife = Curve{{{0, 0}, {0.3f, 1}, {1, 0.3f}}}},
+                            kFallOrder);
 }
 
 oreTreeLookCaseSprite& AddHangingCase(Node& picture) {

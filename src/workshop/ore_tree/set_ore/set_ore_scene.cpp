@@ -69,15 +69,15 @@ oreTreeCaseStage& BuildStage(Node& screen) {
 }
 
 Node& AddShareButton(Node& screen, oreTreeCaseStage& stage) {
-  auto& share = ShareButton<shareButtonSetBless>(screen, TopRight(40, 16, 130, 130), stage.GetNode(),
-                                                 LocString("TwitterShare", "Share_Bless"));
+  auto& share =
+      ShareButton<shareButtonSetBless>(screen, TopRight(40, 16, 130, 130), stage.GetNode(),
+                                       LocString("TwitterShare", "Share_Bless"));
   share.fullSetRTM = stage.fullSetOb;
   share.oreTreeCaseStage = [&stage] { return stage.CaseInfo(); };
   const Node& targets = stage.activeBlessDisplay->GetNode();
   share.blessText =
       AddTargetText(*targets.Parent(), "shared", Fill(28, 10, 28, 22), kBody.Wrapped());
-  Label& name =
-      TitlePlate(stage.board->GetNode(), OreTreeText("Name"), Top(232, -42, 320, 88));
+  Label& name = TitlePlate(stage.board->GetNode(), OreTreeText("Name"), Top(232, -42, 320, 88));
   share.activeObs = {share.blessText->GetNode().SetActive(false),
                      name.GetNode().Parent()->SetActive(false)};
   share.deleteObs = {stage.activeBlessDisplay->GetNode()};

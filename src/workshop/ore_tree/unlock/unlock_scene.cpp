@@ -23,20 +23,19 @@ constexpr float kSignMiddle = 1.1f;
 
 ParticleEmitter& AddSplinters(Node& parent) {
   return parent.AddChild("splinters")
-      .Add<ParticleEmitter>(
-          ParticleSettings{.sprites = {Sprite::Load("blocks/crate_piece_0"),
-                                       Sprite::Load("blocks/crate_piece_1"),
-                                       Sprite::Load("fx/smoke_0")},
-                           .bursts = {{0, 22}},
-                           .radius = 0.3f,
-                           .lifetime = {0.7f, 1.2f},
-                           .size = {0.25f, 0.5f},
-                           .color = {kit::kPaper, kWhite},
-                           .speed = {3, 7},
-                           .spread = 130,
-                           .spin = {-400, 400},
-                           .gravity = {0, -12}},
-          kOrder + 3);
+      .Add<ParticleEmitter>(ParticleSettings{.sprites = {Sprite::Load("blocks/crate_piece_0"),
+                                                         Sprite::Load("blocks/crate_piece_1"),
+                                                         Sprite::Load("fx/smoke_0")},
+                                             .bursts = {{0, 22}},
+                                             .radius = 0.3f,
+                                             .lifetime = {0.7f, 1.2f},
+                                             .size = {0.25f, 0.5f},
+                                             .color = {kit::kPaper, kWhite},
+                                             .speed = {3, 7},
+                                             .spread = 130,
+                                             .spin = {-400, 400},
+                                             .gravity = {0, -12}},
+                            kOrder + 3);
 }
 
 /// It starts out sunk behind the top row of blocks and ends up where the youngest tree stands.

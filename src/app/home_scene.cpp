@@ -16,8 +16,8 @@
 #include "workshop/artifacts/artifacts_scene.hpp"
 #include "workshop/boxes/boxes_scene.hpp"
 #include "workshop/haniwa/haniwa_scene.hpp"
-#include "workshop/totems/totems_scene.hpp"
 #include "workshop/ore_tree/ore_tree_scene.hpp"
+#include "workshop/totems/totems_scene.hpp"
 
 namespace game {
 namespace {
@@ -42,11 +42,11 @@ HomeBase BuildHome(const StageLayers& layers, const PlayerScene& field) {
   BuildOreShop(home);
   BuildBoxOpening(home);
   BuildShops(home, field, smith, BuildAmuletWorkshop(home));
-  BuildPresets(home);
   BuildArtifacts(home);
   BuildHaniwaHouse(home);
   BuildTotems(home);
   BuildOreTree(home, field);
+  BuildPresets(home);
   return home;
 }
 

@@ -10,6 +10,7 @@
 #include "state/inventory/myset_manager.hpp"
 #include "state/items/gimlo_info.hpp"
 #include "state/items/haniwa_info.hpp"
+#include "state/save/save_manager.hpp"
 #include "support/game/equip_samples.hpp"
 #include "support/game/game_test.hpp"
 #include "support/game/sample_items.hpp"
@@ -26,7 +27,7 @@ auto Items(const Loadout& l) {
 TEST_F(PresetsTest, APresetIsSavedUnderItsNamePutBackOnAndDeleted) {
   const std::string name = "<u>{Name}}";
   const auto usable = [&] { return Find<CustomButton>("presets/card_1/use").Interactable(); };
-  StartPastTutorials();
+  StartPastTutorials([] { SaveManager::saveDataGeneral->oreTreeUnlocked = true; });
   StockBagWithSamples();
   EquipTotems({TotemDataList::Get(4)});
   const Loadout saved = Loadout::Current();

@@ -10,6 +10,7 @@
 #include "state/items/views/item_views.hpp"
 #include "state/save/save_manager.hpp"
 #include "tutorial/tutorial_manager.hpp"
+#include "workshop/ore_tree/looks/ore_tree_look.hpp"
 #include "workshop/totems/totem_pole.hpp"
 
 namespace game {
@@ -68,7 +69,7 @@ void mysetUseWindow::DoAction() {
   if (TutorialManager::TutorialPlayed(TutorialName::Haniwa))
     playerPetHaniwas::Entity().SetHaniwas();
   if (TutorialManager::TutorialPlayed(TutorialName::Totem)) setTotemLooks::Entity().SetLooks();
-  if (SaveManager::saveDataGeneral->oreTreeUnlocked && oreTreeLook) oreTreeLook();
+  if (SaveManager::saveDataGeneral->oreTreeUnlocked) oreTreeLook->UpdateWhenCaseChanged();
   playerEquipInfo::Entity().SetEquip(false);
   MySetMenuSubWindow::DoAction();
 }

@@ -11,6 +11,7 @@ class CustomButtonLongPress;
 class GimloView;
 class mysetEquipDisplay;
 class MysetInfo;
+class oreTreeLook;
 
 /// A window that asks for a long press before it does something with one preset.
 class MySetMenuSubWindow : public BuildingMenuSubWindow {
@@ -53,8 +54,7 @@ class mysetUseWindow final : public MySetMenuSubWindow {
   /// Its variable "Name" is the player's own text.
   Ref<Label> detailText;
   Ref<GimloView> gimloImg;
-  /// Redraws the ore tree after its case has changed.
-  Action oreTreeLook;
+  Ref<game::oreTreeLook> oreTreeLook;
 
   void Open(int mysetIndex) override;
   void DoAction() override;

@@ -9,6 +9,7 @@
 #include "core/kit/controls.hpp"
 #include "state/inventory/myset_manager.hpp"
 #include "state/items/views/item_views.hpp"
+#include "workshop/ore_tree/looks/ore_tree_look.hpp"
 
 namespace game {
 namespace {
@@ -178,7 +179,9 @@ void BuildPresets(const HomeBase& home) {
   for (int i = 0; i < kPerPage; ++i) menu.mysetSlots[i] = BuildCard(cards, i);
 
   menu.registerWindow = BuildRegisterWindow(page);
-  menu.useWindow = BuildUseWindow(page);
+  mysetUseWindow& useWindow = BuildUseWindow(page);
+  useWindow.oreTreeLook = home.buildings.buildingParent->GetBelow<oreTreeLook>();
+  menu.useWindow = useWindow;
   AddBuilding<building_Myset>(home, sites::kMyset, menu);
 }
 

@@ -4,7 +4,7 @@
 
 namespace game {
 
-/// The preset building and its menu.
+/// The preset building and its menu. The ore tree must have been built.
 void BuildPresets(const HomeBase& home);
 
 }  // namespace game

@@ -170,7 +170,7 @@ void block_normal::CheckDestroyedByChainTotem(Attachment attachment, const OreDa
 void block_normal::AlchemyToWeak(int totemActiveCount) {
   const int damageTaken = HasHpBar() ? maxHp() - hp() : 0;
   if (const int id = GetInfoBlockID(blockInfo()); id > 0) {
-    blockInfo() = SetInfoBlockID(blockInfo(), std::max(0, id - totemActiveCount));
+    blockInfo() = SetInfoBlockID(blockInfo(), NormalBlockDataList::SofterID(id, totemActiveCount));
     FadeToWeakerLook(totemActiveCount);
   }
   if (damageTaken <= 0) return;

@@ -1,3 +1,4 @@
+#include "core/data/block/normal_block_data.hpp"
 #include "core/util/util_method.hpp"
 #include "ground/generation/ground_creators.hpp"
 #include "ground/generation/ruin_rooms.hpp"
@@ -13,9 +14,8 @@ namespace {
 
 using Grid = GroundBlockInfosCreatorBase::Grid;
 
-/// The two kinds of rock that mark the way to an altar.
-constexpr int kAltarRock = 8;
-constexpr int kAltarRockCommon = 9;
+constexpr int kAltarRock = NormalBlockData::kAltarRockID;
+constexpr int kHardAltarRock = NormalBlockData::kHardAltarRockID;
 constexpr int kAltarRingReach = 2;
 constexpr int kGhostsPerLayer = 4;
 
@@ -33,13 +33,13 @@ void SurroundAltar(Grid& grid, Cell altar) {
       const Cell pos = altar + Cell{x, y};
       const int ring = std::max(std::abs(x), std::abs(y));
       if (!Holds(grid, pos, BlockType::NormalBlock) || Roll(1, 2 * ring) != 1) continue;
-      const int id = Roll(0, 2) == 0 ? kAltarRock : kAltarRockCommon;
+      const int id = Roll(0, 2) == 0 ? kAltarRock : kHardAltarRock;
       grid.Access(pos) = NormalBlockCell::SetInfoBlockID(grid.Access(pos), id);
     }
   }
   const Cell below = altar + Cell{0, -1};
   if (Holds(grid, below, BlockType::Empty))
-    grid.Access(below) = NormalBlockOf(Roll(kAltarRock, kAltarRockCommon));
+    grid.Access(below) = NormalBlockOf(Roll(kAltarRock, kHardAltarRock));
 }
 
 void PlaceAltars(Grid& grid, int layer) {

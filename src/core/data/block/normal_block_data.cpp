@@ -1,5 +1,7 @@
 #include "core/data/block/normal_block_data.hpp"
 
+#include <algorithm>
+
 #include "core/data/table_fields.hpp"
 
 namespace game {
@@ -40,12 +42,19 @@ NormalBlockDataList::NormalBlockDataList(const DataValue& table)
       digSounds(ReadSharedSounds(table["digSounds"])),
       destroySounds(ReadSharedSounds(table["destroySounds"])) {
   table["list"].Require(DataSum() > NormalBlockData::kFirstRuinID, "needs blocks for the ruin");
-  // The alchemy totem turns a block into the one before it, which must never harden it.
+  // The alchemy totem must never harden a block.
   for (int id = 1; id < DataSum(); ++id) {
     const int divisor = id == NormalBlockData::kFirstRuinID ? NormalBlockData::kRuinHpDivisor : 1;
-    table["list"][id]["Hp"].Require(list[id]->Hp >= list[id - 1]->Hp / divisor,
+    table["list"][id]["Hp"].Require(list[id]->Hp >= list[SofterID(id, 1)]->Hp / divisor,
                                     "is below that of the block before");
   }
+}
+
+int NormalBlockDataList::SofterID(int id, int steps) {
+  const int softer = std::max(0, id - steps);
+  if (id <= NormalBlockData::kHardAltarRockID || softer > NormalBlockData::kHardAltarRockID)
+    return softer;
+  return std::min(softer, NormalBlockData::kAltarRockID - 1);
 }
 
 }  // namespace game

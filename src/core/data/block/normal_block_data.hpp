@@ -9,7 +9,8 @@
 
 namespace game {
 
-/// One kind of earth or rock. Each ground has five, harder with the `DataID`; the ruin's come last.
+/// One kind of earth or rock. Each ground has five ids, harder with the `DataID`; the ruin's come
+/// last.
 class NormalBlockData final : public Data {
  public:
   enum class SoundType { Dirt, Stone, Wood, Leaf, Sand, Other };
@@ -17,6 +18,9 @@ class NormalBlockData final : public Data {
   static constexpr int kFirstRuinID = 25;
   /// In the ruin, the hit points of the other grounds' blocks are divided by this.
   static constexpr int kRuinHpDivisor = 4;
+  /// The two kinds that ring the ruin's altars. They stand outside the order of hardness.
+  static constexpr int kAltarRockID = 8;
+  static constexpr int kHardAltarRockID = 9;
 
   explicit NormalBlockData(const DataValue& record);
 
@@ -40,6 +44,10 @@ class NormalBlockDataList final : public DataList<NormalBlockDataList, NormalBlo
   static constexpr auto kAssetName = "NormalBlockDataList";
 
   explicit NormalBlockDataList(const DataValue& table);
+
+  /// What the alchemy totem makes of a kind: the one `steps` before it, but never altar rock out
+  /// of anything else.
+  static int SofterID(int id, int steps);
 
   /// By `SoundType`, without `Other`.
   std::vector<AudioClip> digSounds;

@@ -3,10 +3,12 @@
 #include "base/buildings/building_sites.hpp"
 #include "core/data/ore/ore_data.hpp"
 #include "gallery.hpp"
+#include "player/player_manager.hpp"
 #include "state/inventory/equip_slots.hpp"
 #include "state/inventory/general_bag_counts.hpp"
 #include "state/items/ore_tree_case_info.hpp"
 #include "state/save/save_manager.hpp"
+#include "support/game/deep_steps.hpp"
 #include "support/game/ore_tree_steps.hpp"
 #include "support/game/smith_steps.hpp"
 #include "workshop/ore_tree/looks/ore_tree_look.hpp"
@@ -63,6 +65,18 @@ const GalleryScenario kGrowth("ore_tree_growth", [](Gallery& gallery) {
   }
   gallery.EnterBuilding(sites::kOreTree);
   gallery.Shot("hub");
+});
+
+const GalleryScenario kFall("ore_tree_sky_fall", [](Gallery& gallery) {
+  StartWithTree(gallery, 100);
+  SaveManager::saveDataGeneral->alreadyShowEnding = true;
+  StepOntoLastRow(gallery);
+  const Node& player = PlayerManager::Entity().GetNode();
+  gallery.WaitUntil([&] { return player.Position().y > 0; });
+  for (const auto& [height, name] : {std::pair{10.f, "above"}, {4.2f, "through"}}) {
+    gallery.WaitUntil([&, y = height] { return player.Position().y < y; });
+    gallery.Shot(name);
+  }
 });
 
 const GalleryScenario kMenu("ore_tree_menu", [](Gallery& gallery) {

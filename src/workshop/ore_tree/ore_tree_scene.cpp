@@ -59,11 +59,11 @@ Node& AddTreeView(Node& hub, oreTreeLvInfo& info) {
   view.Add<RectMask>();
   Picture(view, "cloud", TopRight(120, 130, 260, 160), "scenery/cloud_0");
   Picture(view, "cloud", TopLeft(20, 230, 220, 130), "scenery/cloud_1");
-  Picture(view, "hills", Bottom(0, kGrassHeight - 110, 1000, 400), "scenery/hills_near");
+  Picture(view, "hills", Bottom(0, kGrassHeight - 130, 1000, 400), "scenery/hills_near");
   for (const char* layer : {"blocks/normal_00", "blocks/grass"}) {
     Plate(view, "ground", BottomBand(kGrassHeight - 128, 128), layer).SetTiled();
   }
-  info.portraitParent = Box(view, "tree", Fill(0, 0, 0, kGrassHeight));
+  info.portraitParent = Box(view, "tree", Fill(0, 0, 0, kGrassHeight - 6));
   AddPortraits(*info.portraitParent);
 
   Node& plate = Plate(view, "level", Bottom(0, 8, 620, 96), "ui/card_gold").GetNode();

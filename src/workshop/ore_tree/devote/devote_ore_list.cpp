@@ -9,6 +9,7 @@
 #include "engine/render/image.hpp"
 #include "engine/text/label.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/scroll_view.hpp"
 #include "state/inventory/general_bag_counts.hpp"
 #include "workshop/ore_tree/bless_texts.hpp"
 #include "workshop/ore_tree/devote/devotion.hpp"
@@ -64,6 +65,13 @@ void devoteOreList::InitSet() {
 
 void devoteOreList::UpdateList() {
   for (const Ref<devoteOreSlot>& slot : slots_) slot->UpdateSlot();
+}
+
+void devoteOreList::KeepInView(int index) {
+  const Node& slot = GetSlot(index).GetNode();
+  if (slot.WorldPosition().y < GetNode().WorldRect().min.y) {
+    GetNode().Require<ScrollView>().CentreOn(slot);
+  }
 }
 
 void devoteOreList::SetPos(bool detailActive) {

@@ -43,6 +43,8 @@ class devoteOreList : public Component {
   devoteOreSlot& GetSlot(int index) const { return *slots_.at(index - 1); }
   /// Moves up over the title to make room for the detail, and back.
   void SetPos(bool detailActive);
+  /// Scrolls to a slot that the detail has come to cover.
+  void KeepInView(int index);
 
  private:
   std::vector<Ref<devoteOreSlot>> slots_;

@@ -54,6 +54,7 @@ void devoteOreMenu::SetSelectMode(const OreData* oreData) {
   devoteOreList->GetSlot(oreData->DataID).SetSelected(true);
   devoteOreDetail->SetActive(oreData);
   devoteOreList->SetPos(true);
+  devoteOreList->KeepInView(oreData->DataID);
   devoteButton->SetInteractable(JudgeOreBlessLvUpable(SelectedBless()));
   SoundManager::PlayOneShot(SoundList::Entity().selectList);
 }

@@ -28,7 +28,7 @@ constexpr float kStripBottom = kMenuButtonRoom - 10;
 constexpr float kStripHeight = 330;
 constexpr float kBlessingsHeight = 236;
 
-constexpr TextStyle kSlotTarget = kBody.Size(32).Wrapped();
+constexpr TextStyle kSlotTarget = kBody.Size(34);
 
 ParticleEmitter& BuildFullSetParticle(Node& parent) {
   Node& node = parent.AddChild("ore");
@@ -51,11 +51,16 @@ ParticleEmitter& BuildFullSetParticle(Node& parent) {
   return ore;
 }
 
+Label& AddCaseTargets(Node& card, std::string name) {
+  return AddTargetText(card, std::move(name), Fill(24, 54, 24, 20), kBody.Wrapped());
+}
+
 oreTreeCaseStage& BuildStage(Node& screen) {
   Node& node = Box(screen, "stage", Fill(0, kMenuTitleRoom, 0, kStripBottom + kStripHeight));
   auto& stage = node.Add<oreTreeCaseStage>();
   Node& card = Card(node, "blessings", TopBand(0, kBlessingsHeight, 40));
-  stage.activeBlessDisplay = AddTargetText(card, "targets", Fill(28, 10, 28, 22), kBody.Wrapped());
+  Text(card, "caption", TopBand(10, 48), OreTreeText("Set_Blessings"), kCaption);
+  stage.activeBlessDisplay = AddCaseTargets(card, "targets");
 
   Node& room = Box(node, "room", Fill(0, kBlessingsHeight + 30, 0, 0));
   stage.board = BuildOreBoard(room, OreTreeCaseInfo::CaseWidth);
@@ -76,7 +81,7 @@ Node& AddShareButton(Node& screen, oreTreeCaseStage& stage) {
   share.oreTreeCaseStage = [&stage] { return stage.CaseInfo(); };
   const Node& targets = stage.activeBlessDisplay->GetNode();
   share.blessText =
-      AddTargetText(*targets.Parent(), "shared", Fill(28, 10, 28, 22), kBody.Wrapped());
+      AddCaseTargets(*targets.Parent(), "shared");
   Label& name = TitlePlate(stage.board->GetNode(), OreTreeText("Name"), Top(232, -42, 320, 88));
   share.activeObs = {share.blessText->GetNode().SetActive(false),
                      name.GetNode().Parent()->SetActive(false)};
@@ -88,18 +93,18 @@ Node& AddShareButton(Node& screen, oreTreeCaseStage& stage) {
 Node& AddSettedVeil(Node& slot) {
   Node& veil =
       Plate(slot, "in_case", Fill(2, 2, 2, 10), "ui/rounded", kDarkness.WithAlpha(0.4f)).GetNode();
-  Picture(veil, "mark", Top(0, 28, 96, 96), "icons/check");
+  Picture(veil, "mark", Top(0, 40, 104, 104), "icons/check");
   return veil.SetActive(false);
 }
 
 oreTreeCaseOreBagSlot& BuildBagSlot(Node& parent) {
   Node& node = Slot(parent, "ore", Sized(272, 290)).GetNode();
   auto& slot = node.Add<oreTreeCaseOreBagSlot>();
-  slot.shapeImg = Picture(node, "shape", Top(0, 14, 126, 126));
-  slot.oreImg = Picture(node, "icon", TopLeft(12, 12, 56, 56));
+  slot.shapeImg = Picture(node, "shape", Top(0, 14, 156, 156));
+  slot.oreImg = Picture(node, "icon", TopLeft(62, 170, 52, 52));
   slot.lvLcoStrEvent =
-      Text(node, "level", TopBand(138, 46, 12), OreTreeText("Level").With("Level", 0), kCaption);
-  slot.targetText = Text(node, "target", Fill(8, 180, 8, 16), {}, kSlotTarget);
+      Text(node, "level", TopLeft(120, 172, 140, 48), OreTreeText("Level").With("Level", 0), kCaption.Left());
+  slot.targetText = Text(node, "target", Fill(8, 218, 8, 18), {}, kSlotTarget);
   slot.settedOb = AddSettedVeil(node);
   slot.settedMark = slot.settedOb->Child(0);
   return slot;
@@ -109,8 +114,8 @@ oreTreeCaseShapeListSlot& BuildShapeSlot(Node& parent) {
   Node& node = Slot(parent, "shape", Sized(284, 240)).GetNode();
   node.Add<engine::Button>();
   auto& slot = node.Add<oreTreeCaseShapeListSlot>();
-  slot.shapeImg = Picture(node, "shape", Top(0, 14, 120, 120));
-  slot.targetText = Text(node, "target", Fill(8, 132, 8, 16), {}, kSlotTarget);
+  slot.shapeImg = Picture(node, "shape", Top(0, 16, 150, 150));
+  slot.targetText = Text(node, "target", Fill(8, 168, 8, 18), {}, kSlotTarget);
   slot.settedOb = AddSettedVeil(node);
   return slot;
 }

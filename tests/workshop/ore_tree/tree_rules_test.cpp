@@ -15,8 +15,8 @@ namespace {
 class OreTreeRules : public SceneTest {};
 
 TEST_F(OreTreeRules, ALevelCostsMoreOresStepByStep) {
-  const std::pair<int, int> cases[] = {{1, 10},    {9, 10},    {10, 30},   {99, 400},
-                                       {100, 500}, {119, 500}, {120, 550}, {299, 950},
+  const std::pair<int, int> cases[] = {{1, 10},    {9, 10},    {10, 30},    {99, 400},
+                                       {100, 500}, {119, 500}, {120, 550},  {299, 950},
                                        {300, 999}, {999, 999}, {1000, 9999}};
   for (const auto& [level, ores] : cases) EXPECT_EQ(GetLvupOreCount(level), ores) << level;
 }

@@ -121,10 +121,9 @@ TEST_F(OreTree, SproutsTakesOresAndBlessesTheDigger) {
 
 TEST_F(OreTree, ComesOnlyToAPlayerWhoHasEarnedItAndWalksUpToIt) {
   StartPastTutorials(EarnOreTree);
-  for (int* count :
-       {&SaveManager::saveDataGroundOtherRuin->clearRuinRank,
-        &SaveManager::saveDataRuin->totemCounts.front(),
-        &SaveManager::saveDataStatistics->GetOre.back()}) {
+  for (int* count : {&SaveManager::saveDataGroundOtherRuin->clearRuinRank,
+                     &SaveManager::saveDataRuin->totemCounts.front(),
+                     &SaveManager::saveDataStatistics->GetOre.back()}) {
     --*count;
     EXPECT_FALSE(HasEarnedOreTree());
     ++*count;
@@ -211,7 +210,8 @@ TEST_F(OreTree, EveryBlessingsTextsFitInBothLanguages) {
   const auto expectFit = [&](const char* screen) {
     std::vector<Label*> labels;
     Find(screen).CollectBelow(labels);
-    for (const Label* label : labels) EXPECT_FALSE(label->Overflows()) << label->GetNode().Path() << ": " << label->PlainText();
+    for (const Label* label : labels)
+      EXPECT_FALSE(label->Overflows()) << label->GetNode().Path() << ": " << label->PlainText();
   };
   AddTreeCase({1, 1}, {4, 4});
   EnterBuilding(sites::kOreTree);

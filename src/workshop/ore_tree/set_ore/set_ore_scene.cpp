@@ -80,8 +80,7 @@ Node& AddShareButton(Node& screen, oreTreeCaseStage& stage) {
   share.fullSetRTM = stage.fullSetOb;
   share.oreTreeCaseStage = [&stage] { return stage.CaseInfo(); };
   const Node& targets = stage.activeBlessDisplay->GetNode();
-  share.blessText =
-      AddCaseTargets(*targets.Parent(), "shared");
+  share.blessText = AddCaseTargets(*targets.Parent(), "shared");
   Label& name = TitlePlate(stage.board->GetNode(), OreTreeText("Name"), Top(232, -42, 320, 88));
   share.activeObs = {share.blessText->GetNode().SetActive(false),
                      name.GetNode().Parent()->SetActive(false)};
@@ -102,8 +101,8 @@ oreTreeCaseOreBagSlot& BuildBagSlot(Node& parent) {
   auto& slot = node.Add<oreTreeCaseOreBagSlot>();
   slot.shapeImg = Picture(node, "shape", Top(0, 14, 156, 156));
   slot.oreImg = Picture(node, "icon", TopLeft(62, 170, 52, 52));
-  slot.lvLcoStrEvent =
-      Text(node, "level", TopLeft(120, 172, 140, 48), OreTreeText("Level").With("Level", 0), kCaption.Left());
+  slot.lvLcoStrEvent = Text(node, "level", TopLeft(120, 172, 140, 48),
+                            OreTreeText("Level").With("Level", 0), kCaption.Left());
   slot.targetText = Text(node, "target", Fill(8, 218, 8, 18), {}, kSlotTarget);
   slot.settedOb = AddSettedVeil(node);
   slot.settedMark = slot.settedOb->Child(0);

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/audio/audio.hpp"
+#include "engine/render/canvas.hpp"
 #include "engine/render/image.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/text/label.hpp"
@@ -14,6 +15,7 @@
 #include "tutorial/pages/window_base.hpp"
 #include "tutorial/replay/replay_list.hpp"
 #include "tutorial/tutorial_manager.hpp"
+#include "tutorial/window/tutorial.hpp"
 #include "tutorial/window/tutorial_window.hpp"
 
 namespace game {
@@ -73,12 +75,29 @@ std::string LookOf(const Node& page) {
 
 using TutorialLoopTest = DriverTest;
 
+TEST_F(TutorialLoopTest, EveryTutorialPlaysToItsEnd) {
+  Start(BuildNoticeStage);
+  Node& advance = Find("tutorial/advance");
+  for (const TutorialWindow* window : Scene::FindAll<TutorialWindow>()) {
+    TutorialManager::ForcePlayTutorial(window->tutorialName, 0);
+    WaitUntil([&] { return window->GetNode().IsActive(); });
+    for (int page = 0; page < window->GetSubWindosCount(); ++page) {
+      TapWhenReady(advance);
+      Wait(0.3f);
+    }
+    WaitUntil([] { return !ScreenTopNoticeManager::Entity().WhileAnim(); });
+  }
+}
+
 TEST_F(TutorialLoopTest, EveryPagesSecondLoopStartsLikeItsFirst) {
   using TutorialContents::windowBase;
   // Within the stillness with which each loop begins.
   constexpr float kLookAfter = 0.4f;
   constexpr float kLongestLoop = 60;
   Start(BuildNoticeStage);
+  const Tutorial& tutorial = *TutorialManager::Entity().tutorial;
+  tutorial.GetNode().Require<Canvas>().SetEnabled(true);
+  tutorial.windowRTM->SetScale(1);
   for (TutorialWindow* window : Scene::FindAll<TutorialWindow>()) {
     window->SetActive(true);
     for (int page = 0; page < window->GetSubWindosCount(); ++page)
@@ -95,6 +114,7 @@ TEST_F(TutorialLoopTest, EveryPagesSecondLoopStartsLikeItsFirst) {
     if (page->IsLive()) watched[page].firstLook = LookOf(page->GetNode());
   }
   ASSERT_FALSE(watched.empty());
+  for (const auto& [page, watch] : watched) ASSERT_NE(watch.firstLook, "");
 
   constexpr float kTick = 0.1f;
   for (float time = 0; time < kLongestLoop && !watched.empty(); time += kTick) {

@@ -29,14 +29,17 @@ void amuletOreMat2::CreateSeq() {
   windowBase::CreateSeq();
   seq.Wait(0.4f);
   for (size_t i = 0; i < animTMs.size(); ++i) {
-    const std::string mark = fmt::format("<sprite name={}>", EnumMethod::Name(stats.at(i)));
     seq.Append(TweenMethod::DoBeat(animTMs[i], 1.2f, 0.5f))
         .Wait(0.2f)
-        .Call([this, mark] { staText->SetText(mark); })
+        .Call([this, i] { ShowStat(i); })
         .Append(TweenMethod::DoBeat(staText, 1.35f, 0.7f))
         .Wait(1.2f);
   }
   seq.Wait(1.5f);
+}
+
+void amuletOreMat2::ShowStat(size_t index) {
+  staText->SetText(fmt::format("<sprite name={}>", EnumMethod::Name(stats.at(index))));
 }
 
 void amuletOreMat3::CreateSeq() {
@@ -66,10 +69,7 @@ void amuletSelectCase2::ShowFirstAmulet() {
 void amuletGetNew0::CreateSeq() {
   windowBase::CreateSeq();
   for (const OreAmuletData* look : oreAmuletDatas) {
-    seq.Call([this, look] {
-      Node& picture = amuImg->SetSprite(look->yokoSkinSprite).GetNode();
-      picture.SetPosition(look->GetCenterPos(picture));
-    });
+    seq.Call([this, look] { ShowLook(*look); });
     seq.Append(MoveYTo(animRTM, 25, 1.2f)).Append(MoveYTo(animRTM, 15, 1.2f));
   }
   seq.Append(MoveXTo(playerTM, 100, 0.4f).Delayed(0.3f))
@@ -78,6 +78,11 @@ void amuletGetNew0::CreateSeq() {
       .Append(ScaleTo(getAmuRTM, 1, 0.4f).Eased(Ease::OutBack))
       .Join(MoveAlong(getAmuRTM, {{-91, 22}, {-151, -40}}, 0.5f, PathType::CatmullRom))
       .Wait(1.5f);
+}
+
+void amuletGetNew0::ShowLook(const OreAmuletData& look) {
+  Node& picture = amuImg->SetSprite(look.yokoSkinSprite).GetNode();
+  picture.SetPosition(look.GetCenterPos(picture));
 }
 
 void amuletTotemEffect0::OnFirstFrame() {

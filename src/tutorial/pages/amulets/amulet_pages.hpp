@@ -39,6 +39,10 @@ class amuletOreMat2 final : public windowBase {
 
  protected:
   void CreateSeq() override;
+  void ResetValueMethod() override { ShowStat(0); }
+
+ private:
+  void ShowStat(size_t index);
 };
 
 /// One thing pulses, and then all that depend on it.
@@ -78,6 +82,10 @@ class amuletGetNew0 final : public windowBase {
 
  protected:
   void CreateSeq() override;
+  void ResetValueMethod() override { ShowLook(*oreAmuletDatas.at(0)); }
+
+ private:
+  void ShowLook(const OreAmuletData& look);
 };
 
 /// Shows the first totem that the player has raised to a level, if there is one.

@@ -10,6 +10,7 @@
 #include "state/items/gimlo_case_info.hpp"
 #include "state/items/gimlo_info.hpp"
 #include "state/save/save_manager.hpp"
+#include "state/startup/game_manager.hpp"
 #include "support/game/game_test.hpp"
 #include "support/game/smith_steps.hpp"
 
@@ -143,6 +144,45 @@ TEST_F(SmithTest, QuittingBeforeTakingKeepsTheRollWithTheMostEnchants) {
   Restart();
   EXPECT_EQ(NewestGimlo().gimloEnchantStats.size(), 2);
   EXPECT_EQ(Owned(kCopper), 0);
+}
+
+TEST_F(SmithTest, AKillAfterTakingAGimloKeepsTheCasesAsTheyWere) {
+  Enter([] { AddBlockCase({2, 3}, {4, 4}); });
+  GameManager::Entity().PauseGameSave();
+  OpenNewestCase(*this);
+  AddBlockCase({0, 0}, {0, 0});
+  PlaceOre(*this, kCopper, {3, 3});
+  Tap("place_ores/create");
+  WaitForResult();
+  Tap("result/take");
+  Wait(0.2f);
+  Host().Kill();
+  StartGame();
+  EXPECT_EQ(GeneralBagGimlo::GetContentsSum(), 2);
+  ASSERT_EQ(GeneralBagGimloCase::GetContentsSum(), 1);
+  EXPECT_EQ(GeneralBagGimloCase::Get(0)->OpenGridCount(), 1);
+}
+
+TEST_F(SmithTest, TheStripsToolsReorderItsOresAndSwitchWhatTheyTell) {
+  Enter([] { AddBlockCase({2, 3}, {4, 4}); });
+  OpenNewestCase(*this);
+  const OreData* tin = OreDataList::Get(kTin);
+  EXPECT_TRUE(ShowsText(tin->GetAtkText()));
+  Tap("place_ores/switch_info");
+  EXPECT_FALSE(ShowsText(tin->GetAtkText()));
+  EXPECT_TRUE(ShowsText(tin->oreGroup->GetLocString_Name().Resolve()));
+
+  const Node& slots = *Find("place_ores/bag/ore_1").Parent();
+  const std::function<int(const OreData*)> keys[] = {
+      [](const OreData* ore) { return ore->oreGroup->DataID; },
+      [](const OreData* ore) { return ore->AtkBase + ore->AtkPlus; },
+      [](const OreData* ore) { return ore->DataID; }};
+  for (const auto& key : keys) {
+    Tap("place_ores/order");
+    EXPECT_TRUE(std::ranges::is_sorted(slots.Children(), std::greater(), [&](const Node* slot) {
+      return key(OreDataList::Get(std::stoi(slot->Name().substr(std::strlen("ore_")))));
+    }));
+  }
 }
 
 TEST_F(SmithTest, OneAdThatIsWatchedToTheEndPaysForAReforge) {

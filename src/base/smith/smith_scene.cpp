@@ -84,16 +84,17 @@ depthFuncButton& AddFunction(buildingMenu_Smith& menu, Node& grid, smithMenuBase
   CustomButton& button = Button(cell, "open_" + function.GetNode().Name(), Column(index % 2, 2, 16),
                                 {.skin = Skin::Paper, .sound = kSilent});
   Node& face = button.GetNode();
-  const Place iconPlace = Left(22, 10, 100, 100);
-  Picture(face, "icon", iconPlace, icon);
+  Picture(face, "icon", Left(22, 10, 100, 100), icon);
   Text(face, "name", Fill(134, 16, 16, 92), SmithText(key), kBody.Size(44).Left());
   Text(face, "hint", Fill(134, 80, 14, 36), SmithText(key + "_Hint"), kCaption.Size(32).Left());
   menu.smithMenus.push_back({button, function});
 
   auto& lock = face.Add<depthFuncButton>();
   lock.lockImageOb = Lock(face);
-  // The padlock takes the place of the icon, which leaves the name readable.
-  iconPlace.ApplyTo(*lock.lockImageOb->Require<buttonLock>().padlock);
+  // What is still to come stays readable: a thin veil, and the padlock on the icon's corner.
+  const auto& veil = lock.lockImageOb->Require<buttonLock>();
+  veil.overlay->Require<Image>().SetAlpha(0.35f);
+  Left(62, -22, 68, 68).ApplyTo(*veil.padlock);
   button.autoSetLooks = false;
   button.SetInteractable(false);
   return lock;

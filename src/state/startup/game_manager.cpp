@@ -89,6 +89,7 @@ void GameManager::SaveBagData() {
   if (!MaySave()) return;
   BeginSave();
   StartDetached(SaveManager::Save(*SaveManager::saveDataBag, cts_));
+  StartDetached(SaveManager::Save(*SaveManager::saveDataBagGimloCase, cts_));
 }
 
 void GameManager::BeginSave() {

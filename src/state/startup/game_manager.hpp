@@ -36,7 +36,8 @@ class GameManager : public SceneEntity<GameManager> {
   /// Saves the ten objects in turn; a failure of an asynchronous save ends the task with it. Await
   /// it from a task, not from a routine that may be hidden, or hand it to StartDetached.
   Routine SaveAllData(bool saveAsync);
-  /// Starts saving the bag alone.
+  /// Starts saving the bag alone, which is two files: without its cases, a kill would lose those
+  /// won from the boxes that are gone, and bring back the one that was used.
   void SaveBagData();
 
   void OnCreate() override;

@@ -48,7 +48,7 @@ boxOpenSlot& BuildSlot(Node& shelf, int index) {
 }
 
 Node& BuildNoBox(Node& parent) {
-  Node& card = Card(parent, "no_box", Center(0, 60, 820, 620));
+  Node& card = Card(parent, "no_box", Center(0, 60, 1010, 620));
   Picture(card, "picture", Top(0, 50, 300, 300), "blocks/box_brown_0").SetAlpha(0.55f);
   Text(card, "text", BottomBand(50, 200, 50), Entry("WhereToFind"), kBody.Wrapped());
   return card;

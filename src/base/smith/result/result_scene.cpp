@@ -150,7 +150,8 @@ gimloCreateInfo& BuildCard(Node& screen) {
   info.starSound = AudioClip::Load("effects/star");
   info.detailSound = AudioClip::Load("effects/appear_detail");
 
-  // Even at its fastest the card outlasts the forging, which goes on for 1.5 s behind it.
+  // The forging goes on for 1.5 s behind the card. Even at their fastest, these states, the stars
+  // and the reforge window take longer.
   info.animator = window.root.Add<Animator>();
   info.animator->AddState("appear", 0.55f)
       .Alpha(window.veil, {{0, 0}, {0.3f, 0.55f}})

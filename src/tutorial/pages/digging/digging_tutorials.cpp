@@ -89,11 +89,12 @@ void DrawEnergyOrbs(const TutorialPage& page) {
 }
 
 void DrawFillingBag(const TutorialPage& page) {
-  constexpr Vec2 kFound{-250, 10};
+  constexpr Vec2 kFound{-250, 40};
   Underground(page.art);
-  Icon(page.art, "fx/glow", kFound, 300).SetColor(kit::kGold).SetAlpha(0.5f);
+  const Ground ground(page.art, {"#1#B##1"}, 128, {0, -135});
+  Digger(page.art, Direction::Left, {0, -7}, 128);
   auto& loop = page.root.Add<bag0>();
-  loop.bagRTM = Icon(page.art, "items/bag", {230, -30}, 240).GetNode();
+  loop.bagRTM = Icon(page.art, "items/bag", {250, 25}, 210).GetNode();
   int index = 0;
   for (const char* item : {"ores/icon_01", "blocks/box_brown_0", "items/battery_empty"}) {
     loop.itemRTMs[index++] = Icon(page.art, item, kFound, 150).GetNode().SetScale(0);

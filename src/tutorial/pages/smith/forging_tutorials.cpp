@@ -1,5 +1,6 @@
 #include "core/data/ore/ore_data.hpp"
 #include "state/items/views/item_views.hpp"
+#include "tutorial/pages/amulets/case_sketch.hpp"
 #include "tutorial/pages/props.hpp"
 #include "tutorial/pages/smith/smith_pages.hpp"
 #include "tutorial/pages/smith/smith_tutorials.hpp"
@@ -10,7 +11,6 @@ namespace {
 using namespace sketch;
 using namespace TutorialContents;
 
-constexpr int kCopperOre = 1;
 constexpr int kTin = 3;
 constexpr int kAgate = 4;
 constexpr int kIron = 5;
@@ -70,7 +70,7 @@ void DrawPlacing(const TutorialPage& page) {
   Planks(page.art);
   const CaseGrid grid(page.art, {".ooo.", ".ooo.", ".oo.."}, kCell, {0, 105});
   Tile(page.art, {0, -185}, {880, 200}, "ui/wood_strip");
-  Node& copper = OreInStrip(page.art, kCopperOre, {-190, -185});
+  Node& copper = OreInStrip(page.art, kCopper, {-190, -185});
   Node& tin = OreInStrip(page.art, kTin, {0, -185});
   OreInStrip(page.art, kAgate, {190, -185});
   copper.MakeLastSibling();
@@ -87,7 +87,7 @@ void DrawFullSet(const TutorialPage& page) {
   Planks(page.art);
   const CaseGrid grid(page.art, {".ooo.", ".ooo.", ".oo.."}, kCell, {-135, 0});
   Piece(page.art, kTin, grid.At(2, 2), kCell);
-  Piece(page.art, kCopperOre, grid.At(3, 1), kCell);
+  Piece(page.art, kCopper, grid.At(3, 1), kCell);
   Node& last = Piece(page.art, kAgate, {275, 110}, kCell);
   Label& fullSet = Caption(page.art, Word("FullSet"), {270, 60}, 290, 48);
   fullSet.SetColor(kit::kGold).GetNode().SetScale(0);
@@ -109,7 +109,7 @@ void DrawBonusCell(const TutorialPage& page) {
   Note(card, Word("Bonus"), {0, 40}, 240, 34).SetColor(kit::kWood);
   Label& enchant = EnchantName(card, "DigSpeedUp", {0, -20}, 1, 250);
   enchant.SetAlpha(0.3f);
-  Node& piece = Piece(page.art, kCopperOre, {310, 110}, kCell);
+  Node& piece = Piece(page.art, kCopper, {310, 110}, kCell);
   page.Animate([&, grid](Script& script) {
     script.seq.Wait(1)
         .Append(MoveTo(piece, grid.At(3, 1), 0.7f))
@@ -143,10 +143,7 @@ void DrawMirroring(const TutorialPage& page) {
 
 void DrawTurning(const TutorialPage& page) {
   Planks(page.art);
-  Node& chip = Group(page.art, {-170, 10});
-  for (Vec2 cell : {Vec2(-1, 0), Vec2(0, 0), Vec2(0, 1)}) {
-    Icon(chip, "chips/cell_power", cell * 110.0f, 114);
-  }
+  Node& chip = OreChip(page.art, kCopper, {-170, 20}, 110).GetNode();
   DrawSecondFinger(page, chip, 4,
                    [](Node& piece) { return RotateTo(piece, -90, 0.3f).Relative(); });
 }
@@ -155,7 +152,7 @@ void DrawOreAttack(const TutorialPage& page) {
   Planks(page.art);
   Caption(page.art, Word("Metals"), {-170, 140}, 300);
   Caption(page.art, Word("Gems"), {250, 140}, 240);
-  PulseInTurn(page, {OreCard(page.art, kCopperOre, {-280, -35}),
+  PulseInTurn(page, {OreCard(page.art, kCopper, {-280, -35}),
                      OreCard(page.art, kTin, {-60, -35}), OreCard(page.art, kAgate, {250, -35})});
 }
 

@@ -19,9 +19,13 @@ void DrawFusion(const TutorialPage& page) {
   Note(card, Word("LvFive"), {120, 45}, 220, 60);
   loop.plusText = Note(card, {}, {120, -45}, 200, 60);
   loop.plusText->SetColor(kit::kGreenDark);
+  Node& wells = Group(page.art);
   loop.matParent = Group(page.art, kTargetAt);
   for (int i = 0; i < 3; ++i) {
-    Haniwa(*loop.matParent, 4 * i + 2, 3 * i + 1, Vec2(220 * (i - 1), -145) - kTargetAt, 190);
+    Tile(wells, {220 * (i - 1), -145}, {200, 220}, "ui/slot_empty");
+    const bool sameHead = i != 1;
+    Haniwa(*loop.matParent, sameHead ? 1 : 6, sameHead ? 3 * i + 1 : 0,
+           Vec2(220 * (i - 1), -145) - kTargetAt, 190);
   }
 }
 
@@ -34,7 +38,7 @@ void DrawMatchingFusion(const TutorialPage& page) {
     Node& target = Group(card, {-110, 4});
     loop.haniwas[i] = Haniwa(target, 1, 0, {}, 190);
     Arrow(card, Direction::Left, {60, 4});
-    loop.mats[i] = twin ? Haniwa(target, 1, 0, {340, 0}, 190) : Haniwa(target, 8, 5, {340, 0}, 190);
+    loop.mats[i] = Haniwa(target, twin ? 1 : 8, 0, {340, 0}, 190);
     loop.plusTexts[i] = Note(card, twin ? "+3" : "+1", {-285, 4}, 150, 84);
     loop.plusTexts[i]
         ->SetColor(twin ? kit::kRed : kit::kGreenDark)
@@ -64,7 +68,7 @@ void DrawRoulette(const TutorialPage& page) {
   Planks(page.art);
   Node& card = Tile(page.art, {0, 0}, {800, 440});
   Haniwa(card, 1, 0, {-250, 50}, 220);
-  const EnchantData& enchant = *EnchantNamed("DigPowerUp");
+  const EnchantData& enchant = *EnchantNamed("MoveSpeedUp");
   EnchantName(card, enchant.DataLabel, {-250, -115});
 
   auto& loop = page.root.Add<hanwiaEnchaChange1>();
@@ -77,6 +81,7 @@ void DrawRoulette(const TutorialPage& page) {
   loop.enchaTextParent = Group(card, {180, 0});
   float y = 70;
   for (const EnchantData* candidate : group.enchantDatas) {
+    if (candidate == &enchant) continue;
     EnchantName(*loop.enchaTextParent, candidate->DataLabel, {0, y}, 1, 320).GetNode().SetScale(0);
     y -= 72;
   }

@@ -26,10 +26,13 @@ void DrawCollecting(const TutorialPage& page) {
   auto& loop = page.root.Add<totemLevel0>();
   Icon(page.art, "fx/glow", kTotemAt, 380).SetColor(kit::kGold).SetAlpha(0.5f);
   loop.totemTM = Icon(page.art, kTotem, kTotemAt, 230).GetNode();
+  Node& wells = Group(page.art, kTotemAt);
   loop.getTotemParent = Group(page.art, kTotemAt);
   const int others = TotemData::GetRequiredCount(1) - 1;
   for (int i = 0; i < others; ++i) {
-    Icon(*loop.getTotemParent, kTotem, {170 * (i - (others - 1) / 2.0f), -220}, 140);
+    const Vec2 at{170 * (i - (others - 1) / 2.0f), -220};
+    Tile(wells, at, {156, 156}, "ui/slot_empty");
+    Icon(*loop.getTotemParent, kTotem, at, 130);
   }
   loop.lvIconImg = Icon(page.art, "icons/totem_level_1", kTotemAt + Vec2(150, -40), 130);
   loop.lvIconImg->SetAlpha(0).GetNode().SetScale(2);

@@ -152,8 +152,8 @@ void DrawOreAttack(const TutorialPage& page) {
   Planks(page.art);
   Caption(page.art, Word("Metals"), {-170, 140}, 300);
   Caption(page.art, Word("Gems"), {250, 140}, 240);
-  PulseInTurn(page, {OreCard(page.art, kCopper, {-280, -35}),
-                     OreCard(page.art, kTin, {-60, -35}), OreCard(page.art, kAgate, {250, -35})});
+  PulseInTurn(page, {OreCard(page.art, kCopper, {-280, -35}), OreCard(page.art, kTin, {-60, -35}),
+                     OreCard(page.art, kAgate, {250, -35})});
 }
 
 void DrawAttackSum(const TutorialPage& page) {

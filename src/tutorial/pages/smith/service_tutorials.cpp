@@ -19,9 +19,11 @@ void DrawThreeIntoOne(const TutorialPage& page, std::string_view enchant,
   Node& base = GimloCard(page.art, kit::kGold, kBaseAt, before, 300);
   Node& improved = GimloCard(page.art, kit::kGold, kBaseAt, after, 300);
   improved.Require<Image>().SetSprite("ui/card_gold");
+  Node& wells = Group(page.art);
   Nodes materials;
   for (const auto& [color, x] :
        {std::pair{kSteelBlade, -270}, {kCopperBlade, 0}, {kJadeBlade, 270}}) {
+    Tile(wells, {x, -155}, {240, 280}, "ui/slot_empty");
     materials.emplace_back(GimloCard(page.art, color, {x, -155}, {{enchant}}));
   }
   Merge(page, materials, base, improved);
@@ -53,9 +55,12 @@ void DrawRecycling(const TutorialPage& page) {
   Planks(page.art);
   Node& bin = Icon(page.art, "icons/recycle", {270, -50}, 180).GetNode();
   Node& reward = Icon(page.art, "icons/gift", {270, 95}, 140).GetNode();
+  Arrow(page.art, Direction::Right, {135, -30});
+  Node& wells = Group(page.art);
   Nodes cases;
   for (const float x : {10.0f, -150.0f, -310.0f}) {
-    cases.emplace_back(Icon(page.art, "items/gimlo_case", {x, -20}, 150).GetNode());
+    Tile(wells, {x, -30}, {150, 150}, "ui/slot_empty");
+    cases.emplace_back(Icon(page.art, "items/gimlo_case", {x, -30}, 130).GetNode());
   }
   Merge(page, cases, bin, reward);
 }

@@ -17,6 +17,8 @@ inline constexpr int kBuilding = 30;
 /// Torches and warp machines.
 inline constexpr int kProp = 80;
 
+/// Planks and shards: one that slips past a collider vanishes into the rock.
+inline constexpr int kLoosePiece = 90;
 inline constexpr int kBlock = 100;
 /// Veins and marks.
 inline constexpr int kBlockDetail = 101;

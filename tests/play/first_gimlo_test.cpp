@@ -1,9 +1,6 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include <deque>
-#include <map>
-
 #include "base/buildings/building_sites.hpp"
 #include "base/equip/equip_grid.hpp"
 #include "base/smith/smith_level_info.hpp"
@@ -11,6 +8,7 @@
 #include "core/data/ore/ore_data.hpp"
 #include "core/util/enum_method.hpp"
 #include "engine/time/clock.hpp"
+#include "ground/grid/ground_blocks.hpp"
 #include "menu/placing/ore_board.hpp"
 #include "state/ground/cell_info.hpp"
 #include "state/ground/stage_manager.hpp"
@@ -20,18 +18,14 @@
 #include "state/items/gimlo_info.hpp"
 #include "state/save/save_manager.hpp"
 #include "support/game/game_test.hpp"
+#include "support/game/ground_routes.hpp"
 #include "support/game/smith_steps.hpp"
 #include "tutorial/tutorial_manager.hpp"
 
 namespace game {
 namespace {
 
-using CellTest = bool (*)(Cell pos);
-
-Cell InfoAt(Cell pos) {
-  return StageManager::CurrentGroundBlockSaveData().blocksInfo.Access(pos.x, pos.y);
-}
-BlockType TypeAt(Cell pos) { return BlockCell::GetInfoBlocktype(InfoAt(pos)); }
+Cell InfoAt(Cell pos) { return GroundBlocks::InfoAt(pos); }
 
 bool IsSurface(Cell pos) { return pos.y == 0; }
 bool IsTunnel(Cell pos) { return TypeAt(pos) == BlockType::Empty; }
@@ -44,25 +38,6 @@ bool IsOre(Cell pos) {
 }
 bool IsDiggable(Cell pos) {
   return pos.y < 0 && (IsTunnel(pos) || IsBox(pos) || TypeAt(pos) == BlockType::NormalBlock);
-}
-
-/// The shortest way over `passable` cells to a `wanted` one.
-std::vector<Direction> FindWay(Cell from, CellTest passable, CellTest wanted) {
-  std::map<std::pair<int, int>, std::vector<Direction>> ways{{{from.x, from.y}, {}}};
-  for (std::deque<Cell> open{from}; !open.empty(); open.pop_front()) {
-    const Cell at = open.front();
-    const std::vector<Direction> way = ways[{at.x, at.y}];
-    if (wanted(at)) return way;
-    for (const Direction dir : kDirections) {
-      const Cell next = at + DirectionExt::ToV2Int(dir);
-      if (next.y > 0 || std::abs(next.x) > EDGEPOS_RIGHT || !passable(next)) continue;
-      const auto [entry, isNew] = ways.try_emplace({next.x, next.y}, way);
-      if (!isNew) continue;
-      entry->second.push_back(dir);
-      open.push_back(next);
-    }
-  }
-  throw std::runtime_error("There is no way");
 }
 
 std::vector<int> OreCounts() {
@@ -97,15 +72,11 @@ class FirstGimloTest : public GameTest {
     Settle();
   }
 
-  void Follow(CellTest passable, CellTest wanted) {
-    for (const Direction dir : FindWay(PlayerCell(), passable, wanted)) Go(dir, 1);
-  }
-
   void DigForABoxAndOres(int ores) {
-    Follow(IsDiggable, IsBox);
-    for (int i = 0; i < ores; ++i) Follow(IsDiggable, IsOre);
+    GoToNearest(*this, IsDiggable, IsBox);
+    for (int i = 0; i < ores; ++i) GoToNearest(*this, IsDiggable, IsOre);
     CollectDrops();
-    Follow(IsTunnel, IsSurface);
+    GoToNearest(*this, IsTunnel, IsSurface);
     Settle();
   }
 
@@ -146,7 +117,7 @@ class FirstGimloTest : public GameTest {
 
   /// Digs sideways into a block with nothing in it, on the first row of the ground.
   double SecondsToDigPlainGround() {
-    Follow(IsDiggable, [](Cell pos) {
+    GoToNearest(*this, IsDiggable, [](Cell pos) {
       return pos.y == -1 &&
              InfoAt(pos + Cell(1, 0)) == BlockCell::GetBlockValueBase(BlockType::NormalBlock);
     });
@@ -207,7 +178,7 @@ TEST_F(FirstGimloTest, ANewPlayerDigsSellsForgesEquipsAndFindsItAllKept) {
   Leave();
   DigDown(1);
   EXPECT_LT(SecondsToDigPlainGround(), secondsWithStarter);
-  Follow(IsTunnel, IsSurface);
+  GoToNearest(*this, IsTunnel, IsSurface);
   Settle();
 
   const std::vector<int> ores = OreCounts();

@@ -3,10 +3,12 @@
 #include "ground/grid/ground_block_base.hpp"
 #include "ground/grid/ground_blocks.hpp"
 #include "ground/props/torch_creator.hpp"
+#include "player/stats/player_equip_info.hpp"
 #include "state/ground/stage_manager.hpp"
 #include "state/inventory/general_bag_counts.hpp"
 #include "state/inventory/general_bag_curse.hpp"
 #include "state/inventory/general_bag_items.hpp"
+#include "state/save/save_manager.hpp"
 #include "support/game/equip_samples.hpp"
 #include "support/game/ground_samples.hpp"
 
@@ -21,10 +23,16 @@ void Hit(Cell pos, int damage = 1, bool critical = false) {
   GroundBlocks::BlockAt(pos)->DigBlock(damage, 1, critical);
 }
 
+/// The ruin's skulls stay out of the picture.
+void SetStage(StageMode stage) {
+  StageManager::AccessStageMode() = stage;
+  SaveManager::saveDataGroundOtherRuin->skullAnimPlayed.fill(true);
+}
+
 /// Starts on `kStand` in lit rock of one kind, which `shape` then changes.
 void StartInRock(Gallery& gallery, StageMode stage, int rock, const Action& shape) {
   gallery.StartPastTutorials([=] {
-    StageManager::AccessStageMode() = stage;
+    SetStage(stage);
     LayArea(kStand - 12, kStand + 12, RockInfo(rock));
     LightArea(kStand - 12, kStand + 12);
     shape();
@@ -109,6 +117,55 @@ const GalleryScenario kBomb("blocks/bomb", [](Gallery& gallery) {
   gallery.Shot("alchemy");
 });
 
+const GalleryScenario kFusion("blocks/fusion", [](Gallery& gallery) {
+  StartInRock(gallery, StageMode::Normal, 6, [] {
+    const EnchantStats unstable = Enchant("UnstableOre");
+    EquipGimlo(1, 1, {unstable, unstable, unstable});
+    EquipBlessings({BlessingOf("UnstableOre")});
+    Lay({0, -31}, RockInfo(6, Attachment::Ore, 7));
+  });
+  Random::ScriptInts({1, 1, 1, 1, 1, 1});
+  Hit({0, -31}, 9999);
+  gallery.Wait(0.45f);
+  gallery.Shot("fused");
+  gallery.Wait(0.5f);
+  gallery.Shot("blast");
+});
+
+const GalleryScenario kShine("blocks/shine", [](Gallery& gallery) {
+  gallery.StartPastTutorials([] {
+    LayArea(kStand - 20, kStand + 20, RockInfo(2));
+    Lay({-3, -25}, BlockInfo(SealBallStage));
+    Lay({7, -32}, BlockInfo(Ghost, GhostRank::One));
+    Lay({-7, -33}, BlockInfo(AmuletStatue, 10000));
+  });
+  gallery.WarpTo(kStand);
+  gallery.Wait(5);
+  gallery.Shot("without");
+  EquipTotems({TotemDataList::Entity().shineTotem, TotemDataList::Entity().shineTotem});
+  playerEquipInfo::Entity().SetEquip(true);
+  gallery.Wait(0.5f);
+  gallery.Shot("equipped");
+  gallery.Wait(22);
+  gallery.Shot("two_totems");
+});
+
+const GalleryScenario kGrave("blocks/grave", [](Gallery& gallery) {
+  gallery.StartPastTutorials([] {
+    SetStage(StageMode::Ruin);
+    LayArea(kStand - 21, kStand + 21, RockInfo(25));
+    Lay({0, -31}, BlockInfo(Grave));
+    Lay({9, -25}, BlockInfo(Ghost, GhostRank::Two));
+  });
+  gallery.WarpTo(kStand);
+  gallery.Wait(2);
+  gallery.Hold("arrows/down", 0.1f);
+  gallery.Wait(1);
+  gallery.Shot("rises");
+  gallery.Wait(5);
+  gallery.Shot("points");
+});
+
 const GalleryScenario kLocks("blocks/locks", [](Gallery& gallery) {
   gallery.StartPastTutorials([] {
     LayArea({-2, -998}, {2, -997}, kNoBlock);
@@ -149,7 +206,7 @@ const GalleryScenario kRuin("blocks/ruin", [](Gallery& gallery) {
 
 const GalleryScenario kRoom("blocks/room", [](Gallery& gallery) {
   gallery.StartPastTutorials([] {
-    StageManager::AccessStageMode() = StageMode::Ruin;
+    SetStage(StageMode::Ruin);
     GeneralBagGhost::Add(GhostRank::One);
     LayRoom({-3, -34}, 7);
     LayRow({-2, -33}, {BlockInfo(RuinBox), BlockInfo(Artifact, 1), BlockInfo(Artifact, 0),

@@ -65,7 +65,7 @@ Node& BuildSealShards(Node& block, Vec2 centre) {
     const float angle = 360.f * static_cast<float>(i) / kShardCount;
     Node& shard =
         group.AddChild().SetPosition(centre + Rotated({0.22f, 0}, angle)).SetRotation(angle);
-    shard.Add<SpriteRenderer>(shards[i % shards.size()], kDebris);
+    shard.Add<SpriteRenderer>(shards[i % shards.size()], kLoosePiece);
     shard.Add<Body>(BodySettings{.box = {0.16f, 0.16f}, .mass = 0.3f});
   }
   return group;
@@ -117,7 +117,7 @@ GroundBlockBase& BuildStatue(Node& parent) {
   statue.goldAmuletDestroySound = AudioClip::Load("effects/gold_break");
   statue.particle =
       AddGlow(statue.GetNode(), {.sprites = {Sprite::Load("fx/twinkle")},
-                                 .lifetime = {1, 1.4f},
+                                 .lifetime = {1.8f, 2.6f},
                                  .size = {0.45f, 0.65f},
                                  .color = {Color::Hex(0xfff6c0), Color::Hex(0xffd24a)},
                                  .spin = {-40, 40},

@@ -157,7 +157,7 @@ Template<damageText> NumberTemplate(float size, Color color, int order) {
 cratePiece& BuildCratePiece(Node& parent) {
   Node& node = parent.AddChild("crate_piece").SetActive(false);
   auto& piece = node.Add<cratePiece>();
-  piece.sRenderer = node.Add<SpriteRenderer>(Sprite(), kDebris);
+  piece.sRenderer = node.Add<SpriteRenderer>(Sprite(), kLoosePiece);
   piece.body = node.Add<Body>();
   return piece;
 }

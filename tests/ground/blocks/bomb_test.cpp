@@ -1,6 +1,7 @@
 #include "block_test.hpp"
 #include "core/data/totem/totem_data.hpp"
 #include "ground/props/bomb_creator.hpp"
+#include "tutorial/tutorial_manager.hpp"
 
 namespace game {
 namespace {
@@ -60,6 +61,22 @@ TEST_F(Bombs, SteppingOnOneSetsItOffEarly) {
   Go(Direction::Right, 1);
   Wait(0.3f);
   EXPECT_FALSE(Stands({2, -30}));
+}
+
+TEST_F(Bombs, ABlessingFusesAnOresBombsIntoOneThatReachesFurther) {
+  StartInHollow(StageMode::Normal, [] {
+    TutorialManager::TutorialPlayed(TutorialName::OreTreeCombineBomb) = false;
+    EquipGimlo(1, 1, {Enchant("UnstableOre"), Enchant("UnstableOre")});
+    EquipBlessings({BlessingOf("UnstableOre")});
+    LayRow({0, -33}, {RockInfo(0, Attachment::Ore, 1), RockInfo(0), RockInfo(0), RockInfo(0)});
+  });
+  Random::ScriptInts({1, 1, 1, 1});
+  Smash({0, -33});
+  Step(2);
+  EXPECT_EQ(Find("effects/bombs").ChildCount(), 1);
+  WaitUntilShown("tutorial/advance");
+  EXPECT_FALSE(Stands({2, -33}));
+  EXPECT_TRUE(Stands({3, -33}));
 }
 
 TEST_F(Bombs, TheBombTotemStopsChainsOfCrates) {

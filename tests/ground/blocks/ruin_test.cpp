@@ -119,6 +119,8 @@ TEST_F(Ruin, AGravePointsWithinItsLayerAndBreaksOnlyWithNoGhostLeft) {
   Smash({-5, -102});
   for (int hit = 0; hit < 3; ++hit) Hit(kGrave);
   Wait(8.5f);
+  const Vec2 spirit = GroundBlocks::BlockAt<block_grave>(kGrave)->ghostTM->Position();
+  EXPECT_NEAR(glm::distance(spirit, Vec2(-3.5f, 0)), 0, 0.01f);
   for (int hit = 0; hit < 3; ++hit) Hit(kGrave, 999, true);
   EXPECT_FALSE(Stands(kGrave));
 }

@@ -22,7 +22,9 @@ void StartWithAllShops(GameDriver& driver, const Action& editSaves) {
 
 void ChangeGround(GameDriver& driver, const Aim& button) {
   driver.HoldUntil(button, ScreenCover::IsActive);
-  driver.WaitUntil([&] { return driver.CanTap("arrows/down"); }, 30);
+  driver.WaitUntil([] { return !ScreenCover::IsActive(); }, 30);
+  driver.DismissNotices();
+  driver.WaitUntil([&] { return driver.CanTap("arrows/down"); });
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "ground/ruin/block_ghost.hpp"
 #include "ground/ruin/block_grave.hpp"
 #include "ground/tuning/curse_info.hpp"
+#include "state/inventory/general_bag_counts.hpp"
 #include "state/inventory/general_bag_items.hpp"
 #include "state/items/artifact_info.hpp"
 
@@ -144,6 +145,30 @@ TEST_F(Ruin, ACoffinOpensOnceAndOnlyBelowItsBorder) {
   EXPECT_EQ(Drops()["items/ore_tree_case"], 1);
   CollectDrops();
   EXPECT_EQ(GeneralBagGhost::GetSum(), 3);
+}
+
+// The fixture fails on any error logged, as by a timer that outlives its block.
+TEST_F(Ruin, NothingThatABlockBeganGoesOnOnceItsGroundIsDropped) {
+  constexpr int kRow = -32;
+  StartInHollow(StageMode::Ruin, [] {
+    RuinSave().skullAnimPlayed.fill(true);
+    GeneralBagKey::AddKey(1);
+    for (int i = 0; i < 2; ++i) GeneralBagGhost::Add(GhostRank::Zero);
+    LayRow({-4, kRow}, {BlockInfo(RuinPot), BlockInfo(Ghost), BlockInfo(TreasureBox, 12),
+                        BlockInfo(Altar, 1), BlockInfo(Altar, 2), BlockInfo(Artifact),
+                        BlockInfo(Grave), BlockInfo(Mummy, 600), BlockInfo(HealBlock)});
+  });
+  Wait(3);  // For the ghosts to catch up with the player.
+  for (const int x : {-4, -3}) At({x, kRow}).HitByBomb();
+  for (const int x : {-2, -1, -1, 0, 1, 2, 3, 4}) Hit({x, kRow});
+  Step();
+  ReloadGround();
+  Wait(6);
+  for (int x = -4; x <= 4; ++x) EXPECT_TRUE(Stands({x, kRow})) << x;
+  EXPECT_EQ(GeneralBagGhost::GetSum(), 0);
+  EXPECT_EQ(Find("ghost_flights").ChildCount(), 0);
+  EXPECT_EQ(GeneralBagArtifact::GetSum(), 0);
+  EXPECT_EQ(BarCount(), 0);
 }
 
 TEST_F(Ruin, ARuinBoxsCaseComesAfterTheBoxIsGone) {

@@ -8,7 +8,9 @@
 #include "player/stats/player_equip_info.hpp"
 #include "state/inventory/general_bag_items.hpp"
 #include "state/inventory/upgrade_info.hpp"
+#include "state/save/save_manager.hpp"
 #include "support/game/game_test.hpp"
+#include "tutorial/tutorial_manager.hpp"
 
 namespace game {
 namespace {
@@ -80,6 +82,34 @@ TEST_F(EquipMenuTest, MovesAGimloBetweenSlotsAndTakesItOff) {
   Tap("equip/action");
   EXPECT_FALSE(gimlo->IsEquiped());
   EXPECT_FALSE(playerEquipInfo::Entity().dowbleEquip());
+}
+
+TEST_F(EquipMenuTest, EachLessonWaitsUntilItApplies) {
+  using TutorialName::EnchantDuplicate, TutorialName::EquipSubSlot, TutorialName::SwitchEquip;
+  Enter(1);
+  LeaveBuilding();
+  const auto played = TutorialManager::TutorialPlayed;
+  for (const TutorialName lesson : {EquipSubSlot, SwitchEquip, EnchantDuplicate})
+    played(lesson) = false;
+  const auto visit = [this] {
+    EnterBuilding(sites::kEquip);
+    LeaveBuilding();
+  };
+  GeneralBagGimlo::Get(1)->gimloEnchantStats = {{0, 1}, {0, 2}};
+  visit();
+  EXPECT_FALSE(played(EquipSubSlot) || played(SwitchEquip));
+
+  UpgradeInfo::CurrentLv(UpgradeInfo::UpgradeType::EquipSlot) = 2;
+  EquipCell{EquipNumber::One, EquipIndex::Zero}.Equip(GeneralBagGimlo::Get(1));
+  visit();
+  visit();
+  EXPECT_TRUE(played(EquipSubSlot) && played(SwitchEquip));
+  EXPECT_FALSE(played(EnchantDuplicate)) << "its examples have not been met";
+
+  std::vector<bool>& met = SaveManager::saveDataStatistics->EnchantUsedStatistics;
+  met.assign(met.size(), true);
+  visit();
+  EXPECT_TRUE(played(EnchantDuplicate));
 }
 
 TEST_F(EquipMenuTest, OrdersASetsEnchantsAndDimsThoseOfOtherSlots) {

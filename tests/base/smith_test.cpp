@@ -13,6 +13,7 @@
 #include "state/startup/game_manager.hpp"
 #include "support/game/game_test.hpp"
 #include "support/game/smith_steps.hpp"
+#include "tutorial/tutorial_manager.hpp"
 
 namespace game {
 namespace {
@@ -182,6 +183,35 @@ TEST_F(SmithTest, TheStripsToolsReorderItsOresAndSwitchWhatTheyTell) {
     EXPECT_TRUE(std::ranges::is_sorted(slots.Children(), std::greater(), [&](const Node* slot) {
       return key(OreDataList::Get(std::stoi(slot->Name().substr(std::strlen("ore_")))));
     }));
+  }
+}
+
+TEST_F(SmithTest, TheGridTeachesMoreAsThePlayerForgesMore) {
+  using enum TutorialName;
+  Enter([] { AddBlockCase({2, 3}, {4, 4}); });
+  for (const TutorialName lesson : {SmithDecideAtk, EnchantGroup, SetOreReverseTap}) {
+    TutorialManager::TutorialPlayed(lesson) = false;
+  }
+  Tap("smith/open_maker");
+  struct Step {
+    int forged;
+    bool power, groups, mirrorTap;
+  };
+  for (const Step step : {Step{0, false, false, false},
+                          {1, true, false, false},
+                          {4, true, false, false},
+                          {5, true, true, false},
+                          {8, true, true, false},
+                          {9, true, true, true}}) {
+    SCOPED_TRACE(step.forged);
+    SaveManager::saveDataStatistics->CreatedGimloCount = step.forged;
+    TapWhenReady("item_list/slot_0");
+    Tap("choose_case/decide");
+    DismissNotices();
+    EXPECT_EQ(Shown("figures/attack/value"), step.power);
+    EXPECT_EQ(Shown("place_ores/order"), step.groups);
+    EXPECT_EQ(TutorialManager::TutorialPlayed(SetOreReverseTap), step.mirrorTap);
+    Tap("place_ores/back");
   }
 }
 

@@ -4,6 +4,7 @@
 #include "state/inventory/general_bag_counts.hpp"
 #include "state/inventory/general_bag_items.hpp"
 #include "state/save/save_manager.hpp"
+#include "support/game/smith_steps.hpp"
 
 namespace game {
 namespace {
@@ -57,6 +58,13 @@ const GalleryScenario kNoBoxes("boxes_none", [](Gallery& gallery) {
   StartWithBoxes(gallery, 0);
   gallery.EnterBuilding(sites::kBoxOpen);
   gallery.Shot("empty");
+});
+
+const GalleryScenario kCasesFull("boxes_cases_full", [](Gallery& gallery) {
+  StartWithBoxes(gallery, 2);
+  while (!GeneralBagGimloCase::CaseOverLimit()) AddBlockCase({2, 2}, {4, 4});
+  gallery.EnterBuilding(sites::kBoxOpen);
+  gallery.Shot("notice");
 });
 
 const GalleryScenario kBigChest("boxes_big", [](Gallery& gallery) {

@@ -1,3 +1,4 @@
+#include "base/smith/smith_building.hpp"
 #include "base/smith/smith_level_info.hpp"
 #include "core/data/ore/ore_data.hpp"
 #include "gallery.hpp"
@@ -48,6 +49,13 @@ const GalleryScenario kFirstVisit("smith_first", [](Gallery& gallery) {
   ShotAfter(gallery, 0.8f, "drag");
   PlaceOre(gallery, 12, {3, 3});
   ShotAfter(gallery, 0.3f, "tap");
+});
+
+const GalleryScenario kShut("smith_shut", [](Gallery& gallery) {
+  gallery.StartPastTutorials();
+  for (int i = 0; i <= building_Smith::GimloCaseLimitCount; ++i) AddBlockCase({2, 2}, {4, 4});
+  gallery.WalkToColumn(sites::kSmith.column);
+  ShotAfter(gallery, 0.6f, "too_many_cases");
 });
 
 const GalleryScenario kForging("smith_forge", [](Gallery& gallery) {

@@ -40,11 +40,23 @@ const GalleryScenario kLists("storage/lists", [](Gallery& gallery) {
   gallery.Shot("ores");
 });
 
+const GalleryScenario kSorts("storage/sorts", [](Gallery& gallery) {
+  OpenStorage(gallery);
+  gallery.TapWhenReady("shelves/gimlos");
+  for (const char* sort : {"cost", "power", "stars", "enchants", "favourite"}) {
+    gallery.TapWhenReady("item_list/sort");
+    gallery.Tap("item_list/order");
+    gallery.Wait(0.2f);
+    gallery.Shot(sort);
+  }
+});
+
 const GalleryScenario kFilters("storage/filters", [](Gallery& gallery) {
   OpenStorage(gallery);
   ShowFilter(gallery, "gimlos", "filter_window/value_3");
   ShowFilter(gallery, "haniwa", "filter_window/stats/value_0");
   ShowFilter(gallery, "amulets", nullptr);
+  ShowFilter(gallery, "tree_cases", nullptr);
 });
 
 const GalleryScenario kBulkTrash("storage/bulk_trash", [](Gallery& gallery) {

@@ -9,7 +9,6 @@
 #include "engine/render/canvas.hpp"
 #include "engine/ui/layout.hpp"
 #include "menu/filters/select_button.hpp"
-#include "state/items/views/item_views.hpp"
 
 namespace game {
 namespace {
@@ -81,8 +80,10 @@ void HaniwaStatFace(Node& button, int index) {
 
 void AmuletLooksFace(Node& button, int index) {
   const OreAmuletData* look = OreAmuletDataList::Get(filterSectionAmuletLooks::RecordOf(index));
-  BuildAmuletView(Box(button, "look", Left(14, 8, 96, 96)), 96)
-      .SetDisplay(look, look->BaseOreData()->oreColor);
+  Image& picture = Picture(Box(button, "look", Left(14, 8, 96, 96)), "picture", Sized(132, 132),
+                           look->yokoSkinSprite);
+  picture.SetMaterial(Material::Tint(look->BaseOreData()->oreColor));
+  picture.GetNode().SetPosition(look->GetCenterPos(picture.GetNode()));
   const TextStyle style = kBody.Size(34);
   Text(button, "plus", TopRight(10, 12, 100, 48),
        AmuletStatExt::GetStatImgStr(look->amuletStatPlus) + "<sprite name=StatsUp>", style);

@@ -4,13 +4,17 @@ CLOUD_DATA ?= $(HOME)/.local/share/claydelver-cloud
 
 build = cmake --preset $(1) >/dev/null && cmake --build --preset $(1) -j $(JOBS) --target $(2)
 
-.PHONY: run release test gallery bench cloud format lint setup
+.PHONY: run dev release test gallery bench cloud format lint setup
 
 run: release
 	build/release/claydelver
 
 release: setup
 	$(call build,release,claydelver)
+
+dev: setup
+	$(call build,release,claydelver-dev)
+	build/release/claydelver-dev $(DEV_ARGS)
 
 test: setup
 	$(call build,test,all)

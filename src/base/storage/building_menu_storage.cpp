@@ -67,6 +67,11 @@ void buildingMenu_Storage::OpenMenu() {
   UpdateShelves();
 }
 
+void buildingMenu_Storage::SwitchStats() {
+  if (activeList_) return CloseList();
+  buttonParent->SetActive(!buttonParent->IsActive());
+}
+
 void buildingMenu_Storage::UpdateShelves() {
   for (const Shelf& shelf : shelves) {
     const bool unlocked = IsUnlocked(shelf.kind);

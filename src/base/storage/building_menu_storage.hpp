@@ -31,6 +31,8 @@ class buildingMenu_Storage : public BuildingMenuBase {
   std::string LocTableLabelBase() const override { return "Storage"; }
   void InitSet(BuildingMenuManager& buildingMenuManager) override;
   void OpenMenu() override;
+  /// A development aid: hides or shows the buttons; showing them puts every list away.
+  void SwitchStats();
 
  private:
   void Connect(CustomButton& button, StorageList& list);

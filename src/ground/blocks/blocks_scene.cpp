@@ -26,9 +26,6 @@ using namespace world_order;
 GroundBlockBase& BuildBedrock(Node& parent) {
   return AddBlock<block_bedrock>(parent, "blocks/bedrock");
 }
-GroundBlockBase& BuildTarget(Node& parent) {
-  return AddBlock<block_dpsChecker>(parent, "blocks/target");
-}
 
 GroundBlockBase& BuildHealBlock(Node& parent) {
   auto& block = AddBlock<block_healBlock>(parent, "blocks/heal");
@@ -144,7 +141,8 @@ BlockTemplates MakeBlockTemplates() {
   of(BlockType::MummyTransparent) = BuildCoffinTop;
   of(BlockType::ArtifactRoom) = BuildRoomWall;
   of(BlockType::ArtifactRoomOpen) = BuildRoomRoof;
-  of(BlockType::DPSChecker) = BuildTarget;
+  // The developer tools put their practice target in its place.
+  of(BlockType::DPSChecker) = BuildBedrock;
   of(BlockType::Grave) = BuildGrave;
   of(BlockType::Altar) = BuildAltar;
   of(BlockType::RuinBox) = BuildRuinBox;

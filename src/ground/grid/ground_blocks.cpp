@@ -16,15 +16,17 @@ Cell& GroundBlocks::InfoAt(Cell pos) {
 
 void GroundBlocks::CreateBlocks(int startYPos, int endYPos) {
   for (int y = startYPos; y >= endYPos; --y) {
-    for (int x = EDGEPOS_LEFT; x <= EDGEPOS_RIGHT; ++x) {
-      const Cell info = InfoAt({x, y});
-      const Template<GroundBlockBase>& builder = templates.at(info.x);
-      if (!builder) continue;
-      GroundBlockBase& block = Instantiate(builder, *parent);
-      blocks.Access(x, y) = block;
-      block.Set(x, y, info);
-    }
+    for (int x = EDGEPOS_LEFT; x <= EDGEPOS_RIGHT; ++x) CreateBlock({x, y});
   }
+}
+
+void GroundBlocks::CreateBlock(Cell pos) {
+  const Cell info = InfoAt(pos);
+  const Template<GroundBlockBase>& builder = templates.at(info.x);
+  if (!builder) return;
+  GroundBlockBase& block = Instantiate(builder, *parent);
+  blocks.Access(pos) = block;
+  block.Set(pos.x, pos.y, info);
 }
 
 void GroundBlocks::DestroyAllBlocks() {

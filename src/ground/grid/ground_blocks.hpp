@@ -33,6 +33,8 @@ class GroundBlocks : public SceneEntity<GroundBlocks> {
 
   /// Makes the blocks of the rows from `startYPos` down to `endYPos`.
   void CreateBlocks(int startYPos, int endYPos);
+  /// Makes the block of one saved cell, which must have none yet.
+  void CreateBlock(Cell pos);
   /// Drops the objects and leaves the save alone.
   void DestroyAllBlocks();
 };

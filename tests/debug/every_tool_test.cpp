@@ -1,12 +1,15 @@
 #include <gmock/gmock.h>
 
+#include "core/links/catalog_links.hpp"
 #include "debug/harnesses/file_harnesses.hpp"
 #include "debug/panel/developer_panel.hpp"
 #include "developer_test.hpp"
 #include "engine/storage/data_folder.hpp"
 #include "engine/storage/files.hpp"
+#include "engine/time/clock.hpp"
 #include "state/save/save_manager.hpp"
 #include "state/startup/game_manager.hpp"
+#include "tutorial/window/tutorial.hpp"
 
 namespace game {
 namespace {
@@ -50,6 +53,15 @@ class EveryTool : public DeveloperTest, public testing::WithParamInterface<int> 
     if (tool.build) PressToolButton(*this, "Switch off");
   }
 
+  /// Catalog cards and tutorial pages exist only once they have been opened.
+  void BuildLazyPages() {
+    Scene::Find<Tutorial>()->StartTutorial(TutorialName::GimloSubStatsMark, 0);
+    TapWhenReady("tutorial/advance");
+    WaitUntil([] { return Clock::TimeScale() == 1; });
+    CatalogJumps::Current().OpenTotemDic(std::nullopt);
+    Wait(1);
+  }
+
   const std::map<std::string, std::string> kSettings{{"userID", "player"},
                                                      {"gridMax", "8"},
                                                      {"endX", "9"},
@@ -60,10 +72,12 @@ class EveryTool : public DeveloperTest, public testing::WithParamInterface<int> 
 };
 
 constexpr int kGroupCount = 7;
+constexpr int kScreenAids = 6;
 
 TEST_P(EveryTool, RunsFromThePanelWithoutAnError) {
   StartWithTools();
   PutFilesInPlace();
+  if (GetParam() == kScreenAids) BuildLazyPages();
   const std::deque<ToolGroup>& groups = Scene::Find<DeveloperPanel>()->groups;
   ASSERT_EQ(std::ssize(groups), kGroupCount);
   for (const DeveloperTool& tool : groups[GetParam()].tools) Use(groups[GetParam()], tool);

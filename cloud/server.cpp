@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <iostream>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -16,15 +17,18 @@ using httplib::Response;
 using nlohmann::json;
 
 constexpr auto kLoopback = "127.0.0.1";
+constexpr auto kAnyPath = R"([\s\S]*)";
 constexpr size_t kLargestCall = 4 << 10;
 constexpr size_t kLargestFile = 32 << 20;
 constexpr size_t kLargestForm = 64 << 20;
 
 /// The proxy in front of the server appends the device's address last.
 std::string AddressOf(const Request& request) {
-  const std::string forwarded = request.get_header_value("X-Forwarded-For");
-  return forwarded.empty() ? request.remote_addr
-                           : forwarded.substr(forwarded.find_last_of(", ") + 1);
+  constexpr auto kHeader = "X-Forwarded-For";
+  const size_t count = request.get_header_value_count(kHeader);
+  if (count == 0) return request.remote_addr;
+  const std::string forwarded = request.get_header_value(kHeader, count - 1);
+  return forwarded.substr(forwarded.find_last_of(", ") + 1);
 }
 
 std::string TokenOf(const Request& request) {
@@ -56,6 +60,25 @@ void Respond(Response& response, const std::function<std::string()>& answer) {
   }
 }
 
+/// Turns away what the library would otherwise serve without any limit: the body of a method that
+/// has no route, and a reply multiplied by a list of ranges.
+httplib::Server::HandlerResponse Screen(const Request& request, Response& response) {
+  const bool known = request.method == "GET" || request.method == "POST" || request.method == "PUT";
+  if (known && !request.has_header("Range")) return httplib::Server::HandlerResponse::Unhandled;
+  response.status = 400;
+  return httplib::Server::HandlerResponse::Handled;
+}
+
+void RefuseUnread(const Request&, Response& response, const httplib::ContentReader&) {
+  response.status = 404;
+}
+
+/// The library's own choice would let a second server share the port unnoticed.
+void ReuseAddressOnly(socket_t socket) {
+  const int yes = 1;
+  setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+}
+
 /// Turns requests into calls of the store, one at a time.
 class Api {
  public:
@@ -71,6 +94,8 @@ class Api {
       const std::lock_guard lock(mutex_);
       Respond(response, [&] { return store_.Download(request.matches[1].str()); });
     });
+    server.Post(kAnyPath, RefuseUnread).Put(kAnyPath, RefuseUnread);
+    server.set_pre_routing_handler(Screen);
   }
 
  private:
@@ -137,6 +162,9 @@ class Api {
 
   // To the game, an empty reply means accepted and any other is the reason why not.
   std::string AcceptForm(const Request& request, const std::string& body) {
+    if (std::ranges::count(body, '&') != std::ssize(kSaveNames)) {
+      throw Refusal(400, "The form must hold the password and the ten saves");
+    }
     httplib::Params fields;
     httplib::detail::parse_query_text(body, fields);
     const bool accepted = store_.AcceptForm(AddressOf(request), {fields.begin(), fields.end()});
@@ -153,6 +181,9 @@ class Api {
 void Serve(Store& store, int port, std::string publicUrl) {
   httplib::Server server;
   server.set_payload_max_length(kLargestForm);
+  server.set_socket_options(ReuseAddressOnly);
+  // Or the unread body of a refused request would be taken for a request of its own.
+  server.set_keep_alive_max_count(1);
   if (port == 0) {
     port = server.bind_to_any_port(kLoopback);
   } else if (!server.bind_to_port(kLoopback, port)) {

@@ -1,99 +1,11 @@
 #include "tutorial/tutorial_name.hpp"
 
-#include <iterator>
+#include "core/util/enum_method.hpp"
 
 namespace game {
-namespace {
 
-constexpr std::string_view kNames[] = {
-    "Start",
-    "EnterBuilding",
-    "UseEnergy",
-    "Bag",
-    "GimloSubStatsMark",
-    "OreShop",
-    "HealBlock",
-    "GimloStatsDisplay",
-    "SwitchEquip",
-    "EquipSubSlot",
-    "CriticalHit",
-    "ItemWarpMachine",
-    "GimloSmithSelectGimloCase",
-    "EnchantGroup",
-    "GimloSmithSetOre",
-    "GimloSmithEnchant",
-    "GimloSmithEnchantedGimloCase",
-    "CombineEnchant",
-    "AlchemyOre",
-    "ReinforceEnchant",
-    "RecycleGimloCase",
-    "OreToGimloCase",
-    "SmithLv",
-    "LontPressMove",
-    "GameFlowGoToSmith",
-    "GameFlowEquip",
-    "SmithDecideAtk",
-    "TimeAttack",
-    "GimloSmithEnchantedGimloCaseNew",
-    "GroundMake",
-    "StartRuin",
-    "Haniwa",
-    "Totem",
-    "RuinRank",
-    "Curse",
-    "ArtifactRoom",
-    "HaniwaFusion",
-    "HaniwaEnchaChange",
-    "GearGimlo",
-    "Ghost",
-    "RecreateRuin",
-    "HighRuinRank",
-    "HaniwaParts",
-    "HaniwaEncha",
-    "TotemLevel",
-    "HaniwaDic",
-    "SwapGhost",
-    "Grave",
-    "RuinCoin",
-    "GhostRank",
-    "HaniwaStatsTime",
-    "HaniwaStatsLuck",
-    "HaniwaStatsSight",
-    "Altar",
-    "Upgrade",
-    "MapAltarMark",
-    "MummyCurseLock",
-    "EnchantDuplicate",
-    "OreTreeFirstIntro",
-    "OreTreeSelectCase",
-    "OreTreeFullSet",
-    "OreTreeDevoteOre",
-    "OreTreeGetNewCase",
-    "OreTreeSetOre",
-    "OreTreeCombineBomb",
-    "WhatIsSecretUpgrade",
-    "AmuletFirstIntro",
-    "AmuletSetOre",
-    "AmuletManySetBonus",
-    "AmuletGetNew",
-    "AmuletStatsGrid",
-    "AmuletOreMat",
-    "AmuletSelectCase",
-    "SetOreReverseTap",
-    "SetOreRotateTap",
-    "AmuletFullSet",
-    "AmuletCurse",
-    "AmuletTotemEffect",
-    "AmuletHelpChip",
-    "AmuletOverMinus",
-    "AmuletGoDic",
-    "AmuletNewHelpSystem",
-    "AmuletRotateOre",
-};
-static_assert(std::size(kNames) == kTutorialNameCount);
+static_assert(EnumMethod::GetEnumLength<TutorialName>() == kTutorialNameCount);
 
-}  // namespace
-
-std::string_view ToString(TutorialName name) { return kNames[static_cast<int>(name)]; }
+std::string_view ToString(TutorialName name) { return EnumMethod::Name(name); }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "engine/host/window_host.hpp"
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <random>
 #include <thread>
@@ -18,6 +19,7 @@
 #include "engine/scene/scene.hpp"
 #include "engine/services/desktop.hpp"
 #include "engine/storage/data_folder.hpp"
+#include "engine/storage/folder_lock.hpp"
 #include "engine/time/clock.hpp"
 
 namespace engine {
@@ -55,6 +57,12 @@ void ChooseDataFolder(const std::string& name) {
   const sdl::Owned<char> path(SDL_GetPrefPath("", name.c_str()));
   sdl::Require(path != nullptr, "The data folder cannot be made");
   DataFolder::Set(path.get());
+}
+
+/// A closed terminal ends the game by way of its last save, and a closed pipe does not end it.
+void SurviveHangUps() {
+  std::signal(SIGHUP, [](int) { std::raise(SIGTERM); });
+  std::signal(SIGPIPE, SIG_IGN);
 }
 
 void DescribeDesktop() {
@@ -175,7 +183,9 @@ int RunInWindow(const WindowOptions& options, const SceneBuilder& buildScene) {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     // SDL turns SIGTERM and SIGINT into its quit event.
     const sdl::Video video;
+    SurviveHangUps();
     ChooseDataFolder(options.dataName);
+    const FolderLock onlyGame(DataFolder::Path());
     WindowHost(options).Run(buildScene);
     return EXIT_SUCCESS;
   } catch (const std::exception& error) {

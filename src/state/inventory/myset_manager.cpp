@@ -26,7 +26,6 @@ void FillUpMysets() {
   }
 }
 
-// The presets and the lists are in different files, which may come from different saves.
 void ClearIndexesOutside(Slots slots, int listLength) {
   for (MysetInfo& myset : MysetManager::mysetInfos()) {
     for (int& index : slots(myset)) {
@@ -64,18 +63,23 @@ bool MysetManager::AnyHolds(Slots slots, int listIndex, int* mysetIndex) {
   return held;
 }
 
+void MysetManager::ClearStaleEntries() {
+  ClearIndexesOutside(GimloSlots, GeneralBagGimlo::GetContentsSum());
+  ClearIndexesOutside(HaniwaSlots, GeneralBagHaniwa::GetContentsSum());
+  ClearIndexesOutside(TotemSlots, TotemDataList::Entity().DataSum());
+  ClearIndexesOutside(OreTreeCaseSlot, GeneralBagOreTreeCase::GetContentsSum());
+  ClearIndexesOutside(AmuletSlot, GeneralBagAmulet::GetContentsSum());
+}
+
 void MysetManager::OnFirstFrame() {
   FillUpMysets();
-  ClearIndexesOutside(TotemSlots, TotemDataList::Entity().DataSum());
-  const auto follow = [this](Slots slots, int listLength, StaticEvent<int>& onDelete) {
-    ClearIndexesOutside(slots, listLength);
+  const auto follow = [this](Slots slots, StaticEvent<int>& onDelete) {
     onDelete.Subscribe(this, [slots](int deleted) { ShiftIndexes(slots, deleted); });
   };
-  follow(GimloSlots, GeneralBagGimlo::GetContentsSum(), GeneralBagGimlo::OnDeleteGimloListener);
-  follow(HaniwaSlots, GeneralBagHaniwa::GetContentsSum(), GeneralBagHaniwa::OnDeleteHaniwaListener);
-  follow(OreTreeCaseSlot, GeneralBagOreTreeCase::GetContentsSum(),
-         GeneralBagOreTreeCase::OnDeleteOreTreeCaseListener);
-  follow(AmuletSlot, GeneralBagAmulet::GetContentsSum(), GeneralBagAmulet::OnDeleteAmuletListener);
+  follow(GimloSlots, GeneralBagGimlo::OnDeleteGimloListener);
+  follow(HaniwaSlots, GeneralBagHaniwa::OnDeleteHaniwaListener);
+  follow(OreTreeCaseSlot, GeneralBagOreTreeCase::OnDeleteOreTreeCaseListener);
+  follow(AmuletSlot, GeneralBagAmulet::OnDeleteAmuletListener);
 }
 
 }  // namespace game

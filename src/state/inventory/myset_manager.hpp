@@ -30,6 +30,10 @@ class MysetManager final : public Component {
   /// does, or -1.
   static bool AnyHolds(Slots slots, int listIndex, int* mysetIndex);
 
+  /// Empties the entries that point outside their lists. The presets and the lists are in different
+  /// files, which a load may take from different saves.
+  static void ClearStaleEntries();
+
   void OnFirstFrame() override;
 };
 

@@ -11,6 +11,18 @@ namespace {
 std::string MarkPath() { return SaveManager::GetFileName("IncomingGame"); }
 std::string Staged(const std::string& mainPath) { return mainPath + "_incoming"; }
 
+/// On a full disk they would take the room that the player's own game needs to be saved.
+void DiscardStaged(const IncomingGame::SaveFiles& files) {
+  for (const auto& [name, bytes] : files) {
+    const std::string staged = Staged(SaveManager::GetFileName(name));
+    try {
+      FileWriter::Run([&] { Files::Remove(staged); });
+    } catch (const FileError&) {
+      continue;  // Without the mark it is never loaded.
+    }
+  }
+}
+
 template <class... Classes>
 std::vector<std::unique_ptr<SaveData>> MakeAll() {
   std::vector<std::unique_ptr<SaveData>> objects;
@@ -27,18 +39,23 @@ std::vector<std::unique_ptr<SaveData>> IncomingGame::NewObjects() {
 }
 
 void IncomingGame::Install(const SaveFiles& files) {
-  for (const auto& [name, bytes] : files) {
-    const std::string staged = Staged(SaveManager::GetFileName(name));
-    FileWriter::Run([&] { Files::Replace(staged, bytes); });
-  }
+  // The mark of an earlier move would commit these files one by one.
+  FinishInterruptedInstall();
   const std::string mark = MarkPath();
   bool committed = false;
   try {
+    for (const auto& [name, bytes] : files) {
+      const std::string staged = Staged(SaveManager::GetFileName(name));
+      FileWriter::Run([&] { Files::Replace(staged, bytes); });
+    }
     FileWriter::Run([&] { Files::Replace(mark, ""); });
     committed = true;
     FinishInterruptedInstall();
   } catch (const FileError& error) {
-    if (!committed && !Files::Exists(mark)) throw;
+    if (!committed && !Files::Exists(mark)) {
+      DiscardStaged(files);
+      throw;
+    }
     Log::Warning(std::string("saveLog : incomingGameDeferred : ") + error.what());
   }
 }

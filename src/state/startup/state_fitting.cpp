@@ -8,8 +8,8 @@
 #include "state/inventory/general_bag_counts.hpp"
 #include "state/inventory/general_bag_curse.hpp"
 #include "state/inventory/general_bag_items.hpp"
+#include "state/inventory/myset_manager.hpp"
 #include "state/items/gimlo_info.hpp"
-#include "state/save/save_limits.hpp"
 #include "state/save/save_manager.hpp"
 #include "tutorial/tutorial_name.hpp"
 
@@ -24,20 +24,6 @@ void GrowSavedLists() {
   SaveManager::saveDataStatistics->GrowToTables();
   SaveManager::saveDataBag->GrowToTables();
   SaveManager::saveDataRuin->GrowToTables();
-}
-
-// A preset points into lists of other files, which may have fallen back to an older copy.
-void MendPresets() {
-  const auto mend = [](int& index, int length) {
-    if (index < 0 || index >= length) index = MysetInfo::NotSetNum;
-  };
-  for (MysetInfo& preset : SaveManager::saveDataGeneral->mysetInfos) {
-    for (int& index : preset.setGimloIndexList) mend(index, GeneralBagGimlo::GetContentsSum());
-    for (int& index : preset.setHaniwaIndexList) mend(index, GeneralBagHaniwa::GetContentsSum());
-    for (int& id : preset.setTotemIDList) mend(id, SaveLimits::Current().totems);
-    mend(preset.setOreTreeCaseIndex, GeneralBagOreTreeCase::GetContentsSum());
-    mend(preset.setAmuletIndex, GeneralBagAmulet::GetContentsSum());
-  }
 }
 
 void RebuildEquipGrid() {
@@ -77,7 +63,7 @@ void ApplyUpdateStep() {
 
 void FitLoadedState() {
   GrowSavedLists();
-  MendPresets();
+  MysetManager::ClearStaleEntries();
   RebuildEquipGrid();
   HaniwaSetInfo::InitSet();
   OreTreeCaseSetInfo::InitSet();

@@ -1,5 +1,8 @@
 #include "state/transfer/cloud_client.hpp"
 
+#include <algorithm>
+#include <cctype>
+
 #include "core/build_settings.hpp"
 #include "engine/base/run.hpp"
 #include "engine/locale/loc_string.hpp"
@@ -15,6 +18,10 @@ namespace {
 constexpr std::string_view kTokenKey = "CloudToken";
 constexpr std::string_view kReplyName = "The server's reply";
 constexpr int kNotSignedIn = 401;
+// What a proxy answers for a server that is down: 502, 503 or 504.
+constexpr int kFirstGatewayFailure = 502;
+constexpr int kLastGatewayFailure = 504;
+constexpr size_t kLongestToken = 256;
 constexpr size_t kLongestMessage = 200;
 
 struct Connection {
@@ -32,6 +39,16 @@ std::string ToJson(const CloudClient::Texts& texts) {
   return json.EndObject().Take();
 }
 
+/// A token goes into every later request, so one that cannot be sent must never be kept.
+std::string ReadToken(const std::string& reply) {
+  const DataValue field = DataValue::Parse(reply, kReplyName)["token"];
+  std::string token = field.String();
+  field.Require(!token.empty() && token.size() <= kLongestToken &&
+                    std::ranges::all_of(token, [](unsigned char c) { return std::isalnum(c); }),
+                "is malformed");
+  return token;
+}
+
 }  // namespace
 
 std::string& CloudClient::Address() { return connection->address; }
@@ -40,7 +57,7 @@ std::string& CloudClient::FormAddress() { return connection->formAddress; }
 Routine CloudClient::SignIn() {
   if (connection->signedIn) co_return;
   const std::string reply = co_await Send("POST", "/sign-in", "{}");
-  Preferences::SetString(kTokenKey, DataValue::Parse(reply, kReplyName)["token"].String());
+  Preferences::SetString(kTokenKey, ReadToken(reply));
   Preferences::Save();
   connection->signedIn = true;
 }
@@ -78,7 +95,9 @@ Task<std::string> CloudClient::Send(std::string method, std::string path, std::s
 
 bool IsUnreachable(const std::exception& error) {
   const auto* failure = dynamic_cast<const HttpError*>(&error);
-  return failure && failure->kind == HttpError::Kind::Connection;
+  if (!failure) return false;
+  return failure->kind == HttpError::Kind::Connection ||
+         (failure->status >= kFirstGatewayFailure && failure->status <= kLastGatewayFailure);
 }
 
 std::string DescribeTransferError(const std::exception& error) {

@@ -27,7 +27,7 @@ class CloudClient {
   static Task<std::string> Send(std::string method, std::string path, std::string body);
 };
 
-/// Whether a failure means that nothing answered at the address.
+/// Whether a failure means that the server itself never answered.
 bool IsUnreachable(const std::exception& error);
 
 /// What to tell the player about a failure. It may quote a server: show it as plain text.

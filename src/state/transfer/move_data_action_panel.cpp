@@ -2,6 +2,7 @@
 
 #include "core/buttons/long_press_button.hpp"
 #include "core/motion/screen_cover.hpp"
+#include "engine/base/run.hpp"
 #include "engine/render/image.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/text/label.hpp"
@@ -14,11 +15,13 @@ constexpr float kPanelAlpha = 0.6f;
 constexpr float kOpenTime = 0.15f;
 constexpr float kCloseTime = 0.1f;
 constexpr float kPulsePause = 0.6f;
+constexpr float kPulseScale = 1.5f;
+constexpr float kPulseTime = 0.2f;
 
 }  // namespace
 
 moveDataActionPanel& moveDataActionPanel::Entity() {
-  static Ref<moveDataActionPanel> entity;
+  auto& entity = RunLocal<Ref<moveDataActionPanel>>();
   if (!entity) entity = Scene::Find<moveDataActionPanel>();
   return *entity;
 }
@@ -83,7 +86,7 @@ void whileActionAnim::OnEnable() {
   if (!seq_) {
     seq_ = Sequence(*this).Unscaled().Loops(kForever).Wait(kPulsePause);
     for (Node* piece : GetNode().Children())
-      seq_.Append(ScaleTo(*piece, 1.5f, 0.2f).Linear().Yoyo());
+      seq_.Append(ScaleTo(*piece, kPulseScale, kPulseTime).Linear().Yoyo());
     seq_.Wait(kPulsePause);
   }
   seq_.Restart();

@@ -34,9 +34,8 @@ Routine moveDataHealWindow::Restore() {
     errorText->SetText(DescribeTransferError(error));
     co_return Show(*errorOb);
   }
-  const SaveDataGeneral fresh;
-  SaveManager::saveDataGeneral->moveDataCreateLeft = fresh.moveDataCreateLeft;
-  SaveManager::saveDataGeneral->moveDataGetLeft = fresh.moveDataGetLeft;
+  SaveManager::saveDataGeneral->moveDataCreateLeft = SaveDataGeneral::kMoveDataCreateUses;
+  SaveManager::saveDataGeneral->moveDataGetLeft = SaveDataGeneral::kMoveDataGetUses;
   createData->UpdateLeftCountText();
   getData->UpdateLeftCountText();
   Close();

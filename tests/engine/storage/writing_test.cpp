@@ -6,6 +6,7 @@
 #include "engine/storage/data_folder.hpp"
 #include "engine/storage/file_writer.hpp"
 #include "engine/storage/files.hpp"
+#include "engine/storage/folder_lock.hpp"
 #include "engine/storage/preferences.hpp"
 #include "engine/time/routine.hpp"
 #include "support/scene_test.hpp"
@@ -47,6 +48,14 @@ TEST_F(Writing, AnUnusableDataFolderIsNamed) {
   Files::Replace(blocked, "");
   EXPECT_THAT([&] { DataFolder::Set(blocked + "/saves"); },
               testing::ThrowsMessage<FileError>(testing::HasSubstr(blocked)));
+}
+
+TEST_F(Writing, ADataFolderServesOneGameAtATime) {
+  {
+    const FolderLock first(DataFolder::Path());
+    EXPECT_THROW(FolderLock{DataFolder::Path()}, FileError);
+  }
+  EXPECT_NO_THROW(FolderLock{DataFolder::Path()});
 }
 
 TEST_F(Writing, OnARealThreadLaterJobsWaitAndTheRunOutlastsThem) {

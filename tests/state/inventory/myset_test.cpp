@@ -63,7 +63,7 @@ TEST_F(MysetTest, PresetsKeepTheirItemsWhenOthersAreDeleted) {
 
 TEST_F(MysetTest, EntriesOutsideTheirListsAreEmptiedAtStartUp) {
   Preset(0) = {"", {4, 5, -7, 0, 999, -1}, {3, 2}, {4, 500, -2}, 3, 2};
-  StartManager();
+  MysetManager::ClearStaleEntries();
   EXPECT_THAT(Preset(0).setGimloIndexList, ElementsAre(4, -1, -1, 0, -1, -1));
   EXPECT_THAT(Preset(0).setHaniwaIndexList, ElementsAre(-1, 2));
   EXPECT_THAT(Preset(0).setTotemIDList, ElementsAre(4, -1, -1));

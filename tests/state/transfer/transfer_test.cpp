@@ -36,6 +36,14 @@ Routine NoteStatus(Task<T> request, int* status) {
   }
 }
 
+IncomingGame::SaveFiles EncodeAll() {
+  IncomingGame::SaveFiles files;
+  for (const SaveData* data : Saves::All()) {
+    files[std::string(data->ClassName())] = Saves::Encode(*data);
+  }
+  return files;
+}
+
 /// One device with a data folder of its own. A game is told by a mark in the first and in the last
 /// of its files.
 class Device : public Driver {
@@ -177,9 +185,7 @@ TEST_F(TransferTest, JunkInAnyFileChangesNothing) {
 
 TEST_F(TransferTest, BeingKilledWhileTheFilesGoInNeverMixesTwoGames) {
   Device device(server, kSenderMark);
-  IncomingGame::SaveFiles files;
-  for (const SaveData* data : Saves::All())
-    files[std::string(data->ClassName())] = Saves::Encode(*data);
+  const IncomingGame::SaveFiles files = EncodeAll();
 
   // Ten staged files take five steps each; the cuts that matter come from the last of those on.
   bool cut = true;
@@ -199,6 +205,49 @@ TEST_F(TransferTest, BeingKilledWhileTheFilesGoInNeverMixesTwoGames) {
     device.Restart();
     EXPECT_EQ(Device::Mark(), expected) << "cut after step " << lastStep;
   }
+}
+
+TEST_F(TransferTest, AFullDiskKeepsTheReceiversGameAndLeavesNothingBehind) {
+  const std::string code = Device(server, kSenderMark).Send();
+  Device receiver(server, kReceiverMark);
+  ASSERT_EQ(receiver.Check(code), "get_ok");
+  {
+    const FileFaults fullDisk([](FileStep step, const std::string& path) {
+      return step == FileStep::Write && path.find("Statistics") != std::string::npos;
+    });
+    receiver.Confirm();
+    EXPECT_EQ(receiver.Outcome(), "error");
+  }
+  EXPECT_FALSE(Files::Exists(Saves::GetFileName("SaveDataBag_incoming")));
+  receiver.Restart();
+  EXPECT_EQ(Device::Mark(), kReceiverMark);
+}
+
+TEST_F(TransferTest, ASecondMoveCutShortDoesNotMixWithAFirstThatWasLeftToTheNextStart) {
+  Device device(server, kReceiverMark);
+  GameManager::Entity().GetNode().SetActive(false);
+  const auto install = [](int mark, FileStep failing, const std::string& file) {
+    Saves::saveDataBag->CoinCount = Saves::saveDataStatistics->CriticalCount = mark;
+    const FileFaults faults([&](FileStep step, const std::string& path) {
+      return step == failing && path == Saves::GetFileName(file);
+    });
+    IncomingGame::Install(EncodeAll());
+  };
+  install(kSenderMark, FileStep::Rename, "SaveDataBag");
+  EXPECT_THROW(install(kSenderMark + 1, FileStep::Write, "SaveDataStatistics_incoming.tmp"),
+               FileError);
+  device.Restart();
+  EXPECT_EQ(Device::Mark(), kSenderMark);
+}
+
+TEST_F(TransferTest, TheServerTakesNothingThatItsLimitsWouldNotCover) {
+  Device device(server, kSenderMark);
+  const std::string download = server.Url() + "/downloads/0";
+  EXPECT_EQ(device.Status(Http::Send({.url = download, .headers = {{"Range", "bytes=0-,0-"}}})),
+            400);
+  EXPECT_EQ(device.Status(Http::Send({.method = "PATCH", .url = download})), 400);
+  EXPECT_EQ(device.Status(Http::PostForm(server.Url() + "/form", {{"password", "x"}})), 400);
+  EXPECT_TRUE(IsUnreachable(HttpError(HttpError::Kind::Status, "A proxy alone answered", 502)));
 }
 
 TEST_F(TransferTest, AnAbsentServerCostsNoUseAndAHangingOneHoldsNothingUp) {

@@ -3,11 +3,14 @@
 #include <array>
 
 #include "app/game_scene.hpp"
+#include "engine/base/log.hpp"
+#include "engine/storage/data_value.hpp"
 #include "ground/drops/drop_item_creator.hpp"
 #include "ground/grid/ground_block_base.hpp"
 #include "ground/grid/ground_blocks.hpp"
 #include "ground/grid/ground_manager.hpp"
 #include "player/player_manager.hpp"
+#include "state/save/save_limits.hpp"
 #include "state/save/save_manager.hpp"
 #include "state/startup/game_manager.hpp"
 #include "state/startup/state_fitting.hpp"
@@ -24,6 +27,20 @@ constexpr int kMostNoticePolls = 2000;
 
 bool NoticeIsUp() { return ScreenTopNoticeManager::Entity().WhileAnim(); }
 
+/// Fails a story that ends in a state which the next start would throw away as damaged.
+class SaveAudit : public Component {
+ public:
+  void OnDestroy() override {
+    for (const SaveData* saveData : SaveManager::All()) {
+      try {
+        saveData->Check(SaveLimits::Current());
+      } catch (const DataError& error) {
+        Log::Error(std::string(saveData->ClassName()) + " would not load: " + error.what());
+      }
+    }
+  }
+};
+
 }  // namespace
 
 void GameDriver::StartGame(const Action& editSaves) {
@@ -35,6 +52,7 @@ void GameDriver::StartGame(const Action& editSaves) {
       });
     }
     BuildGameScene(root);
+    root.AddChild("save_audit").Add<SaveAudit>();
   });
 }
 

@@ -36,7 +36,7 @@ class casePriceLine final : public Component {
  public:
   int startX = 8;
   int endX = 24;
-  float valuePerY = 0.01f;
+  float valuePerY = 0.2f;
   Template<Label> textTemplate;
   /// The open cells that `PrintPrice` asks about.
   int count = 20;

@@ -39,7 +39,7 @@ void BuildLoopTest(Node& node, ToolControls&) {
 }
 
 Label& BuildPlotText(Node& parent) {
-  return parent.AddChild("number").SetScale(1 / kPlotScale).Add<Label>().SetFontSize(26);
+  return parent.AddChild("number").SetScale(1 / kPlotScale).Add<Label>().SetFontSize(36);
 }
 
 void BuildPricePlot(Node& node, ToolControls& controls) {

@@ -18,7 +18,7 @@ constexpr size_t kLongestLogLine = 72;
 constexpr float kLogLineHeight = 38;
 constexpr GuiRect kOpener{984, 760, 96, 80};
 
-constexpr Color kBackground = Color::Hex(0x161a21, 0.96f);
+constexpr Color kBackground = Color::Hex(0x161a21);
 constexpr Color kLogBackground = Color::Hex(0x0b0d11);
 constexpr Color kPlain = kGuiButton.background;
 constexpr Color kChosen = Color::Hex(0x3a78bd);

@@ -16,7 +16,7 @@ constexpr float kLineHeight = 64;
 template <class T>
 T& AddReadout(Node& node, int line) {
   const kit::Place place =
-      kit::Top(0, 170 + kLineHeight * static_cast<float>(line), 400, kLineHeight);
+      kit::Top(0, 390 + kLineHeight * static_cast<float>(line), 400, kLineHeight);
   return kit::Text(ToolCanvas(node), "readout", place, {}, kit::kOutlined).GetNode().Add<T>();
 }
 

@@ -13,6 +13,7 @@ namespace {
 constexpr float kGap = 8;
 constexpr float kPadding = 12;
 constexpr float kSmallestText = 18;
+constexpr float kHalo = 0.1f;
 
 float StackedWidth(const GuiStyle& style) {
   return style.width > 0 ? style.width : Screen::Width() - 2 * style.marginLeft;
@@ -39,7 +40,8 @@ class Gui::Widget : public Component {
       image->SetColor(style.background);
       label->SetAutoSize(kSmallestText, style.fontSize);
     } else {
-      label->SetFontSize(style.fontSize);
+      // Black text must stay readable over whatever the game shows.
+      label->SetFontSize(style.fontSize).SetOutline(kWhite, style.textColor == kBlack ? kHalo : 0);
     }
   }
 };

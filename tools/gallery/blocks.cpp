@@ -10,6 +10,7 @@
 #include "state/inventory/general_bag_items.hpp"
 #include "state/save/save_manager.hpp"
 #include "support/game/equip_samples.hpp"
+#include "support/game/ground_routes.hpp"
 #include "support/game/ground_samples.hpp"
 
 namespace game {
@@ -163,6 +164,19 @@ const GalleryScenario kGrave("blocks/grave", [](Gallery& gallery) {
   gallery.Shot("rises");
   gallery.Wait(5);
   gallery.Shot("points");
+});
+
+const GalleryScenario kAltar("blocks/altar", [](Gallery& gallery) {
+  Cell altar{0, 0};
+  gallery.StartPastTutorials([&altar] {
+    SetStage(StageMode::Ruin);
+    for (int i = 0; TypeAt(altar) != Altar; ++i)
+      altar = {EDGEPOS_LEFT + i % GROUNDWIDTH, -i / GROUNDWIDTH};
+    LightArea(altar - 5, altar + 5);
+  });
+  gallery.WarpTo(altar + Cell{0, 3});
+  gallery.Wait(2);
+  gallery.Shot("ring");
 });
 
 const GalleryScenario kLocks("blocks/locks", [](Gallery& gallery) {

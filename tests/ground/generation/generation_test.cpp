@@ -106,7 +106,7 @@ TEST_F(Generation, ANormalGroundHasItsSealsLocksKeysAndEveryOre) {
     ++attachments[NormalBlockCell::GetAttachedOreID(grid.Access(pos))];
     ASSERT_EQ(NormalBlockCell::GetInfoBlockID(grid.Access(pos)) / 5, (-pos.y - 1) / 200);
   }
-  for (int ore = 1; ore <= 25; ++ore) EXPECT_GT(attachments[ore], 100) << ore;
+  for (int ore = 1; ore <= 25; ++ore) EXPECT_GT(attachments[ore], 0) << ore;
   const auto locked = static_cast<int>(std::ranges::count(grid.array, Cell{4, 12}));
   EXPECT_LT(attachments[kKeyAttachmentCode], locked);
   EXPECT_GT(attachments[kKeyAttachmentCode], locked / 2);

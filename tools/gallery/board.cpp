@@ -4,6 +4,7 @@
 #include "state/inventory/general_bag_counts.hpp"
 #include "state/inventory/upgrade_info.hpp"
 #include "state/save/save_manager.hpp"
+#include "state/startup/game_manager.hpp"
 #include "support/game/board_steps.hpp"
 #include "support/game/equip_samples.hpp"
 
@@ -68,6 +69,12 @@ const GalleryScenario kSettings("board_settings", [](Gallery& gallery) {
   gallery.Tap("manual_save/yes");
   gallery.WaitUntilShown("manual_save/done");
   gallery.Shot("saved");
+  gallery.Tap("manual_save/done/close");
+  gallery.WaitUntilGone("manual_save/panel");
+  GameManager::Entity().GetNode().SetActive(false);
+  gallery.Tap("board/save");
+  gallery.TapWhenReady("manual_save/yes");
+  gallery.Shot("save_after_move");
 });
 
 const GalleryScenario kFirstLaunch("board_first_launch", [](Gallery& gallery) {

@@ -21,7 +21,8 @@ void manualSaveActionPanel::OnFirstFrame() {
   for (const Ref<CustomButton>& button : {yesButton, retryButton}) {
     button->OnClickListener.Subscribe(this, &manualSaveActionPanel::DoManualSave);
   }
-  for (const Ref<CustomButton>& button : {noButton, closeButton, giveUpButton}) {
+  for (const Ref<CustomButton>& button :
+       {noButton, closeButton, giveUpButton, restartCloseButton}) {
     button->OnClickListener.Subscribe(this, &manualSaveActionPanel::Close);
   }
 }
@@ -46,6 +47,7 @@ void manualSaveActionPanel::Close() {
 void manualSaveActionPanel::DoManualSave() { StartTask(Save()); }
 
 Routine manualSaveActionPanel::Save() {
+  if (!GameManager::Entity().IsLive()) co_return ActivateSlot(*restartOb);
   ActivateSlot(*whileActionOb);
   bool saved = true;
   try {
@@ -60,7 +62,8 @@ Routine manualSaveActionPanel::Save() {
 }
 
 void manualSaveActionPanel::ActivateSlot(Node& target) {
-  for (const Ref<Node>& slot : {startOb, whileActionOb, endOb, failedOb}) slot->SetActive(false);
+  for (const Ref<Node>& slot : {startOb, whileActionOb, endOb, failedOb, restartOb})
+    slot->SetActive(false);
   target.SetActive(true);
 }
 

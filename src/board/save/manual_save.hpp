@@ -16,6 +16,9 @@ class manualSaveActionPanel : public Component {
   Ref<Node> whileActionOb;
   Ref<Node> endOb;
   Ref<Node> failedOb;
+  /// For when a game from another device is in place, and saving is off until the next start.
+  Ref<Node> restartOb;
+  Ref<CustomButton> restartCloseButton;
   Ref<CustomButton> yesButton;
   Ref<CustomButton> noButton;
   Ref<CustomButton> closeButton;

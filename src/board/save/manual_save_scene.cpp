@@ -49,6 +49,8 @@ void BuildManualSave(Node& root, subBoard& board) {
   panel.failedOb = AddSlot(window.body, "failed", "icons/warning", "Failed");
   panel.giveUpButton = AddDismiss(*panel.failedOb, "close", left, "Close");
   panel.retryButton = AddConfirm(*panel.failedOb, "retry", "Retry");
+  panel.restartOb = AddSlot(window.body, "restart", "icons/warning", "Restart");
+  panel.restartCloseButton = AddDismiss(*panel.restartOb, "close", Bottom(0, 0, 380, 140), "Close");
   panel.SwitchStats();
 
   CustomButton& button = AddBoardButton(board, "save", Say("Title"), "icons/save");

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "cloud_process.hpp"
 #include "core/motion/motion_scene.hpp"
 #include "core/scene/stage_layers.hpp"
 #include "core/sound/sound_scene.hpp"
@@ -13,6 +12,7 @@
 #include "state/transfer/cloud_client.hpp"
 #include "state/transfer/send_save_data.hpp"
 #include "state/transfer/transfer_scene.hpp"
+#include "support/cloud_process.hpp"
 #include "support/driver.hpp"
 #include "support/scene_test.hpp"
 

@@ -4,7 +4,6 @@
 
 #include "app/game_scene.hpp"
 #include "engine/base/log.hpp"
-#include "engine/storage/data_value.hpp"
 #include "ground/drops/drop_item_creator.hpp"
 #include "ground/grid/ground_block_base.hpp"
 #include "ground/grid/ground_blocks.hpp"
@@ -30,11 +29,11 @@ bool NoticeIsUp() { return ScreenTopNoticeManager::Entity().WhileAnim(); }
 /// Fails a story that ends in a state which the next start would throw away as damaged.
 class SaveAudit : public Component {
  public:
-  void OnDestroy() override {
+  ~SaveAudit() override {
     for (const SaveData* saveData : SaveManager::All()) {
       try {
         saveData->Check(SaveLimits::Current());
-      } catch (const DataError& error) {
+      } catch (const std::exception& error) {
         Log::Error(std::string(saveData->ClassName()) + " would not load: " + error.what());
       }
     }

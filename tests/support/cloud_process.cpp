@@ -1,4 +1,4 @@
-#include "cloud_process.hpp"
+#include "support/cloud_process.hpp"
 
 #include <sys/prctl.h>
 #include <sys/wait.h>

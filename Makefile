@@ -4,7 +4,7 @@ CLOUD_DATA ?= $(HOME)/.local/share/claydelver-cloud
 
 build = cmake --preset $(1) >/dev/null && cmake --build --preset $(1) -j $(JOBS) --target $(2)
 
-.PHONY: run dev release test gallery bench cloud format lint setup
+.PHONY: run dev release test gallery bench soak fuzz cloud format lint setup
 
 run: release
 	build/release/claydelver
@@ -27,6 +27,17 @@ gallery: setup
 bench: setup
 	@$(call build,release,bench) >&2
 	@build/release/bench
+
+# 24 seeds of 4,167 actions under the sanitizers, eight from each starting save.
+soak: release
+	$(call build,release,soak)
+	build/release/soak kill 200 build/release/claydelver
+	$(call build,test,soak)
+	seq 24 | xargs -P $(JOBS) -n 1 build/test/soak play 4167
+
+fuzz: setup
+	$(call build,test,fuzz_save fuzz_rich_text)
+	tools/fuzz/run.sh build/test
 
 cloud: setup
 	$(call build,release,claydelver-cloud)

@@ -2,7 +2,6 @@
 #include <vector>
 
 #include "bench.hpp"
-#include "ground/drops/drop_item_creator.hpp"
 #include "ground/props/bomb_creator.hpp"
 #include "support/game/equip_samples.hpp"
 #include "support/game/ground_samples.hpp"
@@ -38,7 +37,6 @@ const BenchScenario kDigging("digging", [](Bench& bench) {
   bench.Press("arrows/down");
 
   std::vector<double> times;
-  int mostDrops = 0;
   for (int frame = 0; frame < kFrames; ++frame) {
     if (frame % kFramesPerBomb == 0) {
       const int side = frame / kFramesPerBomb % 2 == 0 ? -4 : 4;
@@ -46,14 +44,10 @@ const BenchScenario kDigging("digging", [](Bench& bench) {
                            BombTypeForBless::None);
     }
     times.push_back(bench.TimeFrame());
-    mostDrops = std::max(mostDrops, DropItemCreator::InFlight());
   }
 
   std::ranges::sort(times);
-  Bench::Report("frame_ms_p50", times[kFrames / 2]);
   Bench::Report("frame_ms_p99", times[kFrames * 99 / 100]);
-  Bench::Report("digging_rows", -bench.PlayerCell().y);
-  Bench::Report("digging_most_drops", mostDrops);
 });
 
 }  // namespace

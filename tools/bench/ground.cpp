@@ -1,9 +1,5 @@
 #include <malloc.h>
 
-#include <algorithm>
-#include <chrono>
-#include <vector>
-
 #include "bench.hpp"
 #include "ground/generation/ground_creators.hpp"
 #include "ground/grid/ground_manager.hpp"
@@ -11,25 +7,12 @@
 namespace game {
 namespace {
 
-/// The middle time of so many runs of `work`, which is given the number of the run.
-double MedianMs(int runs, const std::function<void(int)>& work) {
-  std::vector<double> times;
-  for (int run = 0; run < runs; ++run) {
-    const auto start = std::chrono::steady_clock::now();
-    work(run);
-    times.push_back(
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-            .count());
-  }
-  std::ranges::sort(times);
-  return times[times.size() / 2];
+double MedianMs(int runs, const std::function<void(int run)>& work) {
+  return Bench::Median(runs, [&](int run) { return Bench::Time([&] { work(run); }); });
 }
 
 double MedianFrameMs(Bench& bench) {
-  return MedianMs(1000, [&](int) {
-    bench.Step();
-    bench.Host().PrepareFrame();
-  });
+  return Bench::Median(1000, [&](int) { return bench.TimeFrame(); });
 }
 
 double HeapMib() {

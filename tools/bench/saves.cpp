@@ -1,33 +1,39 @@
-#include <numeric>
+#include <thread>
 
 #include "bench.hpp"
-#include "state/inventory/general_bag_items.hpp"
-#include "state/items/gimlo_case_info.hpp"
-#include "state/save/save_manager.hpp"
+#include "engine/time/worker.hpp"
 #include "state/startup/game_manager.hpp"
 
 namespace game {
 namespace {
 
-void FillBagWithCases() {
-  GimloCaseInfo model;
-  model.baseCost = 3;
-  model.gridNums.resize(25);
-  std::iota(model.gridNums.begin(), model.gridNums.end(), 12);
-  while (!GeneralBagGimloCase::CaseOverLimit()) {
-    GeneralBagGimloCase::Add(std::make_shared<GimloCaseInfo>(model));
+constexpr auto kBetweenFrames = std::chrono::milliseconds(16);
+
+Routine AutoSave(std::shared_ptr<bool> done) {
+  co_await GameManager::Entity().SaveAllData(true);
+  *done = true;
+}
+
+/// The longest that the game's update takes in any frame of one auto-save.
+double LongestHold(Bench& bench) {
+  const auto done = std::make_shared<bool>();
+  double longest = Bench::Time([&] {
+    StartDetached(AutoSave(done));
+    bench.Step();
+  });
+  while (!*done) {
+    std::this_thread::sleep_for(kBetweenFrames);
+    longest = std::max(longest, Bench::Time([&] { bench.Step(); }));
   }
+  return longest;
 }
 
 const BenchScenario kSaves("saves", [](Bench& bench) {
-  bench.StartGame();
-  bench.Time("save_new_game", [] { GameManager::Entity().PauseGameSave(); });
-
-  FillBagWithCases();
-  // An auto-save costs the main thread only this copy.
-  bench.Time("snapshot_30000", [] { SaveManager::saveDataBagGimloCase->Snapshot(); });
-  bench.Time("save_30000", [] { GameManager::Entity().PauseGameSave(); });
-  bench.Time("load_30000", [] { SaveManager::Load<SaveDataBagGimloCase>(); });
+  bench.StartPastTutorials(Bench::MakeFullSave);
+  bench.Restart();
+  Worker::SetStepped(false);
+  Bench::Report("autosave_main_thread_ms",
+                Bench::Median(5, [&](int) { return LongestHold(bench); }));
 });
 
 }  // namespace

@@ -21,9 +21,10 @@ class Gallery : public GameDriver {
  public:
   /// `pathPrefix` is the folder and the scenario's name.
   Gallery(TestHost::Options options, std::string pathPrefix, float scale);
+  virtual ~Gallery() = default;
 
   /// Writes `<scenario>.<number>-<name>.<language>.png` and warns of text that overflows its box.
-  void Shot(std::string_view name);
+  virtual void Shot(std::string_view name);
 
  private:
   void WarnOfOverflows();

@@ -69,12 +69,13 @@ class KillRange {
   explicit KillRange(std::string program) : program_(std::move(program)) {
     DataFolder::Set(folder_);
     driver_.StartGame([] { MakeStartingSave(StartingSave::Late); });
-    // A space at the end tells the old file from the new even where the state is the same.
     driver_.Host().SetPaused(true);
     for (const SaveData* save : SaveManager::All()) old_[std::string(save->ClassName())];
     driver_.Host().Kill();
     old_ = ReadFiles();
-    for (auto& [_, bytes] : old_) bytes = CryptoManager::Encrypt(CryptoManager::Decrypt(bytes) + " ");
+    // A space at the end tells the old file from the new even where the state is the same.
+    for (auto& [_, bytes] : old_)
+      bytes = CryptoManager::Encrypt(CryptoManager::Decrypt(bytes) + " ");
 
     if (Quit({}) != 0) throw std::runtime_error("The game does not quit cleanly");
     new_ = ReadFiles();

@@ -7,7 +7,6 @@
 #include "state/items/case_creators.hpp"
 #include "state/save/save_limits.hpp"
 #include "state/save/save_manager.hpp"
-#include "state/startup/state_fitting.hpp"
 #include "support/game/amulet_steps.hpp"
 #include "support/game/board_steps.hpp"
 #include "support/game/catalog_samples.hpp"
@@ -63,7 +62,6 @@ void MakeMidGame() {
 }
 
 void MakeLateGame() {
-  FitLoadedState();
   SaveDataGeneral& general = *SaveManager::saveDataGeneral;
   general.TutorialPlayed.assign(general.TutorialPlayed.size(), true);
   general.applyUpdateRuinAction = false;
@@ -71,6 +69,7 @@ void MakeLateGame() {
   general.DepthRewardReceivedCount = kDepthRewardCount;
   general.UpgradeLvList = UpgradeInfo::Upgrade_MaxLvList;
   GiveRiches(SaveLimits::Current().ores, 3'000, general.ReachHeightRecord);
+  general.mysetInfos.resize(1);
   StockBagWithSamples();
   MeetEverything();
   EarnOreTree();

@@ -24,6 +24,7 @@ void ListFields(SaveFields& fields, GimloInfo& gimlo) {
   fields.Add("equipStats", gimlo.equipStats);
 }
 
+// A new field also needs its place in CaseBagSnapshot.
 void ListFields(SaveFields& fields, GimloCaseInfo& gimloCase) {
   fields.Add("baseCost", gimloCase.baseCost);
   fields.Add("gridNums", gimloCase.gridNums);

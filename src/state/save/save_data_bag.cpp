@@ -1,6 +1,7 @@
 #include "state/save/save_data_bag.hpp"
 
 #include "state/inventory/held_items.hpp"
+#include "state/save/case_bag_snapshot.hpp"
 #include "state/save/item_checks.hpp"
 #include "state/save/item_fields.hpp"
 #include "state/save/save_fields.hpp"
@@ -84,9 +85,7 @@ void SaveDataBag::Check(const SaveLimits& limits) const {
 }
 
 std::unique_ptr<SaveData> SaveDataBagGimloCase::Snapshot() const {
-  auto copy = std::make_unique<SaveDataBagGimloCase>(*this);
-  Unshare(copy->GimloCaseInfoList);
-  return copy;
+  return std::make_unique<CaseBagSnapshot>(GimloCaseInfoList);
 }
 
 void SaveDataBagGimloCase::ListFields(SaveFields& fields) {

@@ -32,6 +32,7 @@ bench: setup
 soak: release
 	$(call build,release,soak)
 	build/release/soak kill 200 build/release/claydelver
+	build/release/soak screens 40 1
 	$(call build,test,soak)
 	seq 24 | xargs -P $(JOBS) -n 1 build/test/soak play 4167
 

@@ -1,3 +1,4 @@
+#include "base/buildings/building_manager.hpp"
 #include "debug/monkey/monkey_action.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/ui/input_feed.hpp"
@@ -5,6 +6,7 @@
 #include "menu/framework/building_menu_manager.hpp"
 #include "player/input/player_arrow_input.hpp"
 #include "soak.hpp"
+#include "state/save/save_manager.hpp"
 
 namespace game {
 namespace {
@@ -20,11 +22,20 @@ Vec2 DrawScreenPoint(RandomStream& random) {
   return Vec2{random.Float(0, 1), random.Float(0, 1)} * Screen::Size();
 }
 
+/// Two presses that both pass one check of the price leave a debt.
+void ExpectNoDebts() {
+  const SaveDataBag& bag = *SaveManager::saveDataBag;
+  const int least = std::min({bag.CoinCount, bag.KeyCount, bag.warpMachineCount, bag.EndOrbCount,
+                              bag.ResmithHammerCount, std::ranges::min(bag.OreCounts),
+                              SaveManager::saveDataRuin->ruinCoinSum});
+  if (least < 0) throw std::runtime_error("The bag holds less than nothing of something");
+}
+
 }  // namespace
 
 void Soak::Act() {
   ++tally_.actions;
-  for (const Node* menu : Find<BuildingMenuManager>("menus").contents->Children()) {
+  for (const Node* menu : menus_->contents->Children()) {
     tally_.actionsInMenu[menu->Name()] += !WhyHidden(*menu);
   }
   if (TextInput::Editing()) InputFeed::TypeText(OneOf(kTexts));
@@ -44,6 +55,7 @@ void Soak::Act() {
   // Often too soon for the screen to have settled.
   Pass(Chance(60) ? 0 : random_.Float(0, 0.6f));
   if (Chance(10)) Host().PrepareFrame();
+  ExpectNoDebts();
 }
 
 ReachableControl Soak::DrawTarget() {
@@ -76,7 +88,7 @@ void Soak::LetTesterAct(Vec2 point) {
                              .DragValueMin = 100,
                              .DragValueMax = 800};
   // The tester's presses bring no touches, without which the arrows would let go.
-  auto& arrows = Find<playerArrowInput>("arrows");
+  auto& arrows = *buildings_->playerArrowInput;
   const bool mobileMode = std::exchange(arrows.mobileMode, false);
   MonkeyAction action;
   for (const Tween playing = action.PlayAction(); playing.IsPlaying();) Pass();

@@ -6,7 +6,10 @@ namespace {
 
 constexpr std::string_view kUsage =
     "Usage: soak play <actions> <seed> [--presses]   the seed also picks the starting save\n"
+    "       soak screens <actions from each screen of the gallery> <seed>\n"
     "       soak kill <times> <the game's program>\n";
+
+constexpr int kMostScreens = 10'000;
 
 void Play(int actions, int seed, bool listPresses) {
   const size_t save = seed % kStartingSaveNames.size();
@@ -22,6 +25,28 @@ void Play(int actions, int seed, bool listPresses) {
   for (const auto& [kind, count] : tally.presses) fmt::print("{:6} {}\n", count, kind);
 }
 
+/// Goes on after a failure, as each screen starts afresh.
+bool PlayScreens(int actions, int seed) {
+  int screens = 0;
+  bool sound = true;
+  for (const auto* scenario : GalleryScenario::Matching("")) {
+    // The cheats make states that no player can reach.
+    if (scenario->name.starts_with("developer")) continue;
+    for (int shot = 0;; ++shot, ++screens) {
+      try {
+        Soak soak(StartingSave::Late, seed * kMostScreens + screens);
+        if (!soak.PlayFrom(*scenario, shot, actions)) break;
+      } catch (const std::exception& error) {
+        fmt::print(stderr, "FAILED {}, picture {}: {}\n", scenario->name, shot + 1, error.what());
+        sound = false;
+        break;
+      }
+    }
+  }
+  fmt::print("seed {}: {} actions from each of {} screens\n", seed, actions, screens);
+  return sound;
+}
+
 void Kill(int times, const std::string& program) {
   const KillTally tally = KillWhileSaving(program, times);
   fmt::print("{} kills, {} of them between the first class and the last\n", tally.kills,
@@ -33,13 +58,15 @@ void Kill(int times, const std::string& program) {
 
 int main(int count, char** arguments) {
   const std::vector<std::string> words(arguments + 1, arguments + count);
-  if (words.size() < 3 || (words[0] != "play" && words[0] != "kill")) {
+  if (words.size() < 3 || (words[0] != "play" && words[0] != "screens" && words[0] != "kill")) {
     fmt::print(stderr, "{}", game::kUsage);
     return 2;
   }
   try {
     if (words[0] == "kill") {
       game::Kill(std::stoi(words[1]), words[2]);
+    } else if (words[0] == "screens") {
+      return game::PlayScreens(std::stoi(words[1]), std::stoi(words[2])) ? 0 : 1;
     } else {
       game::Play(std::stoi(words[1]), std::stoi(words[2]), words.back() == "--presses");
     }

@@ -3,6 +3,7 @@
 #include "base/buildings/building_base.hpp"
 #include "base/buildings/building_manager.hpp"
 #include "core/buttons/custom_button.hpp"
+#include "core/data/ore/ore_data.hpp"
 #include "core/motion/screen_cover.hpp"
 #include "core/pause/sub_board_menu_manager.hpp"
 #include "engine/base/log.hpp"
@@ -10,6 +11,7 @@
 #include "engine/scene/scene.hpp"
 #include "engine/time/clock.hpp"
 #include "engine/ui/input_feed.hpp"
+#include "ground/drops/drop_item_creator.hpp"
 #include "ground/grid/ground_block_base.hpp"
 #include "ground/grid/ground_blocks.hpp"
 #include "ground/grid/ground_manager.hpp"
@@ -18,6 +20,8 @@
 #include "player/input/player_arrow_input.hpp"
 #include "player/player_manager.hpp"
 #include "state/ground/stage_manager.hpp"
+#include "state/items/amulet_creator.hpp"
+#include "state/items/case_creators.hpp"
 #include "state/transfer/cloud_client.hpp"
 #include "tutorial/notices/screen_top_notice_manager.hpp"
 #include "tutorial/tutorial_manager.hpp"
@@ -32,6 +36,8 @@ constexpr size_t kStepsTold = 30;
 /// Slow devices too: long frames make things meet that a quick device keeps apart.
 constexpr std::array kFrameRates{60.f, 30.f, 15.f, 10.f, 10.f, 8.f};
 constexpr std::array kExitWords{"back", "close", "cancel", "advance", "skip"};
+
+struct ShotReached {};
 
 /// A newer save cancels the one under way, and says so.
 bool IsHarmless(const LogEntry& entry) {
@@ -53,10 +59,18 @@ void PutPlayerOn(Cell cell) {
   PlayerManager::Entity().WarpPlayer(cell);
 }
 
+/// Random digging would hardly ever turn these up.
+void DropRareFinds(Cell cell) {
+  DropItemCreator::DropAmulet(cell, AmuletCreator::CreateAmuletInfo(OreDataList::Get(5), false));
+  DropItemCreator::DropOreTreeCase(cell, OreTreeCaseCreator::CreateOreTreeCase(12));
+}
+
 }  // namespace
 
 Soak::Soak(StartingSave save, uint64_t seed)
-    : GameDriver({.seed = seed}), save_(save), random_(seed) {
+    : Gallery({.seed = seed, .systemLanguage = seed % 2 == 0 ? "ja" : "en"}, "", 1),
+      save_(save),
+      random_(seed) {
   Log::SetSink([this](const LogEntry& entry) {
     if (!IsHarmless(entry) && complaint_.empty()) complaint_ = "Logged: " + entry.message;
   });
@@ -68,28 +82,56 @@ Soak::~Soak() {
 }
 
 const Soak::Tally& Soak::Play(int actions) {
-  try {
+  ExplainingFailures([&] {
     StartGame([this] { MakeStartingSave(save_); });
     BeginRun();
     while (tally_.actions < actions) {
       recentPresses_.clear();
       GoSomewhere();
       const int end = std::min(tally_.actions + random_.Int(1, kLongestVisit), actions);
-      const auto& menus = Find<BuildingMenuManager>("menus");
-      const bool indoors = menus.WhileOpenMenu();
+      const bool indoors = menus_->WhileOpenMenu();
       do {
         Act();
-      } while (tally_.actions < end && (!indoors || menus.WhileOpenMenu()));
+      } while (tally_.actions < end && (!indoors || menus_->WhileOpenMenu()));
       if (Chance(kRelaunchPercent) || tally_.actions == actions) Relaunch();
       if (Chance(85) || tally_.actions == actions) FindWayOut();
     }
+  });
+  return tally_;
+}
+
+const Soak::Tally* Soak::PlayFrom(const GalleryScenario& scenario, int shot, int actions) {
+  shotsToSkip_ = shot;
+  try {
+    scenario.play(*this);
+    return nullptr;
+  } catch (const ShotReached&) {
+    if (!Scene::Find<BuildingManager>()) return nullptr;
+  }
+  ExplainingFailures([&] {
+    InputFeed::CancelAll();
+    BeginRun();
+    while (tally_.actions < actions) Act();
+    FindWayOut();
+    Host().SetPaused(true);
+    saves_.CheckNewSaves();
+  });
+  return &tally_;
+}
+
+void Soak::Shot(std::string_view) {
+  if (shotsToSkip_-- == 0) throw ShotReached();
+}
+
+void Soak::ExplainingFailures(const Action& play) {
+  try {
+    play();
   } catch (const std::exception& error) {
     throw std::runtime_error(fmt::format("After {} actions: {}\nLast steps:\n  {}\nIn view:\n{}",
                                          tally_.actions, error.what(),
                                          fmt::join(lastSteps_, "\n  "), Dump()));
   }
   tally_.saves = saves_.CheckedCount();
-  return tally_;
 }
 
 std::set<std::string> Soak::AllButtons() {
@@ -101,6 +143,9 @@ std::set<std::string> Soak::AllButtons() {
 }
 
 void Soak::BeginRun() {
+  buildings_ = Scene::Find<BuildingManager>();
+  menus_ = buildings_->buildingMenuManager;
+  downArrow_ = Find("arrows/down");
   Random::Seed(random_.Int(0, INT32_MAX));
   frameSeconds_ = 1 / OneOf(kFrameRates);
   // Nothing may reach a real server.
@@ -127,13 +172,13 @@ void Soak::GoSomewhere() {
 }
 
 void Soak::GoToBuilding() {
-  auto buildings = Scene::Find<BuildingManager>()->Buildings();
+  auto buildings = buildings_->Buildings();
   std::erase_if(buildings, [](const auto& each) { return !each->IsBuildingOpen(); });
   const BuildingBase& building = *OneOf(buildings);
   Note("go to " + building.GetNode().Name());
   PutPlayerOn({(building.AreaPosLeft() + building.AreaPosRight()) / 2, 0});
   Pass(0.5f);
-  const Node& enter = Scene::Find<BuildingManager>()->enterButton->GetNode();
+  const Node& enter = buildings_->enterButton->GetNode();
   if (const auto point = ReachOf(enter).point) Click(*point);
   Pass(BuildingMenuManager::ANIMTIME);
 }
@@ -146,13 +191,14 @@ void Soak::GoUnderground() {
   Note(fmt::format("go to cell {}, {}", cell.x, cell.y));
   if (toBottom) PutPlayerOn(cell + Cell{0, -1});
   PutPlayerOn(cell);
+  if (save_ == StartingSave::Late && Chance(50)) DropRareFinds(cell);
   Pass();
 }
 
 bool Soak::IsOnOpenField() const {
   return !ScreenCover::IsActive() && !SubBoardMenuManager::Entity().IsOpen() &&
-         !ScreenTopNoticeManager::Entity().WhileAnim() && CanTap("arrows/down") &&
-         !Find<BuildingMenuManager>("menus").WhileOpenMenu();
+         !ScreenTopNoticeManager::Entity().WhileAnim() && !menus_->WhileOpenMenu() &&
+         CanTap(downArrow_);
 }
 
 void Soak::FindWayOut() {

@@ -6,16 +6,19 @@
 #include <string>
 
 #include "controls.hpp"
+#include "gallery.hpp"
 #include "save_watch.hpp"
 #include "starting_saves.hpp"
-#include "support/game/game_driver.hpp"
 
 namespace game {
+
+class BuildingManager;
+class BuildingMenuManager;
 
 /// Handles the game roughly. It plays in short visits: it goes to a building or down the ground,
 /// lets random hands loose, and then either finds its way back to the field or ends the game on the
 /// spot and starts it again. A seed repeats a soak.
-class Soak : private GameDriver {
+class Soak : private Gallery {
  public:
   struct Tally {
     int actions = 0;
@@ -34,11 +37,16 @@ class Soak : private GameDriver {
   /// Throws at the first error or warning logged, screen that cannot be left, standstill of time,
   /// or save that does not load. The message tells the last steps and what is in view.
   const Tally& Play(int actions);
+  /// The same from where a scenario of the gallery would take its picture number `shot`, which
+  /// reaches screens that chance hardly does. Null when it has no such picture of the game.
+  const Tally* PlayFrom(const GalleryScenario& scenario, int shot, int actions);
   /// The buttons of the scene, shown or not, by `KindOfControl`.
   static std::set<std::string> AllButtons();
 
  private:
   // The visits (soak.cpp).
+  void Shot(std::string_view name) override;
+  void ExplainingFailures(const Action& play);
   void BeginRun();
   void Relaunch();
   void GoSomewhere();
@@ -70,6 +78,10 @@ class Soak : private GameDriver {
   RandomStream random_;
   SaveWatch saves_;
   Tally tally_;
+  Ref<BuildingManager> buildings_;
+  Ref<BuildingMenuManager> menus_;
+  Ref<Node> downArrow_;
+  int shotsToSkip_ = 0;
   float frameSeconds_ = 0;
   /// The hands' presses in this visit: they prefer what they have not tried.
   std::map<std::string, int> recentPresses_;

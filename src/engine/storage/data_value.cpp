@@ -3,34 +3,33 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
-#include <nlohmann/json.hpp>
+#include <map>
 
 #include "engine/storage/assets.hpp"
+#include "engine/storage/json_document.hpp"
 
 namespace engine {
 namespace {
 
-using Json = nlohmann::json;
+using Value = JsonDocument::Value;
+using Kind = JsonDocument::Kind;
 
 constexpr int kMaxDepth = 64;
 
-const Json& At(const void* node) { return *static_cast<const Json*>(node); }
-
-bool FitsInt(const Json& json) {
-  if (json.is_number_unsigned()) return json.get<uint64_t>() <= INT_MAX;
-  return json.is_number_integer() && std::in_range<int>(json.get<int64_t>());
-}
+const Value& At(const void* node) { return *static_cast<const Value*>(node); }
 
 // A value does not carry its path, which keeps reading cheap; only an error pays for the search.
-bool FindPath(const Json& from, const Json* target, std::string& path, int depth) {
+bool FindPath(const JsonDocument& json, const Value& from, const Value* target, std::string& path,
+              int depth) {
   if (&from == target) return true;
-  if (!from.is_structured() || depth > kMaxDepth) return false;
-  int index = 0;
-  for (auto child = from.begin(); child != from.end(); ++child, ++index) {
-    if (!FindPath(*child, target, path, depth + 1)) continue;
-    path.insert(0, from.is_array() ? fmt::format("[{}]", index) : "." + child.key());
+  const bool isArray = from.kind == Kind::Array;
+  if ((!isArray && from.kind != Kind::Object) || depth > kMaxDepth) return false;
+  const auto children = json.Children(from);
+  for (size_t i = 0; i < children.size(); ++i) {
+    if (!FindPath(json, children[i], target, path, depth + 1)) continue;
+    path.insert(0,
+                isArray ? fmt::format("[{}]", i) : fmt::format(".{}", json.Text(children[i - 1])));
     return true;
   }
   return false;
@@ -38,9 +37,11 @@ bool FindPath(const Json& from, const Json* target, std::string& path, int depth
 
 }  // namespace
 
-struct DataValue::Document {
+struct DataValue::Document : JsonDocument {
+  Document(std::string_view text, std::string_view name)
+      : JsonDocument(text, name), sourceName(name) {}
+
   std::string sourceName;
-  Json root;
 };
 
 DataValue::DataValue(std::shared_ptr<const Document> document, const void* node)
@@ -51,47 +52,45 @@ DataValue DataValue::Load(std::string_view assetName) {
 }
 
 DataValue DataValue::Parse(std::string_view text, std::string_view sourceName) {
-  auto document = std::make_shared<Document>();
-  document->sourceName = sourceName;
-  try {
-    document->root = Json::parse(text);
-  } catch (const Json::exception& error) {
-    throw DataError(fmt::format("{}: {}", sourceName, error.what()));
-  }
-  return {document, &document->root};
+  const auto document = std::make_shared<Document>(text, sourceName);
+  return {document, &document->Root()};
 }
 
-bool DataValue::IsNull() const { return At(node_).is_null(); }
+bool DataValue::IsNull() const { return At(node_).kind == Kind::Null; }
 
-bool DataValue::IsBool() const { return At(node_).is_boolean(); }
+bool DataValue::IsBool() const { return At(node_).kind == Kind::Bool; }
 
-bool DataValue::IsNumber() const { return At(node_).is_number(); }
+bool DataValue::IsNumber() const {
+  return At(node_).kind == Kind::Int || At(node_).kind == Kind::Real;
+}
 
-bool DataValue::IsString() const { return At(node_).is_string(); }
+bool DataValue::IsString() const { return At(node_).kind == Kind::String; }
 
-bool DataValue::IsArray() const { return At(node_).is_array(); }
+bool DataValue::IsArray() const { return At(node_).kind == Kind::Array; }
 
-bool DataValue::IsObject() const { return At(node_).is_object(); }
+bool DataValue::IsObject() const { return At(node_).kind == Kind::Object; }
 
 bool DataValue::Has(std::string_view key) const {
   Require(IsObject(), "expected an object");
-  const auto member = At(node_).find(key);
-  return member != At(node_).end() && !member->is_null();
+  const Value* member = document_->Find(At(node_), key);
+  return member && member->kind != Kind::Null;
 }
 
 DataValue DataValue::operator[](std::string_view key) const {
   Require(IsObject(), "expected an object");
-  const auto member = At(node_).find(key);
-  if (member == At(node_).end()) Fail(fmt::format("the field \"{}\" is missing", key));
-  return {document_, &*member};
+  const Value* member = document_->Find(At(node_), key);
+  if (!member) Fail(fmt::format("the field \"{}\" is missing", key));
+  return {document_, member};
 }
 
 std::vector<std::pair<std::string, DataValue>> DataValue::Members() const {
   Require(IsObject(), "expected an object");
+  const auto children = document_->Children(At(node_));
+  std::map<std::string_view, const Value*> sorted;
+  for (size_t i = 0; i < children.size(); i += 2)
+    sorted[document_->Text(children[i])] = &children[i + 1];
   std::vector<std::pair<std::string, DataValue>> members;
-  for (const auto& [key, value] : At(node_).get_ref<const Json::object_t&>()) {
-    members.emplace_back(key, DataValue(document_, &value));
-  }
+  for (const auto& [key, value] : sorted) members.emplace_back(key, DataValue(document_, value));
   return members;
 }
 
@@ -103,24 +102,24 @@ void DataValue::ExpectOnly(std::initializer_list<std::string_view> keys) const {
 
 int DataValue::Size() const {
   Require(IsArray(), "expected an array");
-  return static_cast<int>(At(node_).size());
+  return static_cast<int>(At(node_).size);
 }
 
 DataValue DataValue::operator[](int index) const {
   if (index < 0 || index >= Size()) Fail(fmt::format("there is no item {}", index));
-  return {document_, &At(node_)[static_cast<size_t>(index)]};
+  return {document_, &document_->Children(At(node_))[static_cast<size_t>(index)]};
 }
 
 std::vector<DataValue> DataValue::Items() const {
   std::vector<DataValue> items;
   items.reserve(static_cast<size_t>(Size()));
-  for (const Json& item : At(node_)) items.push_back({document_, &item});
+  for (const Value& item : document_->Children(At(node_))) items.push_back({document_, &item});
   return items;
 }
 
 int DataValue::Int() const {
-  Require(FitsInt(At(node_)), "expected a whole number");
-  return At(node_).get<int>();
+  Require(At(node_).kind == Kind::Int, "expected a whole number");
+  return At(node_).integer;
 }
 
 int DataValue::IntIn(int min, int max) const {
@@ -131,26 +130,27 @@ int DataValue::IntIn(int min, int max) const {
 
 float DataValue::Float() const {
   Require(IsNumber(), "expected a number");
-  const float value = At(node_).get<float>();
+  const Value& number = At(node_);
+  const auto value = static_cast<float>(number.kind == Kind::Int ? number.integer : number.real);
   Require(std::isfinite(value), "the number is too large");
   return value;
 }
 
 bool DataValue::Bool() const {
   Require(IsBool(), "expected true or false");
-  return At(node_).get<bool>();
+  return At(node_).integer != 0;
 }
 
 std::string DataValue::String() const {
   Require(IsString(), "expected a text");
-  return At(node_).get<std::string>();
+  return std::string(document_->Text(At(node_)));
 }
 
 std::vector<int> DataValue::Ints() const {
   std::vector<int> values;
   values.reserve(static_cast<size_t>(Size()));
-  for (const Json& item : At(node_)) {
-    values.push_back(FitsInt(item) ? item.get<int>() : DataValue(document_, &item).Int());
+  for (const Value& item : document_->Children(At(node_))) {
+    values.push_back(item.kind == Kind::Int ? item.integer : DataValue(document_, &item).Int());
   }
   return values;
 }
@@ -188,7 +188,7 @@ std::string DataValue::StringOr(std::string_view key, std::string_view fallback)
 
 void DataValue::Fail(std::string_view problem) const {
   std::string path;
-  FindPath(document_->root, &At(node_), path, 0);
+  FindPath(*document_, document_->Root(), &At(node_), path, 0);
   if (path.starts_with('.')) path.erase(0, 1);
   if (!path.empty()) path += ": ";
   throw DataError(fmt::format("{}: {}{}", document_->sourceName, path, problem));

@@ -28,6 +28,12 @@ bool EndsPhrase(char32_t last, char32_t next) {
   return IsHiragana(last) && !IsHiragana(next) && !Contains(U"おご", last);
 }
 
+/// An icon counts as a letter, so that a coin stays with its price. So does U+FFFF, which the
+/// library takes for the end of the text, and aborts on.
+utf32_t CodeForBreaking(const TextItem& item) {
+  return item.IsIcon() || item.code == U'\uFFFF' ? U'A' : item.code;
+}
+
 }  // namespace
 
 std::vector<LineBreak> FindLineBreaks(const RichText& text) {
@@ -35,10 +41,9 @@ std::vector<LineBreak> FindLineBreaks(const RichText& text) {
   std::vector<LineBreak> breaks(count, LineBreak::Never);
   if (count == 0) return breaks;
 
-  // An icon counts as a letter, so that a coin stays with its price.
   std::vector<utf32_t> codes;
   codes.reserve(count);
-  for (const TextItem& item : text.items) codes.push_back(item.IsIcon() ? U'A' : item.code);
+  for (const TextItem& item : text.items) codes.push_back(CodeForBreaking(item));
 
   [[maybe_unused]] static const bool kReady = (init_linebreak(), true);
   std::vector<char> verdicts(count);

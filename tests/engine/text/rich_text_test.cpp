@@ -83,6 +83,7 @@ TEST_F(RichTextTest, WrapsByTheRulesOfBothLanguages) {
       {"dig <nobr>down deep</nobr>", "down deep", "dig |down deep"},
       {"<nobr>a b </nobr><nobr>a b</nobr>", "a b a", "a b |a b"},
       {"pay <sprite=0>1000", "pay <sprite=0>1", "pay |@1000"},
+      {"a\uFFFFb\ndown", "dig down", "a\uFFFFb|down"},
       {"mmmmm", "mm", "mm|mm|m"},
       {"鉄を掘る。", "鉄鉄鉄鉄", "鉄を掘|る。"},
       {"鉄の強化合成素材", "鉄鉄鉄鉄鉄鉄", "鉄の強化合成|素材"},

@@ -2,6 +2,7 @@
 
 #include "base/buildings/building_base.hpp"
 #include "base/upgrade/first_amulet.hpp"
+#include "base/upgrade/upgrade_menu.hpp"
 #include "core/buttons/custom_button.hpp"
 #include "core/motion/screen_cover.hpp"
 #include "engine/render/camera.hpp"
@@ -92,6 +93,19 @@ TEST_F(ProgressShopsTest, TheLastUpgradeTurnsTheShopIntoTheAmuletWorkshop) {
   Restart();
   EXPECT_EQ(GeneralBagAmulet::GetContentsSum(), 1);
   EXPECT_FALSE(Find("upgrade_building").IsActive());
+  EXPECT_TRUE(Find("amulet_building").IsActive());
+}
+
+TEST_F(ProgressShopsTest, QuittingDuringTheAmuletUnlockLeavesTheAmuletWorn) {
+  StartPastTutorials([] {
+    std::ranges::copy(UpgradeInfo::Upgrade_MaxLvList, General().UpgradeLvList.begin());
+    General().openedUpgradeAmuletSlot = true;
+    GeneralBagCoin::AddCoin(buildingMenu_Upgrade::OpenAmuletPrice);
+  });
+  EnterBuilding(sites::kUpgrade);
+  LongPress("upgrade/amulet/buy");
+  Restart();
+  EXPECT_TRUE(AmuletSetInfo::IsEquipped());
   EXPECT_TRUE(Find("amulet_building").IsActive());
 }
 

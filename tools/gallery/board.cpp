@@ -1,3 +1,4 @@
+#include "board/save/manual_save.hpp"
 #include "core/share/share_button.hpp"
 #include "gallery.hpp"
 #include "state/ground/stage_manager.hpp"
@@ -69,6 +70,12 @@ const GalleryScenario kSettings("board_settings", [](Gallery& gallery) {
   gallery.Tap("manual_save/yes");
   gallery.WaitUntilShown("manual_save/done");
   gallery.Shot("saved");
+  auto& panel = gallery.Find<manualSaveActionPanel>("manual_save/panel");
+  panel.ActivateSlot(*panel.whileActionOb);
+  gallery.Shot("saving");
+  panel.ActivateSlot(*panel.failedOb);
+  gallery.Shot("save_failed");
+  panel.ActivateSlot(*panel.endOb);
   gallery.Tap("manual_save/done/close");
   gallery.WaitUntilGone("manual_save/panel");
   GameManager::Entity().GetNode().SetActive(false);

@@ -9,6 +9,7 @@ namespace {
 using namespace kit;
 
 constexpr float kTextLeft = 250;
+constexpr float kFaceHeight = 340;
 constexpr Vec2 kButtonSize{310, 150};
 
 BuyButton& AddBuyButton(Node& card) {
@@ -32,15 +33,18 @@ UpgradeCard AddUpgradeCard(Node& parent, std::string name, const Place& place,
                            std::string_view icon, const std::string& table,
                            const std::string& key) {
   Node& card = Card(parent, std::move(name), place);
-  Image& picture = Picture(Well(card, "well", Left(28, 4, 200, 200)), "icon", Fill(24), icon);
-  Text(card, "name", TopLeft(kTextLeft, 18, 720, 66), LocString(table, key),
+  // The face keeps its height on a taller screen.
+  Node& face =
+      Box(card, "face", {{0, 0.5f}, {1, 0.5f}, {0, -kFaceHeight / 2}, {0, kFaceHeight / 2}});
+  Image& picture = Picture(Well(face, "well", Left(28, 4, 200, 200)), "icon", Fill(24), icon);
+  Text(face, "name", TopLeft(kTextLeft, 18, 720, 66), LocString(table, key),
        kHeading.Size(52).Left());
-  Text(card, "detail", TopLeft(kTextLeft, 84, 720, 48), LocString(table, key + "_Detail"),
+  Text(face, "detail", TopLeft(kTextLeft, 84, 720, 48), LocString(table, key + "_Detail"),
        kCaption.Left());
   Label& value =
-      Text(card, "value", BottomLeft(kTextLeft, 50, 400, 110), {}, kHeading.Size(68).Left());
+      Text(face, "value", BottomLeft(kTextLeft, 50, 400, 110), {}, kHeading.Size(68).Left());
   value.SetIcons(IconSheet::Named("next"));
-  return {card, picture, value, AddBuyButton(card)};
+  return {card, picture, value, AddBuyButton(face)};
 }
 
 }  // namespace game

@@ -1,12 +1,13 @@
 #include "base/storage/building_menu_storage.hpp"
 
-#include <algorithm>
+#include <utility>
 
 #include "base/storage/storage_lists.hpp"
 #include "core/buttons/custom_button.hpp"
 #include "engine/text/label.hpp"
 #include "menu/framework/building_menu_manager.hpp"
 #include "state/inventory/general_bag_items.hpp"
+#include "state/inventory/ruin_finds.hpp"
 #include "state/save/save_manager.hpp"
 
 namespace game {
@@ -14,15 +15,10 @@ namespace {
 
 using Kind = buildingMenu_Storage::Kind;
 
-bool AnyGot(const std::vector<int>& counts) {
-  return std::ranges::any_of(counts, [](int count) { return count > 0; });
-}
-
 bool IsUnlocked(Kind kind) {
-  const SaveDataRuin& ruin = *SaveManager::saveDataRuin;
   switch (kind) {
     case Kind::Haniwa:
-      return AnyGot(ruin.GetHaniwaHead) || AnyGot(ruin.GetHaniwaBody);
+      return HasMetHaniwa();
     case Kind::OreTreeCase:
       return SaveManager::saveDataGeneral->oreTreeUnlocked;
     case Kind::Amulet:

@@ -59,7 +59,8 @@ void BuildAmuletSlot(buildingMenu_Upgrade& menu, Node& list) {
   card.buy.button->requiredTime = 1.2f;
   menu.openedAmuletLocStr = LocString(kTable, "Opened");
 
-  Node& cover = Panel(card.node, "cover", BottomRight(20, 24, 740, 160), "ui/plate_dark").GetNode();
+  Node& face = *card.buy.GetNode().Parent();
+  Node& cover = Panel(face, "cover", BottomRight(20, 24, 740, 160), "ui/plate_dark").GetNode();
   cover.Add<CanvasGroup>();
   menu.amuSlotCoverOb = cover;
   for (int i = 0; i < buildingMenu_Upgrade::kLockCount; ++i) {

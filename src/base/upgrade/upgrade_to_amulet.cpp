@@ -44,6 +44,8 @@ void upgradeToAmulet::CheckOnStart() {
 void upgradeToAmulet::PlayOpenAnim() {
   ScreenCover::SetActive(true);
   GeneralBagAmulet::Add(CreateStarterAmulet());
+  // Equipped now, so that every save from here on has it so. It shows once the stats are rebuilt.
+  AmuletSetInfo::Equip(GeneralBagAmulet::GetInfo(0));
   BuryAmuletStatues();
   StartRoutine(OpenAnim());
 }
@@ -69,7 +71,7 @@ Routine upgradeToAmulet::OpenAnim() {
   co_await Seconds(0.55f);
   SwapBuildings();
   co_await Seconds(0.8f);
-  co_await ShowAmulet(GeneralBagAmulet::GetInfo(0));
+  co_await ShowAmulet(AmuletSetInfo::EquippedAmuletInfo());
 
   buildingManager->ExitArea();
   buildingManager->EnterArea(*amuletBuilding);
@@ -90,7 +92,6 @@ Routine upgradeToAmulet::ShowAmulet(AmuletPtr amulet) {
       PopUpPiece(*amuTateParent, playerAmulet::kTatePos, look->tateSkinSprite, material);
   co_await MoveYTo(FieldCamera(), -kCameraLift, 0.8f).Relative().Delayed(1);
 
-  AmuletSetInfo::Equip(amulet);
   playerEquipInfo::Entity().SetEquip(false);
   yoko->Destroy();
   tate->Destroy();

@@ -42,8 +42,4 @@ class subBoardMenu_Item : public SubBoardMenuBase {
   void OpenMenu() override;
 };
 
-/// Whether the player has ever had a haniwa, and a totem.
-bool HasMetHaniwa();
-bool HasMetTotem();
-
 }  // namespace game

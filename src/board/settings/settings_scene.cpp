@@ -22,13 +22,16 @@ constexpr float kCaptionHeight = 70;
 constexpr float kControlHeight = 116;
 constexpr float kBlockHeight = kCaptionHeight + kControlHeight;
 constexpr float kWellPadding = 20;
+/// The room in a tab on the shortest screen.
+constexpr float kTabHeight = 1100;
 
 LocString Say(const char* entry) { return LocString("TopMenu_Settings", entry); }
 
-/// Hands out the rows of a tab, or of a well in it, from the top down.
+/// Hands out the rows of a tab, or of a well in it, from the top down. Where the node is taller
+/// than `height`, the rows spread out.
 class Form {
  public:
-  explicit Form(Node& node, float gap = 0) : node_(node), gap_(gap) {}
+  Form(Node& node, float height, float gap = 0) : node_(node), height_(height), gap_(gap) {}
 
   Toggle& AddSwitch(std::string name, const char* caption) {
     return Switch(node_, std::move(name), Next(kSwitchHeight), Say(caption));
@@ -58,9 +61,13 @@ class Form {
   void AddDivider() { Plate(Box(node_, "divider", Next(12)), "line", Fill(), "ui/divider"); }
 
  private:
-  Place Next(float height) { return TopBand(std::exchange(y_, y_ + height + gap_), height); }
+  Place Next(float height) {
+    const float level = 1 - (std::exchange(y_, y_ + height + gap_) + height / 2) / height_;
+    return {{0, level}, {1, level}, {0, -height / 2}, {0, height / 2}};
+  }
 
   Node& node_;
+  float height_;
   float gap_;
   float y_ = 0;
 };
@@ -75,13 +82,14 @@ Label& BlockCaption(const Slider& slider) {
 
 settingDig& BuildDigTab(Node& card) {
   auto& tab = AddTab(card, "dig").Add<settingDig>();
-  Form form(tab.GetNode(), 20);
+  Form form(tab.GetNode(), kTabHeight, 20);
   tab.itemGetAnimSkipToggle = form.AddSwitch("skip_haul", "SkipHaul");
   tab.richDigEffectToggle = form.AddSwitch("rich_effects", "RichEffects");
   tab.damageTextOnToggle = form.AddSwitch("damage_numbers", "DamageNumbers");
-  tab.damageTextDetailCanvasGroup = form.AddDetails(kSwitchHeight + 2 * kBlockHeight + 40);
+  constexpr float kDetailsHeight = kSwitchHeight + 2 * kBlockHeight + 40;
+  tab.damageTextDetailCanvasGroup = form.AddDetails(kDetailsHeight);
 
-  Form details(RowsOf(*tab.damageTextDetailCanvasGroup), 20);
+  Form details(RowsOf(*tab.damageTextDetailCanvasGroup), kDetailsHeight, 20);
   tab.damageTextSizeLimitToggle = details.AddSwitch("limit_size", "LimitSize");
   tab.damageTextSeparateRadioButtonGroup =
       Tabs(details.AddBlock("digits", Say("Digits")), "choices", Fill(),
@@ -94,11 +102,11 @@ settingDig& BuildDigTab(Node& card) {
 
 settingGeneral& BuildGeneralTab(Node& card) {
   auto& tab = AddTab(card, "general").Add<settingGeneral>();
-  Form form(tab.GetNode(), 70);
+  Form form(tab.GetNode(), kTabHeight, 70);
   tab.skeltonUIToggle = form.AddSwitch("fade_controls", "FadeControls");
   tab.skeltonUIDetailCanvasGroup = form.AddDetails(kBlockHeight);
   tab.skeltonUITimeSlider =
-      Form(RowsOf(*tab.skeltonUIDetailCanvasGroup))
+      Form(RowsOf(*tab.skeltonUIDetailCanvasGroup), kBlockHeight)
           .AddSlider("fade_time", Say("FadeTime").With("Value", ""), 20, true);
   tab.skeltonUITimeLocStrEvent = BlockCaption(*tab.skeltonUITimeSlider);
   tab.uiPosSlider = form.AddSlider("control_height", Say("ControlHeight"), 400, true);
@@ -109,7 +117,7 @@ settingGeneral& BuildGeneralTab(Node& card) {
 
 settingSound& BuildSoundTab(Node& card) {
   auto& tab = AddTab(card, "sound").Add<settingSound>();
-  Form form(tab.GetNode(), 40);
+  Form form(tab.GetNode(), kTabHeight, 40);
   tab.soundSlider = form.AddSlider("effects", Say("SoundVolume"), 1, false);
   tab.bgmSlider = form.AddSlider("music", Say("MusicVolume"), 0.4f, false);
   tab.languageButton =

@@ -46,8 +46,8 @@ Rows BuildRows(Node& window, float top) {
   Node& columns = Box(rows.boxes, "ranks", BottomBand(26, 130, 24));
   for (int rank = 0; rank < kBoxRankCount; ++rank) {
     Node& column = Box(columns, "rank", Column(rank, kBoxRankCount));
-    Picture(column, "icon", Left(0, 0, 120, 120), fmt::format("stats/chest_{}", rank));
-    rows.boxCounts[rank] = Text(column, "count", Fill(124, 0, 6, 0), {}, kHeading.Size(58).Left());
+    Picture(column, "icon", Left(6, 0, 104, 104), fmt::format("stats/chest_{}", rank));
+    rows.boxCounts[rank] = Text(column, "count", Fill(114, 0, 12, 0), {}, kHeading.Size(54).Left());
   }
   rows.oreCount = AddFigure(rows.ores, "icons/ore", Say("Repeat_OresValue").With("Value", 0));
   const LocString time = LocString("Common", "ClearTimeBase").With("FontSize", 56);

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "core/game.hpp"
+#include "core/util/array_2d.hpp"
+
+namespace game {
+
+class OreData;
+
+struct Placement {
+  const OreData* ore;
+  /// Where the middle of the 3 x 3 shape goes.
+  Cell middle;
+  bool mirrored;
+};
+
+struct Packing {
+  std::vector<Placement> placements;
+  float worth = 0;
+};
+
+using OreWorth = std::function<float(const OreData&)>;
+
+/// A good way, though not always the best, to lay ores from the bag on the open cells of a case.
+/// Ores without worth are left out.
+Packing Pack(const BoolGrid& openCells, const OreWorth& worthOf);
+
+}  // namespace game

@@ -1,7 +1,9 @@
 #include "bot.hpp"
 
 #include "core/buttons/long_press_button.hpp"
+#include "engine/render/screen.hpp"
 #include "engine/time/clock.hpp"
+#include "engine/ui/pointer.hpp"
 #include "menu/framework/building_menu_manager.hpp"
 #include "menu/lists/home_bag_list_slot.hpp"
 #include "menu/lists/list_rows.hpp"
@@ -32,6 +34,14 @@ Direction Toward(Cell next) {
     if (GameDriver::PlayerCell() + DirectionExt::ToV2Int(dir) == next) return dir;
   }
   throw DriverError(fmt::format("({}, {}) is not next to the player", next.x, next.y));
+}
+
+std::string Situation() {
+  const Cell at = GameDriver::PlayerCell();
+  const Node* front = Pointer::HitAt(Screen::RectOf(Arrow(Direction::Down)).Centre());
+  return fmt::format(" at ({}, {}); time scale {}, player {}, over the down arrow: {}", at.x, at.y,
+                     Clock::TimeScale(), PlayerManager::Entity().WhileAction() ? "busy" : "idle",
+                     front ? front->Path() : "nothing");
 }
 
 }  // namespace
@@ -121,7 +131,7 @@ void Bot::Await(const std::function<bool()>& condition, Aim::Line line) {
   for (float waited = 0;; waited += kGlanceSeconds) {
     DismissNotices();
     if (condition()) break;
-    if (waited > kLongestWait) Fail(line, "The game has stopped answering");
+    if (waited > kLongestWait) Fail(line, "The game has stopped answering" + Situation());
     for (const char* button : kWindowButtons) {
       if (waited > kWindowWait && CanTap(button)) Tap(button);
     }

@@ -1,7 +1,10 @@
 #include "bot.hpp"
 
+#include "base/buildings/building_base.hpp"
+#include "base/buildings/building_manager.hpp"
 #include "core/buttons/long_press_button.hpp"
 #include "engine/render/screen.hpp"
+#include "engine/scene/scene.hpp"
 #include "engine/time/clock.hpp"
 #include "engine/ui/pointer.hpp"
 #include "menu/framework/building_menu_manager.hpp"
@@ -21,7 +24,7 @@ constexpr float kGlanceSeconds = 0.2f;
 constexpr float kLongestWait = 120;
 /// Windows that are not notices are looked for only once a wait has lasted this long.
 constexpr float kWindowWait = 3;
-constexpr std::array kWindowButtons{"ad/skip", "ending/close", "ruin_clear/close"};
+constexpr std::array kWindowButtons{"ad/skip", "ending/close", "reward_room/close"};
 
 bool NoticeIsUp() { return ScreenTopNoticeManager::Entity().WhileAnim(); }
 
@@ -84,12 +87,25 @@ void Bot::Rest() {
   Await([&] { return !PlayerManager::Entity().WhileAction() && CanTap(Arrow(Direction::Down)); });
 }
 
-void Bot::Visit(const BuildingSite& site) {
-  while (PlayerCell().x != site.column) {
-    const Cell next = PlayerCell() + Cell(site.column < PlayerCell().x ? -1 : 1, 0);
+bool Bot::CanVisit(const BuildingSite& site) const {
+  if (!street_) street_ = Scene::Root().GetBelow<BuildingManager>();
+  const std::string name = fmt::format("{}_building", site.name);
+  return std::ranges::any_of(street_->Buildings(), [&](const auto& building) {
+    const Node& node = building->GetNode();
+    return node.Name() == name && node.IsActive() && building->modelSRenderer->IsEnabled();
+  });
+}
+
+void Bot::WalkAlongStreet(int column) {
+  while (PlayerCell().x != column) {
+    const Cell next = PlayerCell() + Cell(column < PlayerCell().x ? -1 : 1, 0);
     if (!StepTo(next, kWatchdogSeconds)) Fail(Aim::Line::current(), "The street is blocked");
   }
   Rest();
+}
+
+void Bot::Visit(const BuildingSite& site) {
+  WalkAlongStreet(site.column);
   Touch(Arrows().enterButton());
   Wait(BuildingMenuManager::ANIMTIME);
 }

@@ -8,6 +8,8 @@
 
 namespace game {
 
+class BuildingManager;
+
 /// The player's hands. They work at a person's speed and deal with whatever notice or window gets
 /// in the way. The driver's short cuts (`WarpTo`, `EnterBuilding`, edited saves) are not for them.
 class Bot : public GameDriver {
@@ -27,7 +29,9 @@ class Bot : public GameDriver {
 
   // The menus.
 
-  /// Walks along the surface to a building and goes in.
+  bool CanVisit(const BuildingSite& site) const;
+  void WalkAlongStreet(int column);
+  /// Walks to a building and goes in.
   void Visit(const BuildingSite& site);
   void Leave();
   void Touch(const Aim& aim);
@@ -48,6 +52,8 @@ class Bot : public GameDriver {
   void PickRow(const homeBagListBase& list, int index);
 
   std::optional<Direction> held_;
+  /// Looked up once: the scene grows vast.
+  mutable Ref<BuildingManager> street_;
 };
 
 template <class T>

@@ -62,13 +62,12 @@ bool IsLoot(Cell cell) {
 
 /// Seal balls glow in the dark, so the player can make straight for them.
 std::optional<Route> RouteToSealBall(int floor) {
-  const int row = DeepestRow() - kRowsPerPlunge;
-  const int seal = std::max(row / kBandRows * kBandRows, -GROUNDHEIGHT + 1);
-  const int nextSeal = row <= -GROUNDHEIGHT + 1 ? -GROUNDHEIGHT + 1 : seal;
-  if (InRuin() || nextSeal == 0 || nextSeal < floor || !IsSealed(nextSeal)) return std::nullopt;
-  if (Terrain().CanBreakSeal(nextSeal, SealBallsFor(nextSeal))) return std::nullopt;
-  return FindRoute([nextSeal](Cell cell) {
-    return TypeAt(cell) == BlockType::SealBallStage && cell.y < nextSeal + kBandRows;
+  const int seal = std::max((DeepestRow() / kBandRows - 1) * kBandRows, -GROUNDHEIGHT + 1);
+  if (InRuin() || DeepestRow() - kRowsPerPlunge > seal || floor > seal + 1) return std::nullopt;
+  const int found = SealBallsFor(seal);
+  if (found == kSealBalls || Terrain().CanBreakSeal(seal, found)) return std::nullopt;
+  return FindRoute([seal](Cell cell) {
+    return TypeAt(cell) == BlockType::SealBallStage && cell.y < seal + kBandRows;
   });
 }
 

@@ -3,13 +3,11 @@
 #include "base/ore_shop/ore_shop_stage.hpp"
 #include "base/shop_parts/amount_button.hpp"
 #include "core/data/ore/ore_data.hpp"
-#include "digging.hpp"
 #include "equipping.hpp"
 #include "forging.hpp"
 #include "state/inventory/general_bag_counts.hpp"
 #include "state/inventory/general_bag_items.hpp"
-#include "state/inventory/upgrade_info.hpp"
-#include "travel.hpp"
+#include "shopping.hpp"
 #include "workshop/boxes/box_open_menu.hpp"
 
 namespace game {
@@ -57,10 +55,14 @@ void SellOres(Bot& bot) {
 }  // namespace
 
 void RunErrands(Bot& bot) {
+  BindEndOrbs(bot);
+  ClaimDepthRewards(bot);
   SellOres(bot);
   OpenBoxes(bot);
   ForgeBetterGimlo(bot);
   EquipGimlos(bot);
+  BuyUpgrades(bot);
+  BuyWarpMachine(bot);
 }
 
 }  // namespace game

@@ -56,10 +56,13 @@ void Journal::Note(const std::string& text) const {
   if (verbose_) PrintLine("  " + text);
 }
 
-void Journal::Summarise() const {
+void Journal::Close() const {
   const SaveDataStatistics& statistics = *SaveManager::saveDataStatistics;
   fmt::print("{} blocks dug, {} gimlos forged; the longest wait for progress was {}\n",
              statistics.BlockDestroyedCount, statistics.CreatedGimloCount, TimeText(longestIdle_));
+  if (reached_.at(kEnding) < kEndingFrom) {
+    throw DriverError("The ending came before " + TimeText(kEndingFrom));
+  }
 }
 
 double Journal::IdleSeconds() const { return Clock::RealNow() - progressTime_; }
@@ -84,9 +87,7 @@ void Journal::WatchPace() const {
     throw DriverError("An hour has passed without a depth record or a better gimlo");
   }
   const auto ending = reached_.find(kEnding);
-  if (ending == reached_.end()) return;
-  if (ending->second < kEndingFrom) throw DriverError("The ending came before " + TimeText(kEndingFrom));
-  if (Clock::RealNow() > ending->second + kAfterEndingLimit) {
+  if (ending != reached_.end() && Clock::RealNow() > ending->second + kAfterEndingLimit) {
     throw DriverError("The game after the ending is getting nowhere");
   }
 }

@@ -17,7 +17,8 @@ class Journal {
   /// Prints it the first time.
   void Milestone(const std::string& name);
   void Note(const std::string& text) const;
-  void Summarise() const;
+  /// After the last milestone.
+  void Close() const;
 
   /// Play time since the last depth record or better gimlo.
   double IdleSeconds() const;

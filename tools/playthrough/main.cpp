@@ -1,7 +1,6 @@
 #include <charconv>
 
-#include "digging.hpp"
-#include "errands.hpp"
+#include "last_row.hpp"
 #include "support/scenario.hpp"
 
 namespace game {
@@ -10,11 +9,8 @@ namespace {
 void Play(Bot& bot) {
   bot.StartGame();
   bot.Rest();
-  while (DeepestRow() > -997) {
-    DigDeeper(bot, -997);
-    RunErrands(bot);
-  }
-  bot.journal.Summarise();
+  PlayToEnding(bot);
+  bot.journal.Close();
 }
 
 }  // namespace

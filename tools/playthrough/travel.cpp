@@ -32,20 +32,21 @@ bool IsExit(Cell cell) {
 
 void WarpToward(Bot& bot, int row) {
   const int index = MachineFor(row);
-  if (index < 0) return;
+  if (index < 0 || !bot.CanVisit(sites::kWarp)) return;
   const Cell machine = Machines()[index];
   bot.Visit(sites::kWarp);
-  const std::string slot = fmt::format("warp_shop/slot_{}", index);
+  const std::string slot = fmt::format("warp_shop/machine[{}]", index);
   bot.Reveal(slot);
   bot.Touch(slot);
-  bot.Confirm("warp_shop/warp");
+  bot.Confirm("warp_shop/go");
   bot.Await([machine] { return Bot::PlayerCell() == machine; });
   bot.Rest();
   bot.journal.Milestone("first warp");
 }
 
 void GoHome(Bot& bot) {
-  if (GeneralBagWarpMachine::HaveMachine() && WantsMachineFor(Bot::PlayerCell().y)) {
+  const bool wanted = WantsMachineFor(Bot::PlayerCell().y) && bot.CanVisit(sites::kWarp);
+  if (wanted && GeneralBagWarpMachine::HaveMachine()) {
     bot.Rest();
     if (!IsExit(Bot::PlayerCell())) bot.Confirm("warp/button");
   }

@@ -60,8 +60,9 @@ void Body::OnPlacementChanged() {
 }
 
 void Body::Join() {
-  world_ = PhysicsWorld::Current();
-  unitsPerMetre_ = Canvas::Of(GetNode()) ? kPixelsPerWorldUnit : 1;
+  const bool onCanvas = Canvas::Of(GetNode()) != nullptr;
+  world_ = PhysicsWorld::Current(onCanvas);
+  unitsPerMetre_ = onCanvas ? kPixelsPerWorldUnit : 1;
 
   b2BodyDef definition;
   definition.type = IsStatic() ? b2_staticBody : b2_dynamicBody;

@@ -1,5 +1,7 @@
 #include "engine/physics/physics_world.hpp"
 
+#include <box2d/b2_body.h>
+
 #include "engine/base/run.hpp"
 #include "engine/physics/body.hpp"
 #include "engine/time/clock.hpp"
@@ -11,23 +13,25 @@ constexpr float kLongestStep = 1.f / 55;
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 4;
 
-RunStatic<std::shared_ptr<PhysicsWorld>> current;
+RunStatic<std::array<std::shared_ptr<PhysicsWorld>, 2>> worlds;
 
 }  // namespace
 
-std::shared_ptr<PhysicsWorld> PhysicsWorld::Current() {
-  if (!*current) {
-    *current = std::make_shared<PhysicsWorld>();
-    (*current)->box2d.SetAutoClearForces(false);
+std::shared_ptr<PhysicsWorld> PhysicsWorld::Current(bool onCanvas) {
+  std::shared_ptr<PhysicsWorld>& world = (*worlds)[onCanvas];
+  if (!world) {
+    world = std::make_shared<PhysicsWorld>();
+    world->box2d.SetAutoClearForces(false);
   }
-  return *current;
+  return world;
 }
 
 void PhysicsWorld::Step(float seconds) {
   for (const Ref<Body>& body : std::exchange(movedBodies, {})) {
     if (body) body->ReadNode();
   }
-  if (dynamicBodies.empty()) return;
+  const auto awake = [](const Body* body) { return body->body_->IsAwake(); };
+  if (std::ranges::none_of(dynamicBodies, awake)) return;
 
   const int steps = CeilToInt(seconds / kLongestStep);
   for (int i = 0; i < steps; ++i) {
@@ -38,7 +42,9 @@ void PhysicsWorld::Step(float seconds) {
 }
 
 void physics::Tick() {
-  if (*current) (*current)->Step(Clock::Delta());
+  for (const auto& world : *worlds) {
+    if (world) world->Step(Clock::Delta());
+  }
 }
 
 }  // namespace engine

@@ -11,10 +11,12 @@ namespace engine {
 
 class Body;
 
-/// The run's Box2D world, kept alive by the bodies in it. Internal to the physics module.
+/// A Box2D world, kept alive by the bodies in it. Internal to the physics module.
 class PhysicsWorld {
  public:
-  static std::shared_ptr<PhysicsWorld> Current();
+  /// The canvases have a world of their own. A step visits every body, static ones too, so what
+  /// swings on the screen must not wake a world that holds thousands of blocks.
+  static std::shared_ptr<PhysicsWorld> Current(bool onCanvas);
 
   void Step(float seconds);
 

@@ -132,7 +132,8 @@ bool Driver::Hidden(const Aim& aim) const {
 }
 
 bool Driver::CanTap(const Aim& aim) const {
-  return std::ranges::any_of(Candidates(aim),
+  const auto* path = std::get_if<std::string>(&aim.what);
+  return std::ranges::any_of(path ? CanvasNodesAt(*path) : Candidates(aim),
                              [](const Node* node) { return ReachOf(*node).point.has_value(); });
 }
 

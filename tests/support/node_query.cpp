@@ -130,8 +130,10 @@ bool IsInView(const Node& node) {
   return rect.min.x <= rect.max.x && rect.min.y <= rect.max.y;
 }
 
+std::vector<Node*> CanvasNodesAt(std::string_view path) { return Follow(path, CanvasesOnly()); }
+
 std::vector<Node*> UnhiddenNodesAt(std::string_view path) {
-  const auto onCanvases = Follow(path, CanvasesOnly());
+  const auto onCanvases = CanvasNodesAt(path);
   if (!onCanvases.empty()) return onCanvases;
   auto anywhere = Follow(path, &Node::IsActive);
   std::erase_if(anywhere, [](const Node* node) { return WhyHidden(*node).has_value(); });

@@ -31,6 +31,8 @@ bool IsInView(const Node& node);
 std::vector<Node*> NodesAt(std::string_view path);
 /// The same without the hidden ones, which is much faster when there is no match.
 std::vector<Node*> UnhiddenNodesAt(std::string_view path);
+/// Of those, the ones that a finger could meet. It never searches the world.
+std::vector<Node*> CanvasNodesAt(std::string_view path);
 
 /// The one that lies least deep in the scene. Throws when there is none, or no single one.
 Node& ChooseNode(const std::vector<Node*>& nodes, std::string_view path);

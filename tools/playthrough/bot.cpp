@@ -4,6 +4,7 @@
 #include "base/buildings/building_manager.hpp"
 #include "core/buttons/long_press_button.hpp"
 #include "engine/render/screen.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/time/clock.hpp"
 #include "engine/ui/pointer.hpp"

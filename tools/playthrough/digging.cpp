@@ -6,6 +6,7 @@
 #include "state/ground/cell_info.hpp"
 #include "state/ground/stage_manager.hpp"
 #include "state/save/save_data_ground.hpp"
+#include "state/save/save_manager.hpp"
 #include "terrain.hpp"
 #include "travel.hpp"
 
@@ -20,8 +21,7 @@ constexpr int kSealBalls = 3;
 /// How far, in cells of rock, the player goes out of the way for something in sight.
 constexpr float kDetourRocks = 3.5f;
 constexpr int kRowsPerPlunge = 4;
-/// Where the player cannot go deeper, the rows this far above are searched.
-constexpr int kProspectRows = 20;
+constexpr int kDarkCellsToSearch = 800;
 
 bool BagIsFull() {
   const groundBagUI& bag = groundBagUI::Entity();
@@ -71,34 +71,29 @@ std::optional<Route> RouteToSealBall(int floor) {
   });
 }
 
-std::optional<Route> NextRoute(int floor) {
-  const int row = Bot::PlayerCell().y;
-  const auto loot = FindRoute([](Cell cell) { return IsSeen(cell) && IsLoot(cell); },
-                              kDetourRocks * Terrain().SecondsPerRock(row));
-  if (loot) return loot;
+/// The top of the rows that are searched: the lowest that leaves enough of the dark to explore.
+int WorkingCeiling() {
+  int row = DeepestRow();
+  for (int dark = 0; row < 0 && dark < kDarkCellsToSearch; ++row) {
+    for (Cell cell{EDGEPOS_LEFT, row}; cell.x <= EDGEPOS_RIGHT; ++cell.x) dark += !IsSeen(cell);
+  }
+  return row;
+}
+
+std::optional<Route> NextRoute(int floor, int ceiling) {
+  const auto inSight = [ceiling](Cell cell) {
+    return cell.y <= ceiling && IsSeen(cell) && IsLoot(cell);
+  };
+  const float detour = kDetourRocks * Terrain().SecondsPerRock(Bot::PlayerCell().y);
+  if (auto loot = FindRoute(inSight, detour)) return loot;
   if (auto ball = RouteToSealBall(floor)) return ball;
   if (DeepestRow() > floor) {
     const int goal = std::max(floor, DeepestRow() - kRowsPerPlunge);
     if (auto plunge = FindRoute([goal](Cell cell) { return cell.y <= goal; })) return plunge;
   }
-  for (int top = DeepestRow() + kProspectRows; top < kProspectRows; top += kProspectRows) {
-    auto prospect = FindRoute([top](Cell cell) {
-      return cell.y <= top && cell.y >= DeepestRow() && !IsSeen(cell);
-    });
-    if (prospect) return prospect;
-  }
-  return std::nullopt;
-}
-
-void FillBag(Bot& bot, const std::function<std::optional<Route>()>& nextRoute) {
-  while (!BagIsFull()) {
-    const auto route = nextRoute();
-    if (!route || !Follow(bot, *route, BagIsFull)) break;
-  }
-  bot.journal.Note(fmt::format("turns back at row {} with {} ores, {} boxes", Bot::PlayerCell().y,
-                               groundBagUI::Entity().bagOreCount(),
-                               groundBagUI::Entity().Contents().boxes.size()));
-  GoHome(bot);
+  return FindRoute([ceiling](Cell cell) {
+    return cell.y <= ceiling && cell.y >= DeepestRow() && !IsSeen(cell);
+  });
 }
 
 }  // namespace
@@ -108,15 +103,31 @@ int DeepestRow() { return StageManager::CurrentGroundOtherSaveData().currentCave
 void DigDeeper(Bot& bot, int lowestRow) {
   const float extraHits = static_cast<float>(bot.journal.IdleSeconds()) / kSecondsPerExtraHit;
   const int floor = WorkingFloor(lowestRow, kBearableHits + extraHits);
-  WarpToward(bot, DeepestRow());
-  GoTo(bot, [](Cell cell) { return cell.y <= DeepestRow() + kProspectRows; });
-  FillBag(bot, [floor] { return NextRoute(floor); });
+  GoOut(bot, DeepestRow(), [floor, ceiling = WorkingCeiling()] { return NextRoute(floor, ceiling); });
 }
 
 void Quarry(Bot& bot, int oreID) {
   const Cell depths = OreDataList::Get(oreID)->ProduceHeight();
-  WarpToward(bot, -(depths.x + depths.y) / 2);
-  FillBag(bot, [oreID] { return FindRoute([oreID](Cell cell) { return OreAt(cell) == oreID; }); });
+  GoOut(bot, -(depths.x + depths.y) / 2, [oreID] { return FindRoute([oreID](Cell cell) { return OreAt(cell) == oreID; }); });
+}
+
+void FindEveryOre(Bot& bot) {
+  const std::vector<int>& found = SaveManager::saveDataStatistics->GetOre;
+  for (int id = 1; id < std::ssize(found); ++id) {
+    while (found[id] == 0 && InRuin() == (id >= OreData::kFirstRuinID)) Quarry(bot, id);
+  }
+}
+
+void GoOut(Bot& bot, int row, const std::function<std::optional<Route>()>& nextRoute) {
+  WarpToward(bot, row);
+  while (!BagIsFull()) {
+    const auto route = nextRoute();
+    if (!route || !Follow(bot, *route, BagIsFull)) break;
+  }
+  bot.journal.Note(fmt::format("turns back at row {} with {} ores, {} boxes", Bot::PlayerCell().y,
+                               groundBagUI::Entity().bagOreCount(),
+                               groundBagUI::Entity().Contents().boxes.size()));
+  GoHome(bot);
 }
 
 }  // namespace game

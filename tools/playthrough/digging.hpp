@@ -15,4 +15,10 @@ void DigDeeper(Bot& bot, int lowestRow);
 /// Fills the bag with one kind of ore, from the rows that have been reached.
 void Quarry(Bot& bot, int oreID);
 
+/// Quarries each ore of the current ground that the player has never had.
+void FindEveryOre(Bot& bot);
+
+/// Follows `nextRoute` from the machine nearest to `row`, until it gives none or the bag is full.
+void GoOut(Bot& bot, int row, const std::function<std::optional<Route>()>& nextRoute);
+
 }  // namespace game

@@ -13,7 +13,11 @@
 namespace game {
 namespace {
 
+/// What a design must promise, against the best gimlo owned. A player who is getting nowhere asks
+/// less and less, and hopes for a lucky roll.
 constexpr float kWorthwhileGain = 1.04f;
+constexpr float kLongestShot = 0.85f;
+constexpr float kSecondsToLongestShot = 900;
 /// Only the newest cases are looked through.
 constexpr int kCasesConsidered = 30;
 /// To see where the next ore could go.
@@ -68,8 +72,10 @@ void ForgeBetterGimlo(Bot& bot) {
   const Design design = BestDesign(MeanAttack, [](const Design& each) {
     return Merit(each.packing.worth, each.mould->baseCost);
   });
+  const float boredom = static_cast<float>(bot.journal.IdleSeconds()) / kSecondsToLongestShot;
+  const float gain = std::lerp(kWorthwhileGain, kLongestShot, std::min(boredom, 1.f));
   const auto outdone = [&](const GimloPtr& gimlo) {
-    return design.score > kWorthwhileGain * Merit(*gimlo);
+    return design.score > gain * Merit(*gimlo);
   };
   if (std::ranges::all_of(GeneralBagGimlo::GimloBag(), outdone)) Forge(bot, design);
 }

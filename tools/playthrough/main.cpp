@@ -1,6 +1,8 @@
 #include <charconv>
 
+#include "digging.hpp"
 #include "last_row.hpp"
+#include "ruins.hpp"
 #include "support/scenario.hpp"
 
 namespace game {
@@ -10,6 +12,10 @@ void Play(Bot& bot) {
   bot.StartGame();
   bot.Rest();
   PlayToEnding(bot);
+  FindEveryOre(bot);
+  ClearRuin(bot, 1);
+  FindEveryOre(bot);
+  ClearRuin(bot, 2);
   bot.journal.Close();
 }
 

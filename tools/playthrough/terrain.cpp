@@ -113,6 +113,8 @@ std::optional<int> Terrain::HitsToBreak(Cell cell) const {
       return fewHitsIf(RuinPotCell::GetInfoPotType(info) != PotType::Curse);
     case Altar:
       return fewHitsIf(AltarCell::GetInfoAltarType(info) == AltarType::Normal);
+    case Artifact:
+      return fewHitsIf(GeneralBagGhost::HaveGhost());
     case Crate:
     case SealBallStage:
     case Ghost:

@@ -35,7 +35,8 @@ void WarpToward(Bot& bot, int row) {
   if (index < 0 || !bot.CanVisit(sites::kWarp)) return;
   const Cell machine = Machines()[index];
   bot.Visit(sites::kWarp);
-  const std::string slot = fmt::format("warp_shop/machine[{}]", index);
+  // The station lists the deepest first.
+  const std::string slot = fmt::format("warp_shop/machine[{}]", std::ssize(Machines()) - 1 - index);
   bot.Reveal(slot);
   bot.Touch(slot);
   bot.Confirm("warp_shop/go");

@@ -1,10 +1,11 @@
 # Thin wrappers over the CMake presets.
 JOBS ?= $(shell nproc)
+SEED ?= 1
 CLOUD_DATA ?= $(HOME)/.local/share/claydelver-cloud
 
 build = cmake --preset $(1) >/dev/null && cmake --build --preset $(1) -j $(JOBS) --target $(2)
 
-.PHONY: run dev release test gallery bench soak fuzz cloud format lint setup
+.PHONY: run dev release test gallery bench playthrough soak fuzz cloud format lint setup
 
 run: release
 	build/release/claydelver
@@ -39,6 +40,10 @@ soak: release
 fuzz: setup
 	$(call build,test,fuzz_save fuzz_rich_text)
 	tools/fuzz/run.sh build/test
+
+playthrough: setup
+	$(call build,release,playthrough)
+	build/release/playthrough $(SEED)
 
 cloud: setup
 	$(call build,release,claydelver-cloud)

@@ -2,6 +2,7 @@
 
 #include "base/buildings/building_base.hpp"
 #include "base/buildings/building_manager.hpp"
+#include "base/depth_reward/depth_reward_info.hpp"
 #include "core/buttons/long_press_button.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/render/sprite_renderer.hpp"
@@ -50,6 +51,15 @@ std::string Situation() {
 
 }  // namespace
 
+void Bot::Launch() {
+  StartGame();
+  street_ = Scene::Root().GetBelow<BuildingManager>();
+  ladder_ = Scene::Root().GetBelow<depthRewardInfo>();
+  Rest();
+}
+
+const depthRewardInfo& Bot::Ladder() const { return *ladder_; }
+
 bool Bot::StepTo(Cell next, float limit) {
   return HoldArrowUntil(next, [next] { return PlayerCell() == next; }, limit);
 }
@@ -89,7 +99,6 @@ void Bot::Rest() {
 }
 
 bool Bot::CanVisit(const BuildingSite& site) const {
-  if (!street_) street_ = Scene::Root().GetBelow<BuildingManager>();
   const std::string name = fmt::format("{}_building", site.name);
   return std::ranges::any_of(street_->Buildings(), [&](const auto& building) {
     const Node& node = building->GetNode();

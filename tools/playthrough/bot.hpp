@@ -9,6 +9,7 @@
 namespace game {
 
 class BuildingManager;
+class depthRewardInfo;
 
 /// The player's hands. They work at a person's speed and deal with whatever notice or window gets
 /// in the way. The driver's short cuts (`WarpTo`, `EnterBuilding`, edited saves) are not for them.
@@ -17,6 +18,10 @@ class Bot : public GameDriver {
   Bot(uint64_t seed, bool verbose) : GameDriver({.seed = seed}), journal(verbose) {}
 
   Journal journal;
+
+  /// Starts a new game and sits through its opening.
+  void Launch();
+  const depthRewardInfo& Ladder() const;
 
   // The field.
 
@@ -52,8 +57,9 @@ class Bot : public GameDriver {
   void PickRow(const homeBagListBase& list, int index);
 
   std::optional<Direction> held_;
-  /// Looked up once: the scene grows vast.
-  mutable Ref<BuildingManager> street_;
+  // Looked up at the launch, before the scene grows vast.
+  Ref<BuildingManager> street_;
+  Ref<depthRewardInfo> ladder_;
 };
 
 template <class T>

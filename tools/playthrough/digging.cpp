@@ -60,14 +60,20 @@ bool IsLoot(Cell cell) {
   }
 }
 
-/// Seal balls glow in the dark, so the player can make straight for them.
-std::optional<Route> RouteToSealBall(int floor) {
+bool LiftsCurse(Cell cell) {
+  return TypeAt(cell) == BlockType::Altar || TypeAt(cell) == BlockType::RuinPot;
+}
+
+/// When the seal ahead is too tough: the way to what weakens it. That is a seal ball, or in the ruin
+/// an altar or a holy pot.
+std::optional<Route> RouteToHelp(int floor) {
   const int seal = std::max((DeepestRow() / kBandRows - 1) * kBandRows, -GROUNDHEIGHT + 1);
-  if (InRuin() || DeepestRow() - kRowsPerPlunge > seal || floor > seal + 1) return std::nullopt;
+  if (DeepestRow() - kRowsPerPlunge > seal || floor > seal + 1) return std::nullopt;
   const int found = SealBallsFor(seal);
   if (found == kSealBalls || Terrain().CanBreakSeal(seal, found)) return std::nullopt;
   return FindRoute([seal](Cell cell) {
-    return TypeAt(cell) == BlockType::SealBallStage && cell.y < seal + kBandRows;
+    const bool helps = InRuin() ? LiftsCurse(cell) : TypeAt(cell) == BlockType::SealBallStage;
+    return helps && cell.y < seal + kBandRows;
   });
 }
 
@@ -86,7 +92,7 @@ std::optional<Route> NextRoute(int floor, int ceiling) {
   };
   const float detour = kDetourRocks * Terrain().SecondsPerRock(Bot::PlayerCell().y);
   if (auto loot = FindRoute(inSight, detour)) return loot;
-  if (auto ball = RouteToSealBall(floor)) return ball;
+  if (auto help = RouteToHelp(floor)) return help;
   if (DeepestRow() > floor) {
     const int goal = std::max(floor, DeepestRow() - kRowsPerPlunge);
     if (auto plunge = FindRoute([goal](Cell cell) { return cell.y <= goal; })) return plunge;

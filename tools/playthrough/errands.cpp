@@ -2,6 +2,7 @@
 
 #include "base/ore_shop/ore_shop_stage.hpp"
 #include "base/shop_parts/amount_button.hpp"
+#include "companions.hpp"
 #include "core/data/ore/ore_data.hpp"
 #include "equipping.hpp"
 #include "forging.hpp"
@@ -61,6 +62,7 @@ void RunErrands(Bot& bot) {
   OpenBoxes(bot);
   ForgeBetterGimlo(bot);
   EquipGimlos(bot);
+  TendCompanions(bot);
   BuyUpgrades(bot);
   BuyWarpMachine(bot);
 }

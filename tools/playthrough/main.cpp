@@ -1,21 +1,25 @@
 #include <charconv>
 
+#include "companions.hpp"
 #include "digging.hpp"
 #include "last_row.hpp"
 #include "ruins.hpp"
 #include "support/scenario.hpp"
+#include "workshops.hpp"
 
 namespace game {
 namespace {
 
 void Play(Bot& bot) {
-  bot.StartGame();
-  bot.Rest();
+  bot.Launch();
   PlayToEnding(bot);
+  PowerAmulet(bot);
   FindEveryOre(bot);
   ClearRuin(bot, 1);
+  DigWithCompanions(bot);
   FindEveryOre(bot);
   ClearRuin(bot, 2);
+  GrowOreTree(bot);
   bot.journal.Close();
 }
 

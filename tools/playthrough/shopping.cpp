@@ -6,7 +6,6 @@
 #include "base/upgrade/upgrade_menu.hpp"
 #include "base/warp_shop/warp_menu.hpp"
 #include "digging.hpp"
-#include "engine/scene/scene.hpp"
 #include "forging.hpp"
 #include "state/inventory/general_bag_counts.hpp"
 #include "state/inventory/upgrade_info.hpp"
@@ -59,7 +58,7 @@ int FreeEndOrbs() {
 }  // namespace
 
 void ClaimDepthRewards(Bot& bot) {
-  const auto& ladder = *Scene::Root().GetBelow<depthRewardInfo>();
+  const auto& ladder = bot.Ladder();
   while (ladder.NextReward() && ladder.NextReward()->rewardDepth <= ladder.DepthRecord()) {
     bot.Visit(sites::kDepthReward);
     bot.Confirm("depth_reward/receive");

@@ -1,7 +1,9 @@
 #include "block_test.hpp"
+#include "core/data/block/normal_block_data.hpp"
 #include "core/data/enchant/enchant_data.hpp"
 #include "core/data/totem/totem_data.hpp"
 #include "engine/audio/audio.hpp"
+#include "ground/blocks/block_normal.hpp"
 #include "ground/props/torch_creator.hpp"
 #include "ground/ruin/block_altar.hpp"
 #include "ground/ruin/block_ghost.hpp"
@@ -169,6 +171,23 @@ TEST_F(Ruin, NothingThatABlockBeganGoesOnOnceItsGroundIsDropped) {
   EXPECT_EQ(Find("ghost_flights").ChildCount(), 0);
   EXPECT_EQ(GeneralBagArtifact::GetSum(), 0);
   EXPECT_EQ(BarCount(), 0);
+}
+
+TEST_F(Ruin, AltarRockIsTheHardestAndAlchemyNeverMakesIt) {
+  const int lastKind = NormalBlockDataList::Entity().DataSum() - 1;
+  StartInHollow(StageMode::Ruin, [=] {
+    LayRow({1, -30}, {RockInfo(lastKind), RockInfo(NormalBlockData::kAltarRockID),
+                      RockInfo(NormalBlockData::kHardAltarRockID)});
+  });
+  EXPECT_GT(At({2, -30}).maxHp(), At({1, -30}).maxHp());
+  for (const auto& [x, steps] : {std::pair{1, 1}, {2, 2}, {3, 1}}) {
+    auto& rock = *GroundBlocks::BlockAt<block_normal>({x, -30});
+    while (rock.blockData()->DataID > 0) {
+      const int before = rock.maxHp();
+      rock.AlchemyToWeak(steps);
+      ASSERT_LE(rock.maxHp(), before) << "kind " << rock.blockData()->DataID;
+    }
+  }
 }
 
 TEST_F(Ruin, ARuinBoxsCaseComesAfterTheBoxIsGone) {

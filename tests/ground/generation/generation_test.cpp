@@ -1,5 +1,6 @@
 #include <map>
 
+#include "core/data/block/normal_block_data.hpp"
 #include "engine/base/random.hpp"
 #include "ground/generation/ground_creators.hpp"
 #include "ground/tuning/curse_info.hpp"
@@ -40,6 +41,10 @@ void ExpectSoundNormalGround(const Grid& grid) {
     EXPECT_EQ(Count(grid, HealBlock, seal, seal), GROUNDWIDTH) << seal;
     EXPECT_EQ(Count(grid, SealBallStage, -100 * band - 10, -100 * band - 94), 3) << band;
   }
+  EXPECT_TRUE(std::ranges::none_of(PlacesOf(grid, NormalBlock), [&](Cell pos) {
+    const int id = NormalBlockCell::GetInfoBlockID(grid.Access(pos));
+    return id == NormalBlockData::kAltarRockID || id == NormalBlockData::kHardAltarRockID;
+  })) << "altar rock belongs to the ruin";
   EXPECT_EQ(Count(grid, BedRock, -999, -999), GROUNDWIDTH - 5);
   EXPECT_EQ(PlacesOf(grid, LastLockBlock),
             (std::vector<Cell>{{-2, -999}, {-1, -999}, {0, -999}, {1, -999}, {2, -999}}));

@@ -65,5 +65,21 @@ const GalleryScenario kEnchanted("dig_enchanted", [](Gallery& gallery) {
   ShootWhileDigging(gallery, "arrows/down", "deep");
 });
 
+const GalleryScenario kBusy("dig_busy", [](Gallery& gallery) {
+  gallery.StartPastTutorials([] {
+    EquipGimlo(1200, 6,
+               {Enchant("CriticalChanceUp", 3), Enchant("CriticalChanceUp", 3), Enchant("Guts", 3),
+                Enchant("Master", 3), Enchant("CriticalSpeed", 2), Enchant("QuickStart"),
+                Enchant("Efficiency", 3), Enchant("Speedy"), Enchant("BoostStart")});
+    EquipTotems({TotemDataList::Entity().growthTotem, TotemDataList::Entity().powerTotem});
+  });
+  gallery.Wait(2);
+  gallery.WarpTo({0, -850});
+  gallery.DigDown(3);
+  ShootWhileDigging(gallery, "arrows/down", "down");
+  gallery.Go(Direction::Right, 2);
+  ShootWhileDigging(gallery, "arrows/right", "right");
+});
+
 }  // namespace
 }  // namespace game

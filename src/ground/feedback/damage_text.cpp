@@ -1,8 +1,11 @@
 #include "ground/feedback/damage_text.hpp"
 
 #include "engine/base/random.hpp"
+#include "engine/render/sprite.hpp"
 #include "engine/text/label.hpp"
 #include "engine/tween/tween.hpp"
+#include "player/hud/battery/ground_battery_ui.hpp"
+#include "player/player_manager.hpp"
 #include "state/inventory/general_bag_counts.hpp"
 #include "state/save/save_manager.hpp"
 
@@ -11,8 +14,25 @@ namespace {
 
 constexpr float kMaxScale = 3;
 constexpr float kLimitedScale = 1;
+// From the middle of the block to the edge of its number, in cells.
+constexpr float kGapBelow = 0.75f;
+constexpr float kGapBeside = 0.6f;
+/// A wider number would run off the screen there.
+constexpr float kWidestBeside = 3.6f;
 
 const SaveDataSetting& Settings() { return *SaveManager::saveDataSetting; }
+
+/// Where a number of `size` stands from its block so as to hide neither the block nor the player,
+/// who is about to step there: beside a shaft and away from the battery, or else below the block.
+Vec2 OutOfTheWay(Cell blockPos, Vec2 size) {
+  if (!PlayerManager::HasEntity()) return {0, 0};
+  const Cell from = blockPos - PlayerManager::Entity().playerPos;
+  if (from.x == 0 && size.x <= kWidestBeside) {
+    return {-groundBatteryUI::Entity().BarSide() * (kGapBeside + size.x / 2), 0};
+  }
+  if (from.y > 0) return {0, size.y / 2};
+  return {0, -kGapBelow - size.y / 2};
+}
 
 }  // namespace
 
@@ -31,9 +51,11 @@ std::string damageText::DamageToStr(int damage) {
 
 void damageText::SetText(int damage, Cell blockPos, float textScale) {
   usable_ = false;
-  text->GetNode().SetScale(
-      std::min(textScale, Settings().damageTextSizeLimit ? kLimitedScale : kMaxScale));
+  const float scale =
+      std::min(textScale, Settings().damageTextSizeLimit ? kLimitedScale : kMaxScale);
   text->SetText(DamageToStr(damage)).SetAlpha(1);
+  const Vec2 size = text->PreferredSize() * scale / kPixelsPerWorldUnit;
+  text->GetNode().SetScale(scale).SetPosition(OutOfTheWay(blockPos, size));
 
   RandomStream& random = Random::Cosmetic();
   Node& node = GetNode();

@@ -86,7 +86,8 @@ ParticleEmitter& AddEmitter(Node& parent, ParticleSettings settings, int order,
 hitParticle& BuildBurst(Node& parent, ParticleSettings stones, Vec2 position) {
   Node& node = parent.AddChild("burst").SetActive(false);
   auto& burst = node.Add<hitParticle>();
-  burst.thisParticle = AddEmitter(node, std::move(stones), kEffect + 1, position);
+  // Behind the player, whose face they would hide at every hit.
+  burst.thisParticle = AddEmitter(node, std::move(stones), kDebris + 1, position);
   burst.thisParticle->SetColor(kFreshlyBroken);
   burst.tinted = {burst.thisParticle};
   return burst;

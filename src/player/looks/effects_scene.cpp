@@ -3,6 +3,7 @@
 #include "engine/text/label.hpp"
 #include "ground/world_order.hpp"
 #include "player/looks/looks_scene.hpp"
+#include "player/looks/name_stack.hpp"
 #include "player/looks/ore_bless_player_display.hpp"
 #include "player/looks/player_move_particle.hpp"
 #include "player/looks/totem_effect_display.hpp"
@@ -29,7 +30,7 @@ void BuildDust(Node& player) {
 }
 
 Label& BuildTotemName(Node& parent) {
-  auto& label = parent.AddChild("totem_name").AddChild("text").Add<Label>();
+  auto& label = NameStack::AddName(parent, "totem_name").AddChild("text").Add<Label>();
   label.SetFontSize(44).SetFontMaterial("outlined");
   label.SetColor(kit::kGold).SetSortingOrder(world_order::kText);
   return label;
@@ -66,6 +67,7 @@ oreBlessPlayerParticle& BuildBlessParticle(Node& parent) {
 
 void BuildPlayerEffects(Node& player) {
   BuildDust(player);
+  player.Add<NameStack>();
   player.AddChild("totem_names").Add<totemEffectDisplay>().textTemplate = BuildTotemName;
   player.AddChild("blessings").Add<oreBlessPlayerDisplay>().particleTemplate = BuildBlessParticle;
 }

@@ -7,7 +7,7 @@
 namespace game {
 
 void totemEffectDisplay::CreateTexts(const std::vector<const TotemData*>& totems) {
-  for (const TextInfo& info : textInfos_) info.ob->Destroy();
+  GetNode().DestroyChildren();
   textInfos_.clear();
   for (const TotemData* totem : totems) {
     Label& text = Instantiate(textTemplate, GetNode());

@@ -13,6 +13,7 @@
 #include "player/hud/equip/current_equip_display.hpp"
 #include "state/inventory/end_orb_shop_info.hpp"
 #include "state/inventory/equip_slots.hpp"
+#include "state/items/amulet_create_infos.hpp"
 #include "state/items/haniwa_info.hpp"
 #include "support/game/sample_amulet.hpp"
 
@@ -131,6 +132,12 @@ TEST_F(EquipmentTest, AnAmuletReplacesTheBaseStatsAndHaniwaAndEndOrbsAddToThem) 
   EXPECT_EQ(Stats().BagPlus, 0);
   EXPECT_EQ(Stats().Atk, 100 + ValueOf("DigPowerUp"));
   EXPECT_EQ(Stats().PlusPercentChance, head->GetStatsValue(9));
+
+  // Each step by which a meter would sink below its foot costs a tenth of the attack.
+  const auto& meters = AmuletCreateInfos::Entity().amuletStatsClasses;
+  const_cast<AmuletStatsClass&>(meters[static_cast<size_t>(AmuletStat::BagSize)]).defaultMeter = -3;
+  Rebuild();
+  EXPECT_NEAR(Stats().Atk, 0.7 * (100 + ValueOf("DigPowerUp")), 0.5);
 }
 
 TEST_F(EquipmentTest, DamageFollowsTheBlockAndTheCriticalAndIsCapped) {

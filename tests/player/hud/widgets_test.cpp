@@ -5,6 +5,9 @@
 #include "engine/text/label.hpp"
 #include "ground/tuning/curse_info.hpp"
 #include "hud_test.hpp"
+#include "core/data/totem/totem_data.hpp"
+#include "player/looks/name_stack.hpp"
+#include "support/game/equip_samples.hpp"
 #include "player/hud/depth/ground_depth_meter_ui.hpp"
 #include "player/hud/equip/enchant_effect_display.hpp"
 #include "player/hud/hud_places.hpp"
@@ -122,6 +125,26 @@ TEST_F(WidgetsTest, AnEnchantHasOnePopUpAtATime) {
   EXPECT_EQ(Text("enchant_names/down"), "over");
   Wait(0.3f);
   EXPECT_EQ(Count("enchant_names/name"), 0);
+}
+
+TEST_F(WidgetsTest, NamesThatPopUpTogetherKeepALineEach) {
+  EquipGimlo(10, 1, {Enchant("DigPowerUp"), Enchant("DigSpeedUp"), Enchant("MoveSpeedUp")});
+  EquipTotems({TotemDataList::Entity().powerTotem, TotemDataList::Entity().powerTotem});
+  playerEquipInfo::Entity().SetEquip(true);
+  for (int i = 0; i < 4; ++i) {
+    Wait(0.2f);
+    std::vector<float> heights;
+    for (const char* path : {"enchant_names/name", "totem_names/totem_name"}) {
+      for (const Node* name : NodesAt(path)) {
+        if (name->IsShown()) heights.push_back(name->WorldPosition().y);
+      }
+    }
+    ASSERT_GE(heights.size(), 5u);
+    std::ranges::sort(heights);
+    for (size_t above = 1; above < heights.size(); ++above) {
+      EXPECT_GT(heights[above] - heights[above - 1], NameStack::Entity().lineHeight - 0.01f);
+    }
+  }
 }
 
 TEST_F(WidgetsTest, SkippedAmuletWindowsBecomePopUps) {

@@ -29,6 +29,8 @@ class groundBatteryUI final : public GroundUIEntity<groundBatteryUI> {
 
   int CurrentEnergy() const { return inGround ? currentEnergy_ : 0; }
   int MaxEnergy() const { return maxEnergy_; }
+  /// The side of the player that the bar stands on: 1 for the right, -1 for the left.
+  float BarSide() const { return barOb->Position().x < 0 ? -1.f : 1.f; }
 
   void UseBattery(int cost);
   void GetGasOrb();

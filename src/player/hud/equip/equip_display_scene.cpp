@@ -3,6 +3,7 @@
 #include "player/hud/equip/enchant_effect_display.hpp"
 #include "player/hud/hud_places.hpp"
 #include "player/hud/widget_scenes.hpp"
+#include "player/looks/name_stack.hpp"
 #include "state/items/views/item_views.hpp"
 
 namespace game {
@@ -42,7 +43,7 @@ currentEquipDisplay& BuildEquipDisplay(Node& hud) {
 void BuildEnchantNames(Node& player) {
   Node& node = player.AddChild("enchant_names").SetPosition({0, 0.2f});
   for (enchantEffectDisplay::TextInfo& info : node.Add<enchantEffectDisplay>().textInfos) {
-    info.ob = node.AddChild("name").SetActive(false);
+    info.ob = NameStack::AddName(node, "name");
     info.upText = AddWorldText(*info.ob, "up", kNameSize, kGainColor);
     info.downText = AddWorldText(*info.ob, "down", kNameSize, kEndColor);
   }

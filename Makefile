@@ -5,7 +5,7 @@ CLOUD_DATA ?= $(HOME)/.local/share/claydelver-cloud
 
 build = cmake --preset $(1) >/dev/null && cmake --build --preset $(1) -j $(JOBS) --target $(2)
 
-.PHONY: run dev release test gallery bench playthrough soak fuzz cloud format lint setup
+.PHONY: run dev release test gallery bench playthrough soak fuzz cloud format lint tidy setup
 
 run: release
 	build/release/claydelver
@@ -54,6 +54,9 @@ format: setup
 
 lint: setup
 	tools/lint.sh
+
+tidy: release
+	run-clang-tidy-19 -quiet -p build/release -j $(JOBS) "$(CURDIR)/(src|cloud)/"
 
 setup:
 	@tools/setup.sh

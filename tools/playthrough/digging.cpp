@@ -64,8 +64,8 @@ bool LiftsCurse(Cell cell) {
   return TypeAt(cell) == BlockType::Altar || TypeAt(cell) == BlockType::RuinPot;
 }
 
-/// When the seal ahead is too tough: the way to what weakens it. That is a seal ball, or in the ruin
-/// an altar or a holy pot.
+/// When the seal ahead is too tough: the way to what weakens it. That is a seal ball, or in the
+/// ruin an altar or a holy pot.
 std::optional<Route> RouteToHelp(int floor) {
   const int seal = std::max((DeepestRow() / kBandRows - 1) * kBandRows, -GROUNDHEIGHT + 1);
   if (DeepestRow() - kRowsPerPlunge > seal || floor > seal + 1) return std::nullopt;
@@ -109,12 +109,14 @@ int DeepestRow() { return StageManager::CurrentGroundOtherSaveData().currentCave
 void DigDeeper(Bot& bot, int lowestRow) {
   const float extraHits = static_cast<float>(bot.journal.IdleSeconds()) / kSecondsPerExtraHit;
   const int floor = WorkingFloor(lowestRow, kBearableHits + extraHits);
-  GoOut(bot, DeepestRow(), [floor, ceiling = WorkingCeiling()] { return NextRoute(floor, ceiling); });
+  GoOut(bot, DeepestRow(),
+        [floor, ceiling = WorkingCeiling()] { return NextRoute(floor, ceiling); });
 }
 
 void Quarry(Bot& bot, int oreID) {
   const Cell depths = OreDataList::Get(oreID)->ProduceHeight();
-  GoOut(bot, -(depths.x + depths.y) / 2, [oreID] { return FindRoute([oreID](Cell cell) { return OreAt(cell) == oreID; }); });
+  GoOut(bot, -(depths.x + depths.y) / 2,
+        [oreID] { return FindRoute([oreID](Cell cell) { return OreAt(cell) == oreID; }); });
 }
 
 void FindEveryOre(Bot& bot) {

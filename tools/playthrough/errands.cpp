@@ -6,9 +6,9 @@
 #include "core/data/ore/ore_data.hpp"
 #include "equipping.hpp"
 #include "forging.hpp"
+#include "shopping.hpp"
 #include "state/inventory/general_bag_counts.hpp"
 #include "state/inventory/general_bag_items.hpp"
-#include "shopping.hpp"
 #include "workshop/boxes/box_open_menu.hpp"
 
 namespace game {

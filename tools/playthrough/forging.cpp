@@ -30,7 +30,9 @@ struct Design {
   float score = 0;
 };
 
-float MeanAttack(const OreData& ore) { return static_cast<float>(2 * ore.AtkBase + ore.AtkPlus) / 2; }
+float MeanAttack(const OreData& ore) {
+  return static_cast<float>(2 * ore.AtkBase + ore.AtkPlus) / 2;
+}
 
 Design BestDesign(const OreWorth& worthOf, const std::function<float(const Design&)>& scoreOf) {
   Design best;
@@ -55,7 +57,8 @@ void Forge(Bot& bot, const Design& design) {
     bot.DismissNotices();
     const int before = GeneralBagOre::GetOreCount(ore);
     PlaceOre(bot, ore->DataID, middle, mirrored);
-    if (GeneralBagOre::GetOreCount(ore) == before) throw DriverError("An ore that fits was refused");
+    if (GeneralBagOre::GetOreCount(ore) == before)
+      throw DriverError("An ore that fits was refused");
   }
   bot.Touch("place_ores/create");
   const int owned = GeneralBagGimlo::GetContentsSum();
@@ -74,9 +77,7 @@ void ForgeBetterGimlo(Bot& bot) {
   });
   const float boredom = static_cast<float>(bot.journal.IdleSeconds()) / kSecondsToLongestShot;
   const float gain = std::lerp(kWorthwhileGain, kLongestShot, std::min(boredom, 1.f));
-  const auto outdone = [&](const GimloPtr& gimlo) {
-    return design.score > gain * Merit(*gimlo);
-  };
+  const auto outdone = [&](const GimloPtr& gimlo) { return design.score > gain * Merit(*gimlo); };
   if (std::ranges::all_of(GeneralBagGimlo::GimloBag(), outdone)) Forge(bot, design);
 }
 

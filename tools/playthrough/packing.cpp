@@ -40,7 +40,8 @@ class Packer {
       stock_.push_back(GeneralBagOre::GetOreCount(ore));
       if (stock_.back() > 0 && worthOf(*ore) > 0) AddMoves(openCells, ore, worthOf(*ore));
     }
-    for (auto& moves : movesByFirstCell_) std::ranges::stable_sort(moves, std::greater(), &Move::density);
+    for (auto& moves : movesByFirstCell_)
+      std::ranges::stable_sort(moves, std::greater(), &Move::density);
     Search(open);
   }
 

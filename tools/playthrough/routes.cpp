@@ -31,14 +31,16 @@ std::optional<Route> FindRoute(const CellTest& isGoal, float limit) {
     const Cell cell = GroundGrid::GetCell(index);
     if (isGoal(cell)) {
       Route route{.seconds = seconds};
-      for (int at = index; at != start; at = cameFrom[at]) route.cells.push_back(GroundGrid::GetCell(at));
+      for (int at = index; at != start; at = cameFrom[at])
+        route.cells.push_back(GroundGrid::GetCell(at));
       std::ranges::reverse(route.cells);
       return route;
     }
     for (const Direction dir : kDirections) {
       const Cell next = cell + DirectionExt::ToV2Int(dir);
       if (!GroundGrid::InArea(next) || !cameFrom.try_emplace(IndexOf(next), index).second) continue;
-      if (const auto step = terrain.SecondsToEnter(next)) open.emplace(seconds + *step, IndexOf(next));
+      if (const auto step = terrain.SecondsToEnter(next))
+        open.emplace(seconds + *step, IndexOf(next));
     }
   }
   return std::nullopt;

@@ -76,7 +76,8 @@ void BindEndOrbs(Bot& bot) {
 
 void BuyUpgrades(Bot& bot) {
   bool inside = false;
-  for (auto offer = CheapestOffer(); offer && CanSpare(bot, offer->price); offer = CheapestOffer()) {
+  for (auto offer = CheapestOffer(); offer && CanSpare(bot, offer->price);
+       offer = CheapestOffer()) {
     if (!std::exchange(inside, true)) bot.Visit(sites::kUpgrade);
     bot.Confirm(fmt::format("upgrade/{}/buy", offer->card));
     bot.journal.Milestone("first upgrade");

@@ -65,7 +65,8 @@ Terrain::Terrain() {
             (1 + Share(set.CriticalPer) * (Share(set.CalcCriticalMulti()) - 1));
   for (const NormalBlockData* rock : NormalBlockDataList::Entity().list) {
     const bool crumbling = InRuin() && rock->DataID < NormalBlockData::kFirstRuinID;
-    rockHits_.push_back(HitsFor(Cursed(rock->Hp) / (crumbling ? NormalBlockData::kRuinHpDivisor : 1)));
+    rockHits_.push_back(
+        HitsFor(Cursed(rock->Hp) / (crumbling ? NormalBlockData::kRuinHpDivisor : 1)));
   }
 }
 
@@ -87,9 +88,10 @@ float Terrain::HitsPerRock(int row) const {
 }
 
 bool Terrain::CanBreakSeal(int row, int sealBalls) const {
-  const float healSeconds = InRuin() ? kRuinHealSeconds
-                                     : block_healBlock::HealTimeBase +
-                                           block_healBlock::HealTimePlus * static_cast<float>(sealBalls);
+  const float healSeconds = InRuin()
+                                ? kRuinHealSeconds
+                                : block_healBlock::HealTimeBase +
+                                      block_healBlock::HealTimePlus * static_cast<float>(sealBalls);
   return hitSeconds_ * static_cast<float>(SealHits(row)) <= healSeconds;
 }
 

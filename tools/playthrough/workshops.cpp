@@ -48,7 +48,8 @@ void PowerAmulet(Bot& bot) {
   }
   bot.Touch("bench/done");
   bot.Leave();
-  if (amulet->CurrentPowerCount() < amulet->MaxPowerCount()) throw DriverError("The amulet is weak");
+  if (amulet->CurrentPowerCount() < amulet->MaxPowerCount())
+    throw DriverError("The amulet is weak");
   bot.journal.Milestone("first amulet powered");
 }
 

@@ -88,7 +88,8 @@ class EffectsTest : public DigTest {
   /// Hits a block of the row that has not been hit before, hard enough to break it.
   void StrikeNext(int row) {
     const int x = EDGEPOS_LEFT + kSpacing * struck_[row]++;
-    GroundBlocks::BlockAt({x, row})->DigBlock(1'000'000, 1, false);
+    // A crate takes two hits, however hard, unless the hit is a critical one.
+    GroundBlocks::BlockAt({x, row})->DigBlock(1'000'000, 1, row == kCrateRow);
   }
 
   static void EmptyTheBattery() { Battery().UseBattery(Battery().CurrentEnergy()); }
@@ -131,7 +132,8 @@ class EffectsTest : public DigTest {
 };
 
 std::vector<EffectsTest::Amount> EffectsTest::Amounts() {
-  const auto over = [](int equipInfo::* stat, const Action& act = [] {}) -> Probe {
+  const auto over = [](
+                        int equipInfo::* stat, const Action& act = [] {}) -> Probe {
     return [=] {
       act();
       return Set().*stat - equipInfo().*stat;
@@ -187,7 +189,8 @@ std::vector<EffectsTest::Amount> EffectsTest::Amounts() {
          const int orb = RoundToInt(0.1f * static_cast<float>(Battery().MaxEnergy()));
          return Gain([] { return Battery().CurrentEnergy(); }, [] { Battery().GetGasOrb(); }) / orb;
        }},
-      {"EnergizedOre", [this] { return Gain(DropItemCreator::InFlight, [&] { StrikeNext(kOreRow); }) - 1; }},
+      {"EnergizedOre",
+       [this] { return Gain(DropItemCreator::InFlight, [&] { StrikeNext(kOreRow); }) - 1; }},
       {"Rich",
        [] {
          Random::ScriptInts({1});
@@ -205,7 +208,10 @@ std::vector<EffectsTest::Chance> EffectsTest::Chances() {
   return {
       {"Scout", [=] { return Gain(torches, EmptyTheBattery); }},
       {.label = "CriticalTorch",
-       .done = [=] { return Gain(torches, [] { Set().GetAtkDamage(*GroundBlocks::BlockAt(kEarth)); }); },
+       .done =
+           [=] {
+             return Gain(torches, [] { Set().GetAtkDamage(*GroundBlocks::BlockAt(kEarth)); });
+           },
        .lead = {1}},
       {"LuckyOre", [=, this] { return Gain(drops, [&] { StrikeNext(kOreRow); }) - 1; }},
       {"GoodStorage",
@@ -260,7 +266,8 @@ TEST_F(EffectsTest, EachChanceEnchantActsUpToItsChanceAndItsBlessingUpToItsOwn) 
     const auto done = [&](const OreBlessData* active, const std::vector<int>& ownRolls) {
       StartRun(std::vector(chance.copies, Enchant(chance.label)), {}, active);
       std::vector<int> rolls = chance.lead;
-      for (int i = 0; i < chance.copies; ++i) rolls.insert(rolls.end(), ownRolls.begin(), ownRolls.end());
+      for (int i = 0; i < chance.copies; ++i)
+        rolls.insert(rolls.end(), ownRolls.begin(), ownRolls.end());
       Random::ScriptInts(rolls);
       return chance.done();
     };
@@ -321,11 +328,6 @@ TEST_F(EffectsTest, TotemsCarryAnEnchantOrAGlowFurther) {
   EXPECT_EQ(ExtraDamage(kHealBlock), ExtraDamage(kOre));
   EXPECT_EQ(ExtraDamage(kEarth), 0);
   EXPECT_GT(glow(), plainGlow);
-}
-
-TEST_F(EffectsTest, TEMPDump) {
-  for (auto loc : {Locale::English(), Locale::Japanese()}) { SetLanguage(loc);
-  for (int i = 1; i < 36; ++i) printf("%s | %s\n", OreBlessDataList::Get(i)->GetShortText_Target(false).c_str(), OreBlessDataList::Get(i)->GetDetailText(1, false, false).c_str()); }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "app/game_scene.hpp"
 
 #include "app/home_scene.hpp"
+#include "app/load_assets.hpp"
 #include "app/wire_warps.hpp"
 #include "board/board_scene.hpp"
 #include "board/services/services_scene.hpp"
@@ -52,6 +53,7 @@ void ConnectShortDisplays(const Node& root) {
 
 void BuildGameScene(Node& root) {
   RegisterTextVariables();
+  LoadAssets();
   GameManager& game = BuildStartup(root);
   const StageLayers layers(root);
   BuildToolkit(layers);

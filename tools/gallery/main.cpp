@@ -8,6 +8,9 @@ constexpr std::string_view kUsage =
     "Usage: gallery [part of a scenario's name] [--language en|ja] [--height 1920 or more]\n"
     "               [--scale pixels to a unit] [--out folder]\n";
 
+/// Picked by the filter as a scenario's name is.
+constexpr std::string_view kContactSheets = "contact_sheets";
+
 struct Request {
   std::string filter;
   std::vector<Locale> locales{Locale::Available().begin(), Locale::Available().end()};
@@ -68,12 +71,13 @@ int main(int count, char** arguments) {
   }
 
   const auto scenarios = GalleryScenario::Matching(request.filter);
-  if (scenarios.empty()) fmt::print(stderr, "No scenario's name holds \"{}\"\n", request.filter);
-  bool sound = !scenarios.empty();
+  const bool withSheets = kContactSheets.find(request.filter) != std::string_view::npos;
+  bool sound = withSheets || !scenarios.empty();
+  if (!sound) fmt::print(stderr, "No scenario's name holds \"{}\"\n", request.filter);
   for (const auto* scenario : scenarios) {
     for (const Locale locale : request.locales) sound &= Play(*scenario, locale, request);
   }
-  if (request.filter.empty()) {
+  if (withSheets) {
     sound &= RunReportingFailures("art", [&] { SaveContactSheets(request.folder + "/art"); });
   }
   return sound ? 0 : 1;

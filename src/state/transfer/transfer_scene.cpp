@@ -63,9 +63,17 @@ Node& ClosesPanel(CustomButton& button) {
   return button.GetNode().Add<dataMoveCloseButton>().GetNode();
 }
 
+/// Nothing that these buttons start makes a sound of its own.
+CustomButtonLongPress& AddHoldButton(Node& state, std::string name, const ButtonLook& look,
+                                     float seconds = 1) {
+  auto& button = LongPressButton(state, std::move(name), MainButtonPlace(), look, seconds);
+  button.completeLongPressSound = AudioClip::Load("effects/long_press_complete");
+  return button;
+}
+
 /// Closed by holding, for a slot that must not be dismissed by a slip of the finger.
 void AddHoldToClose(Node& state) {
-  ClosesPanel(LongPressButton(state, "dismiss", MainButtonPlace(), {Skin::Paper, Entry("Close")}));
+  ClosesPanel(AddHoldButton(state, "dismiss", {Skin::Paper, Entry("Close")}));
 }
 
 moveDataActionPanel& BuildPanel(Node& canvas) {
@@ -127,7 +135,7 @@ getData& BuildReceiver(Node& cards, Node& slots) {
   Node& found = AddState(slots, "get_ok", "GetOkTitle", "icons/warning", Entry("GetOk"));
   receiver.getOk = found;
   receiver.getOkYesButton =
-      LongPressButton(found, "yes", MainButtonPlace(), {Skin::Red, Entry("GetOkYes")}, 2);
+      AddHoldButton(found, "yes", {Skin::Red, Entry("GetOkYes")}, 2);
   ClosesPanel(CloseButton(found));
 
   receiver.endGet = AddState(slots, "get_end", "GetEndTitle", "icons/check", Entry("GetEnd"));
@@ -154,7 +162,7 @@ void BuildRestoreWindow(Node& canvas, createData& sender, getData& receiver) {
   window.codeInputFiled = TextField(*window.startOb, "code", FieldPlace(), Entry("CodeHint"));
   window.codeInputFiled->characterLimit = 32;
   window.goButton =
-      LongPressButton(*window.startOb, "go", MainButtonPlace(), {.text = Entry("RestoreYes")});
+      AddHoldButton(*window.startOb, "go", {.text = Entry("RestoreYes")});
   window.loadingOb = AddBusyState(body);
   const ErrorState error = AddErrorState(body);
   window.errorOb = error.node;
@@ -169,7 +177,7 @@ void BuildFormWindow(Node& canvas, const createData& sender) {
   window.passField = TextField(*window.startOb, "password", FieldPlace(), Entry("PasswordHint"));
   window.passField->masked = true;
   window.actionButton =
-      LongPressButton(*window.startOb, "go", MainButtonPlace(), {.text = Entry("FormYes")});
+      AddHoldButton(*window.startOb, "go", {.text = Entry("FormYes")});
   window.whileActionOb = AddBusyState(body);
   const ErrorState error = AddErrorState(body);
   window.errorOb = error.node;

@@ -1,5 +1,6 @@
 #include "core/data/amulet/amulet_help_chip_info.hpp"
 #include "core/data/amulet/ore_amulet_data.hpp"
+#include "core/data/ore/ore_data.hpp"
 #include "core/data/ore/ore_shape_sprite_creater.hpp"
 #include "core/data/pixel_art.hpp"
 #include "core/data/table_fields.hpp"
@@ -36,6 +37,18 @@ TEST_F(PicturesTest, AShapesOutlineRunsAroundTheWholeShape) {
   EXPECT_EQ(Row(sprite, 1), "DbbbbbbbbbbbbbbbbbbD..........");
   EXPECT_EQ(Row(sprite, 9), "DboooooooooooooooobD..........");
   EXPECT_EQ(Row(sprite, 25), "....................DboooooobD");
+}
+
+TEST_F(PicturesTest, EachOresDrawnShapeCoversTheCellsOfItsTable) {
+  for (const OreData* ore : OreDataList::Entity().Real()) {
+    const Pixels pixels = ore->shapeSpriteRich.GetTexture().Read();
+    const int pitch = pixels.Width() / OreShapeInfo::shapeLength;
+    for (Cell cell : ore->shapeInfo.ShapeArray2D().Cells()) {
+      const Cell middle = cell * pitch + pitch / 2;
+      EXPECT_EQ(pixels.Get(middle.x, middle.y).a > 0.5f, ore->shapeInfo.AccessShape(cell.x, cell.y))
+          << ore->DataLabel << " at " << cell.x << ", " << cell.y;
+    }
+  }
 }
 
 TEST_F(PicturesTest, TilesAreWiredDiagonallyOnlyWhenNoneLiesBesideThem) {

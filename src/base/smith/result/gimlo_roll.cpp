@@ -104,6 +104,8 @@ gimloInfoCreater::Roll gimloInfoCreater::CreateGimloInfo(const GimloMaterialInfo
   return roll;
 }
 
+void gimloInfoCreater::LoadTables() { RunLocal<Tables>(); }
+
 int gimloInfoCreater::GetEnchantCount() {
   return RunLocal<Tables>().gimloEnchaCountPercent.GetPercentIndex();
 }

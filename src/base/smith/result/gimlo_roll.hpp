@@ -46,6 +46,9 @@ class gimloInfoCreater {
   /// 0, and `firstTry` makes the player's very first gimlo a good one.
   static Roll CreateGimloInfo(const GimloMaterialInfo& material, bool fullSetMode, int enchantSpace,
                               bool enchaNotZero, bool firstTry);
+  /// Reads the odds now instead of at the first roll.
+  static void LoadTables();
+
   static int GetEnchantCount();
   /// For each ore, the percentage of its `AtkPlus` that it gives. Gems count as 50.
   static std::vector<int> GetAtkValues(const std::vector<const OreData*>& ores);

@@ -102,6 +102,11 @@ OreAmuletDataList::OreAmuletDataList(const DataValue& table)
         chip.Count(ChipStats::Tile) > 0 && chip.Count(ChipStats::Plug) > 0,
         "must leave the chip a tile and give it a plug");
   }
+  // The player's first amulet is made of the first two ores.
+  table["list"][1]["amuletStatPlus"].Require(list[1]->amuletStatPlus == AmuletStat::MoveSpeed,
+                                             "must be MoveSpeed");
+  table["list"][2]["amuletStatPlus"].Require(list[2]->amuletStatPlus == AmuletStat::CritChance,
+                                             "must be CritChance");
   for (const DataValue& group : table["similarAmuletOres"].Items()) {
     similarAmuletOres.push_back(
         {group.List([this](const DataValue& label) { return Require(label); })});

@@ -15,6 +15,7 @@ namespace {
 constexpr float kFullSetMulti = 1.5f;
 // The master totem's blessing is taken from this many stacks, and must leave at least one.
 constexpr float kMasterTotemStacks = 20;
+constexpr int kTutorialBlessID = 2;
 
 // Steps that binary cannot hold would show as 1.3000001.
 float ReadStep(const DataValue& field, bool acceptFraction) {
@@ -105,7 +106,12 @@ OreBlessDataList::OreBlessDataList(const DataValue& table)
       record["plusValue"].Require(bless->GetValue(OreBlessData::MaxLv, true) < kMasterTotemStacks,
                                   "lets the master totem's blessing reach 20");
     }
+    const bool fractional = onEnchant ? bless->enchantData->DataLabel == "Timer"
+                                      : bless->totemData == TotemDataList::Entity().storeTotem;
+    record["acceptFloatValue"].Require(bless->acceptFloatValue || !fractional, "must be true");
   }
+  table["list"][kTutorialBlessID]["plusValue"].Require(list[kTutorialBlessID]->plusValue > 0,
+                                                       "must be above 0: a tutorial shows it rise");
 }
 
 const OreBlessData* OreBlessDataList::GetBless(const EnchantData* enchantData) const {

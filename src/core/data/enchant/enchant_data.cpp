@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 
 #include "core/data/common/common_data.hpp"
 #include "core/data/ore/ore_group_data.hpp"
@@ -13,6 +14,34 @@ namespace {
 
 // A blessing's text finds the values by their look, which allows three digits.
 constexpr int kMaxValue = 999;
+
+// Amulets, tutorials and the developer's presets name these enchants by number.
+void RequireNumberedPlaces(const DataValue& records) {
+  constexpr std::pair<int, const char*> kLabels[] = {{0, "DigPowerUp"}, {15, "QuickStart"}};
+  constexpr std::array kCriticalIDs{7, 8, 30};
+  records.Require(records.Size() > kCriticalIDs.back(), "lacks enchants that the game names");
+  for (const auto& [id, label] : kLabels) {
+    const DataValue field = records[id]["DataLabel"];
+    if (field.String() != label) field.Fail(fmt::format("must be {}", label));
+  }
+  for (const int id : kCriticalIDs) {
+    const DataValue field = records[id]["criticalTypeEnchant"];
+    field.Require(field.Bool(), "must be true");
+  }
+}
+
+// Below these the master totem would never see a step, and Explorer would multiply by 1.
+void RequireWorkingValues(const DataValue& records) {
+  constexpr std::pair<const char*, int> kLeast[] = {{"Master", 20}, {"Explorer", 2}};
+  for (const DataValue& record : records.Items()) {
+    for (const auto& [label, least] : kLeast) {
+      if (record["DataLabel"].String() != label) continue;
+      for (const DataValue& value : record["LvValue"].Items()) {
+        if (value.Int() < least) value.Fail(fmt::format("must be {} or more", least));
+      }
+    }
+  }
+}
 
 }  // namespace
 
@@ -62,6 +91,8 @@ EnchantDataList::EnchantDataList(const DataValue& table)
       colorGroupColors(ReadByEnum<ColorGroup>(table["colorGroupColors"], &DataValue::ToColor)) {
   table["list"][0]["MaxLv"].Require(list[0]->MaxLv == EnchantData::kLevelCount,
                                     "must be 3: amulets fall back on the first enchant");
+  RequireNumberedPlaces(table["list"]);
+  RequireWorkingValues(table["list"]);
 }
 
 Color EnchantDataList::GetGroupColor(ColorGroup group) {

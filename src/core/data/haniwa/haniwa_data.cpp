@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "core/data/table_fields.hpp"
 #include "core/text/text_variables.hpp"
 
@@ -9,6 +11,18 @@ namespace game {
 namespace {
 
 constexpr int kMaxValue = 999;
+constexpr int kLeastParts = 12;
+
+template <class Part>
+void RequireEnoughParts(const DataValue& records, const std::vector<const Part*>& parts) {
+  using enum HaniwaDataBase::HaniwaStatsType;
+  if (std::ssize(parts) < kLeastParts) records.Fail(fmt::format("needs {} parts", kLeastParts));
+  // Each of these has a tutorial that the player must be able to reach.
+  for (const auto stat : {Time, Luck, Sight}) {
+    if (std::ranges::count(parts, stat, &Part::statsType) == 0)
+      records.Fail(fmt::format("needs a part that raises {}", EnumMethod::Name(stat)));
+  }
+}
 
 }  // namespace
 
@@ -60,5 +74,13 @@ HaniwaHeadData::HaniwaHeadData(const DataValue& record)
 
 HaniwaBodyData::HaniwaBodyData(const DataValue& record)
     : HaniwaDataBase(record), sprite(ReadSprite(record["sprite"])) {}
+
+HaniwaHeadDataList::HaniwaHeadDataList(const DataValue& table) : DataList(table) {
+  RequireEnoughParts(table["list"], list);
+}
+
+HaniwaBodyDataList::HaniwaBodyDataList(const DataValue& table) : DataList(table) {
+  RequireEnoughParts(table["list"], list);
+}
 
 }  // namespace game

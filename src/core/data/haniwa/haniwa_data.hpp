@@ -87,14 +87,14 @@ class HaniwaHeadDataList final : public DataList<HaniwaHeadDataList, HaniwaHeadD
  public:
   static constexpr auto kAssetName = "HaniwaHeadDataList";
 
-  explicit HaniwaHeadDataList(const DataValue& table) : DataList(table) {}
+  explicit HaniwaHeadDataList(const DataValue& table);
 };
 
 class HaniwaBodyDataList final : public DataList<HaniwaBodyDataList, HaniwaBodyData> {
  public:
   static constexpr auto kAssetName = "HaniwaBodyDataList";
 
-  explicit HaniwaBodyDataList(const DataValue& table) : DataList(table) {}
+  explicit HaniwaBodyDataList(const DataValue& table);
 };
 
 }  // namespace game

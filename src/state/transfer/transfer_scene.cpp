@@ -134,8 +134,7 @@ getData& BuildReceiver(Node& cards, Node& slots) {
 
   Node& found = AddState(slots, "get_ok", "GetOkTitle", "icons/warning", Entry("GetOk"));
   receiver.getOk = found;
-  receiver.getOkYesButton =
-      AddHoldButton(found, "yes", {Skin::Red, Entry("GetOkYes")}, 2);
+  receiver.getOkYesButton = AddHoldButton(found, "yes", {Skin::Red, Entry("GetOkYes")}, 2);
   ClosesPanel(CloseButton(found));
 
   receiver.endGet = AddState(slots, "get_end", "GetEndTitle", "icons/check", Entry("GetEnd"));
@@ -161,8 +160,7 @@ void BuildRestoreWindow(Node& canvas, createData& sender, getData& receiver) {
   window.startOb = AddState(body, "start", "RestoreTitle", "icons/refresh", Entry("Restore"));
   window.codeInputFiled = TextField(*window.startOb, "code", FieldPlace(), Entry("CodeHint"));
   window.codeInputFiled->characterLimit = 32;
-  window.goButton =
-      AddHoldButton(*window.startOb, "go", {.text = Entry("RestoreYes")});
+  window.goButton = AddHoldButton(*window.startOb, "go", {.text = Entry("RestoreYes")});
   window.loadingOb = AddBusyState(body);
   const ErrorState error = AddErrorState(body);
   window.errorOb = error.node;
@@ -176,8 +174,7 @@ void BuildFormWindow(Node& canvas, const createData& sender) {
   window.startOb = AddState(body, "start", "FormTitle", "icons/mail", Entry("Form"));
   window.passField = TextField(*window.startOb, "password", FieldPlace(), Entry("PasswordHint"));
   window.passField->masked = true;
-  window.actionButton =
-      AddHoldButton(*window.startOb, "go", {.text = Entry("FormYes")});
+  window.actionButton = AddHoldButton(*window.startOb, "go", {.text = Entry("FormYes")});
   window.whileActionOb = AddBusyState(body);
   const ErrorState error = AddErrorState(body);
   window.errorOb = error.node;

@@ -51,7 +51,8 @@ TEST_F(TableRulesTest, ABrokenRecordIsRejectedByFileRecordAndField) {
   ExpectRejected<EnchantDataList>("Master", "LvValue", "[19, 40, 60]", "list[31].LvValue[0]");
   ExpectRejected<EnchantDataList>("QuickStart", "DataLabel", R"("Slow")", "list[15].DataLabel");
   ExpectRejected<OreBlessDataList>("Amber", "plusValue", "0", "list[2].plusValue");
-  ExpectRejected<OreAmuletDataList>("Amber", "amuletStatPlus", R"("CritDamage")", "list[2].amuletStat");
+  ExpectRejected<OreAmuletDataList>("Amber", "amuletStatPlus", R"("CritDamage")",
+                                    "list[2].amuletStat");
   ExpectRejected<HaniwaHeadDataList>("Owl", "statsType", R"("Speed")", "list");
   ExpectRejected<TotemDataList>("Storage", "bonusEnchant", R"("Rich")", "list[0].bonusEnchant");
   ExpectRejected<HaniwaHeadDataList>("Mole", "lvPerPlusStatsValue", "0",

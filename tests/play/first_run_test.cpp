@@ -1,5 +1,3 @@
-#include <deque>
-#include <map>
 #include <numeric>
 
 #include "engine/audio/audio.hpp"
@@ -10,14 +8,12 @@
 #include "state/ground/stage_manager.hpp"
 #include "state/save/save_manager.hpp"
 #include "support/game/game_test.hpp"
+#include "support/game/ground_routes.hpp"
 #include "tutorial/tutorial_manager.hpp"
 
 namespace game {
 namespace {
 
-using Wanted = std::function<bool(Cell)>;
-
-BlockType TypeAt(Cell cell) { return BlockCell::GetInfoBlocktype(GroundBlocks::InfoAt(cell)); }
 bool IsOpen(Cell cell) { return TypeAt(cell) == BlockType::Empty; }
 bool IsCrate(Cell cell) { return TypeAt(cell) == BlockType::Crate; }
 
@@ -45,28 +41,7 @@ int OresOwned() {
   return std::reduce(counts.begin(), counts.end());
 }
 
-class FirstRun : public GameTest {
- protected:
-  /// Takes the shortest way over `passable` cells to a `wanted` one, by the arrows.
-  void GoToNearest(const Wanted& wanted, const Wanted& passable) {
-    std::deque<std::pair<Cell, std::vector<Direction>>> ways{{PlayerCell(), {}}};
-    std::map<std::pair<int, int>, bool> seen;
-    for (; !ways.empty(); ways.pop_front()) {
-      for (const Direction dir : kDirections) {
-        auto [cell, steps] = ways.front();
-        cell += DirectionExt::ToV2Int(dir);
-        steps.push_back(dir);
-        if (!GroundGrid::InArea(cell) || std::exchange(seen[{cell.x, cell.y}], true)) continue;
-        if (wanted(cell)) {
-          for (const Direction step : steps) Go(step, 1);
-          return;
-        }
-        if (passable(cell)) ways.emplace_back(cell, steps);
-      }
-    }
-    throw std::runtime_error("There is no way to such a cell");
-  }
-};
+using FirstRun = GameTest;
 
 TEST_F(FirstRun, ANewPlayerDigsOverfillsTheBagBanksItAndFindsItAllAfterARestart) {
   StartGame();
@@ -80,10 +55,10 @@ TEST_F(FirstRun, ANewPlayerDigsOverfillsTheBagBanksItAndFindsItAllAfterARestart)
   EXPECT_TRUE(IsLit({0, -5}));
 
   const groundBagUI& bag = groundBagUI::Entity();
-  GoToNearest([](Cell cell) { return cell == Cell(1, -8) && IsCrate(cell); }, IsDiggable);
-  GoToNearest(IsUnlockedBox, IsDiggable);
+  GoToNearest(*this, IsDiggable, [](Cell cell) { return cell == Cell(1, -8) && IsCrate(cell); });
+  GoToNearest(*this, IsDiggable, IsUnlockedBox);
   const Cell boxCell = PlayerCell();
-  while (!bag.isOver()) GoToNearest(IsOre, IsDiggable);
+  while (!bag.isOver()) GoToNearest(*this, IsDiggable, IsOre);
   CollectDrops();
   EXPECT_EQ(Text("bag/count"), std::to_string(bag.itemCount()));
   EXPECT_TRUE(TutorialManager::TutorialPlayed(TutorialName::Bag));
@@ -101,14 +76,14 @@ TEST_F(FirstRun, ANewPlayerDigsOverfillsTheBagBanksItAndFindsItAllAfterARestart)
     EXPECT_EQ(SaveManager::saveDataBag->BoxInfoList.size(), haul.boxes.size());
     EXPECT_EQ(SaveManager::saveDataBag->CoinCount, coins);
   };
-  GoToNearest([](Cell cell) { return cell.y == 0; }, IsOpen);
+  GoToNearest(*this, IsOpen, [](Cell cell) { return cell.y == 0; });
   expectBanked();
 
   Restart();
   expectBanked();
   EXPECT_TRUE(CanTap("arrows/left"));
   EXPECT_TRUE(IsLit(boxCell));
-  GoToNearest([&](Cell cell) { return cell == boxCell && IsOpen(cell); }, IsOpen);
+  GoToNearest(*this, IsOpen, [&](Cell cell) { return cell == boxCell && IsOpen(cell); });
 }
 
 }  // namespace

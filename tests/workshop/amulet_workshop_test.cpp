@@ -5,6 +5,7 @@
 #include "player/stats/player_equip_info.hpp"
 #include "state/inventory/equip_slots.hpp"
 #include "state/inventory/general_bag_items.hpp"
+#include "state/items/amulet_create_infos.hpp"
 #include "state/save/save_manager.hpp"
 #include "support/game/amulet_steps.hpp"
 #include "support/game/game_test.hpp"
@@ -20,6 +21,16 @@ class AmuletWorkshopTest : public GameTest {
  protected:
   static bool Played(TutorialName name) { return TutorialManager::TutorialPlayed(name); }
   static const equipInfo& Stats() { return playerEquipInfo::Current(); }
+
+  static void Forget(std::initializer_list<TutorialName> names) {
+    for (TutorialName name : names) TutorialManager::TutorialPlayed(name) = false;
+  }
+
+  /// What so many steps of a meter add to its stat.
+  static int Steps(AmuletStat stat, int count) {
+    return AmuletCreateInfos::Entity().amuletStatsClasses[static_cast<size_t>(stat)].marginValue *
+           count;
+  }
 
   /// Returns the amulet as the game holds it.
   AmuletPtr StartAtBenchWith(AmuletPtr (*make)()) {
@@ -43,10 +54,8 @@ TEST_F(AmuletWorkshopTest, ANewcomerUnlocksItPowersTheFirstAmuletAndFindsASecond
     SaveManager::saveDataGeneral->openedUpgradeAmuletSlot = true;
     SaveManager::saveDataBag->CoinCount = 5000;
     Lay({0, -1}, BlockInfo(BlockType::AmuletStatue, 3));
-    for (TutorialName name : {AmuletFirstIntro, AmuletSelectCase, AmuletSetOre, AmuletRotateOre,
-                              AmuletHelpChip, AmuletFullSet, AmuletGetNew, AmuletNewHelpSystem}) {
-      TutorialManager::TutorialPlayed(name) = false;
-    }
+    Forget({AmuletFirstIntro, AmuletSelectCase, AmuletSetOre, AmuletRotateOre, AmuletHelpChip,
+            AmuletFullSet, AmuletGetNew, AmuletNewHelpSystem});
   });
   EnterBuilding(sites::kUpgrade);
   HoldUntil("upgrade/amulet/buy", [] { return SaveManager::saveDataGeneral->amuletUnlocked; });
@@ -54,7 +63,8 @@ TEST_F(AmuletWorkshopTest, ANewcomerUnlocksItPowersTheFirstAmuletAndFindsASecond
   TapWhenReady("arrows/enter");
   DismissNotices();
   EXPECT_TRUE(Shown("to_wear/lock"));
-  EXPECT_EQ(Stats().SpeedMove, 100);
+  const auto plainSpeed = Stats().SpeedMove;
+  const auto plainCritical = Stats().CriticalPer;
 
   OpenAmuletBench(*this);
   EXPECT_TRUE(Hidden("bench/page")) << "help chips come with the fifth chip";
@@ -76,8 +86,10 @@ TEST_F(AmuletWorkshopTest, ANewcomerUnlocksItPowersTheFirstAmuletAndFindsASecond
   EXPECT_TRUE(Hidden("to_wear/lock"));
   LeaveBuilding();
   EXPECT_TRUE(Played(AmuletGetNew));
-  EXPECT_EQ(Stats().SpeedMove, 132);
-  EXPECT_EQ(Stats().CriticalPer, 11);
+  // Two tiles of speed, to which the full set adds, and three of critical chance.
+  const auto speed = plainSpeed + Steps(AmuletStat::MoveSpeed, 2 + AmuletInfo::FullSetBonusCount);
+  EXPECT_EQ(Stats().SpeedMove, speed);
+  EXPECT_EQ(Stats().CriticalPer, plainCritical + Steps(AmuletStat::CritChance, 3));
 
   DismissNotices();
   WarpTo({0, 0});
@@ -86,7 +98,7 @@ TEST_F(AmuletWorkshopTest, ANewcomerUnlocksItPowersTheFirstAmuletAndFindsASecond
   DismissNotices();
   Restart();
   EXPECT_EQ(GeneralBagAmulet::GetContentsSum(), 2);
-  EXPECT_EQ(Stats().SpeedMove, 132);
+  EXPECT_EQ(Stats().SpeedMove, speed);
 }
 
 TEST_F(AmuletWorkshopTest, PoweringEveryCursedTileLiftsTheCurseForGood) {
@@ -117,11 +129,55 @@ TEST_F(AmuletWorkshopTest, PoweringEveryCursedTileLiftsTheCurseForGood) {
   Tap("amulet/wear/action");
   EXPECT_TRUE(Shown("amulet/worn"));
   EXPECT_EQ(Stats().enchantsList.size(), 1u);
-  EXPECT_EQ(Stats().BagPlus, -4);
+  EXPECT_EQ(Stats().BagPlus, Steps(AmuletStat::BagSize, -2));
   Tap("amulet/to_wear");
   EXPECT_EQ(Text("amulet/wear/action"), "Take off");
   Tap("amulet/wear/action");
   EXPECT_TRUE(Stats().enchantsList.empty());
+}
+
+TEST_F(AmuletWorkshopTest, ALessonMayInterruptThePurificationOfATotemAmulet) {
+  const AmuletPtr amulet = StartAtBenchWith(CursedAmulet);
+  amulet->bonusEffectType = AmuletInfo::BonusEffectType::Totem;
+  Forget({AmuletTotemEffect});
+  Play({kCurseSolution[0], kCurseSolution[1]});
+  EXPECT_FALSE(Played(AmuletTotemEffect)) << "a totem needs all three tiles";
+  Play({kCurseSolution[2]});
+  EXPECT_TRUE(Played(AmuletTotemEffect));
+  EXPECT_TRUE(ScreenCover::IsActive()) << "the lesson leaves the bench covered";
+  WaitUntil([] { return !ScreenCover::IsActive(); }, 5);
+  EXPECT_EQ(amulet->curseState, AmuletInfo::CurseState::Purify);
+}
+
+TEST_F(AmuletWorkshopTest, LaterLessonsComeAsTheCollectionGrows) {
+  const auto collect = [](int count) {
+    while (GeneralBagAmulet::GetContentsSum() < count) GeneralBagAmulet::Add(CursedAmulet());
+  };
+  StartPastTutorials([&] {
+    collect(2);
+    Forget({AmuletNewHelpSystem, AmuletHelpChip, SetOreRotateTap, SetOreReverseTap, AmuletGoDic,
+            AmuletOreMat});
+  });
+  EnterAmuletWorkshop(*this);
+  DismissNotices();
+  OpenAmuletBench(*this);
+  EXPECT_TRUE(Played(AmuletHelpChip)) << "an old hand is shown the help chips at once";
+  EXPECT_TRUE(CanTap("bench/page"));
+  EXPECT_FALSE(Played(SetOreRotateTap));
+
+  collect(4);
+  Tap("bench/done");
+  TapWhenReady("amulet/select");
+  EXPECT_TRUE(Played(SetOreRotateTap) && Played(SetOreReverseTap));
+  DismissNotices();
+  Tap("bench/done");
+  LeaveBuilding();
+  EXPECT_FALSE(Played(AmuletGoDic));
+
+  collect(5);
+  EnterBuilding(sites::kAmulet);
+  LeaveBuilding();
+  EXPECT_TRUE(Played(AmuletGoDic));
 }
 
 TEST_F(AmuletWorkshopTest, ChipsAreTurnedMovedAndThrownAway) {

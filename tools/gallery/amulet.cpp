@@ -37,6 +37,7 @@ const GalleryScenario kAmulet("amulet_workshop", [](Gallery& gallery) {
   gallery.Tap("menus/back");
   gallery.TapWhenReady("amulet/to_wear");
   gallery.TapWhenReady("item_list/slot_0");
+  gallery.Shot("equip");
   gallery.Tap("amulet/wear/action");
   gallery.Wait(0.3f);
   gallery.Shot("worn");

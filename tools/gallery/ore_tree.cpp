@@ -3,7 +3,9 @@
 #include "base/buildings/building_sites.hpp"
 #include "core/data/ore/ore_data.hpp"
 #include "gallery.hpp"
+#include "menu/placing/placing_grid.hpp"
 #include "player/player_manager.hpp"
+#include "state/ground/stage_manager.hpp"
 #include "state/inventory/equip_slots.hpp"
 #include "state/inventory/general_bag_counts.hpp"
 #include "state/items/ore_tree_case_info.hpp"
@@ -37,6 +39,24 @@ void StartWithTree(Gallery& gallery, int blessLevel) {
   gallery.Find<oreTreeLook>("ore_tree_building").UpdateWhenCaseChanged();
 }
 
+/// The largest case there can be, with every kind in it that finds room.
+OreTreeCasePtr AddCrowdedTreeCase() {
+  const OreTreeCasePtr crowded =
+      AddTreeCase({0, 0}, {OreTreeCaseInfo::CaseWidth - 1, OreTreeCaseInfo::CaseHeight - 1});
+  BoolGrid free = crowded->GridIsOpenArray2D();
+  for (const OreData* ore : OreDataList::Entity().Real()) {
+    for (Cell middle : free.Cells()) {
+      const Cell start = middle - Cell(1);
+      const std::vector<Cell> cells = CoveredCells(ore->shapeInfo.ShapeArray2D(), start, false);
+      if (!std::ranges::all_of(cells, [&](Cell cell) { return free.Holds(cell, true); })) continue;
+      for (Cell cell : cells) free[cell] = false;
+      crowded->SetOre(start, ore, false);
+      break;
+    }
+  }
+  return crowded;
+}
+
 const GalleryScenario kUnlock("ore_tree_unlock", [](Gallery& gallery) {
   gallery.StartPastTutorials(EarnOreTree);
   gallery.Go(Direction::Left, 2);
@@ -65,6 +85,30 @@ const GalleryScenario kGrowth("ore_tree_growth", [](Gallery& gallery) {
   }
   gallery.EnterBuilding(sites::kOreTree);
   gallery.Shot("hub");
+});
+
+const GalleryScenario kRuin("ore_tree_ruin", [](Gallery& gallery) {
+  StartWithTree(gallery, 8);
+  StageManager::ChangeStageMode(StageMode::Ruin);
+  gallery.WarpTo({sites::kOreTree.column + 1, 0});
+  gallery.Wait(1);
+  gallery.Shot("tree");
+});
+
+const GalleryScenario kLargeCase("ore_tree_large_case", [](Gallery& gallery) {
+  StartWithTree(gallery, 100);
+  OreTreeCaseSetInfo::Equip(AddCrowdedTreeCase());
+  gallery.EnterBuilding(sites::kOreTree);
+  gallery.Shot("hub");
+  gallery.Tap("ore_tree/open_set_ore");
+  gallery.TapWhenReady("item_list/slot_0");
+  gallery.Shot("choice");
+  gallery.Tap("choose_case/decide");
+  gallery.Wait(0.5f);
+  gallery.Shot("lay");
+  gallery.Tap("place_ores/open_shapes");
+  gallery.Wait(0.4f);
+  gallery.Shot("shapes");
 });
 
 const GalleryScenario kFall("ore_tree_sky_fall", [](Gallery& gallery) {

@@ -32,10 +32,11 @@ struct Plant {
   float x;
 };
 
-// In the gaps between the buildings, which stand on every third column.
+// In the gaps between the buildings, which stand on every third column. Nothing tall grows at
+// -4.5, where the ore tree hangs its case.
 constexpr Plant kMeadow[] = {
     {"pine", -33.2f},   {"bush", -32.0f}, {"flowers", -25.5f}, {"pine", -22.5f},   {"bush", -19.5f},
-    {"tree", -16.5f},   {"rock", -13.5f}, {"flowers", -10.5f}, {"bush", -7.5f},    {"pine", -4.5f},
+    {"tree", -16.5f},   {"rock", -13.5f}, {"flowers", -10.5f}, {"pine", -7.5f},    {"rock", -4.5f},
     {"flowers", -1.3f}, {"bush", 1.4f},   {"tree", 4.5f},      {"flowers", 7.5f},  {"rock", 10.5f},
     {"pine", 13.5f},    {"bush", 16.5f},  {"tree", 19.5f},     {"flowers", 22.5f}, {"pine", 25.5f},
     {"fence", 29.0f},   {"fence", 30.0f}, {"fence", 31.0f},    {"tree", 32.4f},
@@ -43,8 +44,8 @@ constexpr Plant kMeadow[] = {
 
 constexpr Plant kDesert[] = {
     {"palm", -31.8f},  {"column", -29.2f},       {"cactus", -25.5f}, {"column_broken", -22.5f},
-    {"palm", -19.5f},  {"stone_head", -16.5f},   {"column", -13.5f}, {"cactus", -7.5f},
-    {"palm", -4.5f},   {"column_broken", -1.5f}, {"column", 4.5f},   {"stone_head", 7.5f},
+    {"palm", -19.5f},  {"stone_head", -16.5f},   {"column", -13.5f}, {"palm", -7.5f},
+    {"cactus", -4.5f}, {"column_broken", -1.5f}, {"column", 4.5f},   {"stone_head", 7.5f},
     {"cactus", 10.5f}, {"palm", 13.5f},          {"column", 19.5f},  {"column_broken", 22.5f},
     {"cactus", 25.5f}, {"column", 29.2f},        {"palm", 31.6f},
 };

@@ -1,6 +1,7 @@
 #include "workshop/amulet/amulet_scene.hpp"
 
 #include "base/buildings/plain_buildings.hpp"
+#include "base/smith/smith_screens.hpp"
 #include "core/buttons/button_companions.hpp"
 #include "core/kit/buttons.hpp"
 #include "core/links/catalog_links.hpp"
@@ -82,6 +83,7 @@ amuletCurrentInfo& BuildHub(Node& page, amuletButtonLocks& locks) {
   Node& hub = Box(page, "hub");
   auto& info = hub.Add<amuletCurrentInfo>();
   AddMenuTitle(hub, WorkshopText("Name"));
+  AddHelpButton(hub, TutorialName::AmuletFirstIntro);
   Node& card = Card(hub, "card", Fill(30, kMenuTitleRoom + 10, 30, kMenuButtonRoom));
   BuildWornAmulet(info, card);
   info.nosetOb = BuildNothingWorn(card);
@@ -112,6 +114,7 @@ setOreToAmuletMenu& BuildChipScreens(const HomeBase& home, Node& page) {
   Node& choice = Box(screens, "choice");
   menu.selectAmuletMenuOb = choice;
   AddMenuTitle(choice, WorkshopText("ChooseTitle"));
+  AddHelpButton(choice, TutorialName::AmuletSelectCase);
   menu.bagAmuletList = SharedAmuletList(home.menus);
   menu.listParent = AddListParent(choice);
   menu.selectAmuletButton =

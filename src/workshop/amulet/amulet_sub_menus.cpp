@@ -85,8 +85,6 @@ void setOreToAmuletMenu::SlotUnselected() { selectAmuletButton->SetInteractable(
 
 void setOreToAmuletMenu::OpenSetMenu() {
   preSelectedAmulet_ = bagAmuletList->GetSelectedInfo();
-  // Sorting or filtering the list may have dropped the selection.
-  if (!preSelectedAmulet_) return SlotUnselected();
   setOreMenu->OpenMenu(preSelectedAmulet_);
   selectAmuletMenuOb->SetActive(false);
   hub_->manager->BackButtonSetActive(false);

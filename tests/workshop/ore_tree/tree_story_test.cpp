@@ -64,12 +64,14 @@ TEST_F(OreTree, SproutsTakesOresAndBlessesTheDigger) {
   const auto plainSpeed = playerEquipInfo::Current().SpeedMove;
 
   WalkToColumn(kSpot);
+  EXPECT_FALSE(CanTap("board/items")) << "Nothing may warp the player out of the scene";
   WaitUntil([&] { return Find("ore_tree_building").IsActive(); });
   EXPECT_FALSE(Find("depth_reward_building").IsActive());
   ASSERT_EQ(GeneralBagOreTreeCase::GetContentsSum(), 1);
   EXPECT_EQ(OreTreeCaseSetInfo::GetEquippedCase()->OpenedGridCount(), 10);
 
   // Without another step, the enter button leads to the tree and not to the sign that was there.
+  WaitUntil([&] { return CanTap("board/items"); });
   TapWhenReady("arrows/enter");
   WaitUntilShown("ore_tree/hub");
   DismissNotices();
@@ -110,13 +112,14 @@ TEST_F(OreTree, SproutsTakesOresAndBlessesTheDigger) {
   Tap("select_bless/decide");
   EXPECT_TRUE(Shown("hub/full_set"));
   LeaveBuilding();
-  // 5, and 1 for five levels, and half as much again for the full set.
-  EXPECT_EQ(playerEquipInfo::Current().SpeedMove, plainSpeed + 9);
+  const float blessing = OreBlessDataList::Get(kAmber)->GetValue(5, true);
+  ASSERT_GT(blessing, OreBlessDataList::Get(kAmber)->GetValue(5, false));
+  EXPECT_EQ(playerEquipInfo::Current().SpeedMove, plainSpeed + blessing);
 
   Restart();
   EXPECT_TRUE(Find("ore_tree_building").IsActive());
   EXPECT_FALSE(Find("depth_reward_building").IsActive());
-  EXPECT_EQ(playerEquipInfo::Current().SpeedMove, plainSpeed + 9);
+  EXPECT_EQ(playerEquipInfo::Current().SpeedMove, plainSpeed + blessing);
 }
 
 TEST_F(OreTree, ComesOnlyToAPlayerWhoHasEarnedItAndWalksUpToIt) {

@@ -60,7 +60,9 @@ CaseView& BuildGimloCaseView(Node& parent, float side) {
 }
 
 CaseView& BuildOreTreeCaseView(Node& parent, float side) {
-  return BuildCaseView(parent, "ore_tree_case", side, Color::Hex(0xb9834c));
+  CaseView& view = BuildCaseView(parent, "ore_tree_case", side, Color::Hex(0xb9834c));
+  AddLayer(view.grid->GetNode(), "lattice", kWhole, "ore_tree/case_lattice");
+  return view;
 }
 
 AmuletView& BuildAmuletView(Node& parent, float side) {

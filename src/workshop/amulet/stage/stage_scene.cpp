@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "base/smith/smith_screens.hpp"
 #include "core/kit/buttons.hpp"
 #include "core/widgets/manual_layout.hpp"
 #include "core/widgets/my_scroll_rect.hpp"
@@ -147,6 +148,9 @@ setOreMenu& BuildSetOreScreen(Node& page) {
       LongPressButton(screen, "reset", BottomLeft(270, 40, 330, 150),
                       {.skin = Skin::Red, .text = LocString("Building_Amulet", "Reset")});
   AddPanels(panels, menu);
+  // The stats take the place of a title, so the button stands beside the bonus.
+  AddHelpButton(Box(panels, "lesson", Fill(-34, kPanelsHeight - 114, 0, 0)),
+                TutorialName::AmuletSetOre);
   return menu;
 }
 

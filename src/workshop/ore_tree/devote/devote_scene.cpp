@@ -87,9 +87,10 @@ devoteOreDetail& BuildDetail(Node& body) {
   detail.detail1Ob = detail.blessEffectText->GetNode().SetActive(false);
 
   Node& price = Box(card, "price", BottomBand(26, 70, 48));
+  Plate(price, "divider", Sized(4, 52), "ui/rounded", kPaperEdge);
   detail.requiredCountText =
-      ValueRow(price, "needed", Column(0, 2, 70), OreTreeText("Devote_Needed"));
-  detail.bagCountText = ValueRow(price, "owned", Column(1, 2, 70), OreTreeText("Devote_Owned"));
+      ValueRow(price, "needed", Column(0, 2, 170), OreTreeText("Devote_Needed"));
+  detail.bagCountText = ValueRow(price, "owned", Column(1, 2, 170), OreTreeText("Devote_Owned"));
   detail.bagCountText->SetColor(kWhite);
   return detail;
 }

@@ -4,6 +4,7 @@
 
 #include "base/buildings/building_manager.hpp"
 #include "core/data/ore/ore_data.hpp"
+#include "core/motion/screen_cover.hpp"
 #include "core/motion/tween_method.hpp"
 #include "core/sound/bgm.hpp"
 #include "core/sound/sound_list.hpp"
@@ -114,6 +115,8 @@ Routine depthRewardToOreTree::PlayUnlock() {
 void depthRewardToOreTree::SetControlsActive(bool active) {
   playerArrowInput->GetNode().SetActive(active);
   currentEquipDisplay->SetActive(active);
+  // The hanging board could warp the player away from under the scene.
+  ScreenCover::SetActive(!active);
 }
 
 }  // namespace game

@@ -47,7 +47,10 @@ class JsonDocument::Builder final : public Json::json_sax_t {
   bool end_array() override { return Close(Kind::Array); }
 
   bool parse_error(size_t, const std::string&, const Json::exception& error) override {
-    throw DataError(fmt::format("{}: {}", sourceName_, error.what()));
+    // The parser goes on to quote the text, which may hold a secret and must stay out of the log.
+    const std::string_view problem = error.what();
+    throw DataError(
+        fmt::format("{}: {}", sourceName_, problem.substr(0, problem.find("; last read"))));
   }
 
  private:

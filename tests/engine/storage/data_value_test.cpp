@@ -34,6 +34,12 @@ TEST(DataValue, ErrorsNameTheFileTheRecordAndTheField) {
               ThrowsMessage<AssetError>(HasSubstr("data/none.json")));
 }
 
+TEST(DataValue, ABrokenTextIsNotQuotedInTheError) {
+  EXPECT_THAT([] { DataValue::Parse(R"({"token":"opensesame)", "t.json"); },
+              ThrowsMessage<DataError>(
+                  testing::AllOf(HasSubstr("line 1"), testing::Not(HasSubstr("opensesame")))));
+}
+
 TEST(DataValue, SurvivesEndlessNesting) {
   const std::string text = std::string(100'000, '[') + std::string(100'000, ']');
   EXPECT_THROW(DataValue::Parse(text, "deep")[0].Int(), DataError);

@@ -282,6 +282,10 @@ TEST_F(SmithTest, CasesAreMadeFromOresAndTheThirdRecycledOnePays) {
   EXPECT_FALSE(Usable("cast/decide"));
   Tap("cast/ore_3");
   Hold("cast/decide", 1.2f);
+  WaitUntil([&] { return CanTap("cast/new_case/close"); });
+  TapLink("cast/new_case/bonus/value", std::to_string(GeneralBagGimloCase::Get(0)->bEnSts.id));
+  EXPECT_TRUE(Shown("catalog/enchants/list"));
+  TapWhenReady("pause/back");
   TapWhenReady("cast/new_case/close");
   EXPECT_GE(GeneralBagGimloCase::Get(0)->OpenGridCount(), 18);
 

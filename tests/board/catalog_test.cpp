@@ -149,6 +149,19 @@ TEST_F(CatalogTest, ANameInAListJumpsOnceItsRowIsChosenAndBackReturnsToTheList) 
   EXPECT_TRUE(row->Find("selected")->IsShown());
 }
 
+TEST_F(CatalogTest, ABlessingsNameAtTheOreTreeOpensItsCardAndBackReturnsToTheTree) {
+  StartPastTutorials(MeetEverything);
+  EnterBuilding(sites::kOreTree);
+  TapWhenReady("ore_tree/open_devote");
+  TapWhenReady("devote/list/ore_6");
+  Wait(0.5f);
+  TapLink("devote/detail/target", "6");
+  ExpectInTheMiddle("ores", 5);
+  EXPECT_TRUE(Shown(Card("ores", 5) + "/as_blessing"));
+  ExpectOneBackPressResumesTheGame();
+  EXPECT_TRUE(CanTap("devote/detail/target"));
+}
+
 TEST_F(CatalogTest, EveryJumpCentresItsCardAndABadOneDoesNothing) {
   StartPastTutorials(MeetEverything);
   const CatalogJumps& jumps = CatalogJumps::Current();

@@ -13,7 +13,6 @@
 #include "core/kit/controls.hpp"
 #include "core/pause/pause_scene.hpp"
 #include "core/widgets/manual_layout.hpp"
-#include "engine/ui/layout.hpp"
 
 namespace game {
 namespace {
@@ -21,7 +20,6 @@ namespace {
 using namespace kit;
 
 constexpr int kCardGap = 12;
-constexpr float kPageButtonHeight = 488;
 /// The lists reach beyond the page, which leaves room for their thumbs beside the cards.
 constexpr float kOverhang = 10;
 
@@ -73,7 +71,6 @@ void AddModeBar(dicOre& page) {
 
 subBoardMenu_Dictionary& BuildCatalog(SubBoardMenuManager& manager) {
   auto& menu = AddPauseMenu<subBoardMenu_Dictionary>(manager, "catalog");
-  PageButtonGrid(menu).cellSize.y = kPageButtonHeight;
   auto& ores = AddPage<dicOre>(menu, {"ores", "Ores", "icons/ore", BuildOreCatalogCard});
   AddModeBar(ores);
   AddPage<dicBlock>(menu, {"blocks", "Blocks", "icons/ground", BuildBlockCatalogCard});
@@ -87,6 +84,7 @@ subBoardMenu_Dictionary& BuildCatalog(SubBoardMenuManager& manager) {
   auto& totems =
       AddPage<dicTotem>(menu, {"totems", "Totems", "icons/totem", BuildTotemCatalogCard});
   menu.totemButton = menu.contentsButtons.back();
+  SpreadPageButtons(menu);
 
   Node& node = manager.GetNode();
   node.Add<ForceOpenOreBlessDic>().oreContents = ores;

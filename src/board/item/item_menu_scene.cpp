@@ -11,10 +11,12 @@ namespace {
 
 using namespace kit;
 
+constexpr float kWarpHomeHeight = 600;
+
 LocString Say(const char* entry) { return LocString("TopMenu_Item", entry); }
 
 settingWarp& BuildWarpHome(Node& parent) {
-  Node& node = Box(parent, "warp_home", BottomBand(0, 600));
+  Node& node = Box(parent, "warp_home", BottomBand(0, kWarpHomeHeight));
   auto& warp = node.Add<settingWarp>();
   Node& card = Card(node, "card", Fill());
   warp.explaTextOb = card;
@@ -42,6 +44,7 @@ subBoardMenu_Item& BuildItemMenu(SubBoardMenuManager& manager) {
   menu.equipHaniwaButton = menu.contentsButtons.back();
   BuildTotemPage(AddPausePage(menu, "totem", Say("Totem"), "icons/totem"));
   menu.equipTotemButton = menu.contentsButtons.back();
+  SpreadPageButtons(menu, kWarpHomeHeight + 30);
   menu.settingWarp = BuildWarpHome(*menu.buttonParent);
   return menu;
 }

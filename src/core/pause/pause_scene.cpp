@@ -69,6 +69,21 @@ GridLayout& PageButtonGrid(SubBoardMenuBase& menu) {
   return menu.buttonParent->Child(0).Require<GridLayout>();
 }
 
+void SpreadPageButtons(SubBoardMenuBase& menu, float roomBelow) {
+  GridLayout& layout = PageButtonGrid(menu);
+  layout.SetEnabled(false);
+  Node& grid = kit::Fill(0, 0, 0, roomBelow).ApplyTo(layout.GetNode());
+  const int columns = layout.columns;
+  const int rows = (grid.ChildCount() + columns - 1) / columns;
+  for (int i = 0; i < grid.ChildCount(); ++i) {
+    const kit::Place x = kit::Column(i % columns, columns, kPageButtonGap.x);
+    const kit::Place y = kit::Row(i / columns, rows, kPageButtonGap.y);
+    grid.Child(i)
+        .SetAnchors({x.anchorMin.x, y.anchorMin.y}, {x.anchorMax.x, y.anchorMax.y})
+        .SetOffsets({x.offsetMin.x, y.offsetMin.y}, {x.offsetMax.x, y.offsetMax.y});
+  }
+}
+
 Node& AddPausePage(SubBoardMenuBase& menu, const std::string& name, const kit::Words& title,
                    std::string_view icon) {
   Node& grid = PageButtonGrid(menu).GetNode();

@@ -32,6 +32,10 @@ Menu& AddPauseMenu(SubBoardMenuManager& manager, std::string name) {
 /// Two columns of buttons 420 high, to be changed where a menu needs the room.
 GridLayout& PageButtonGrid(SubBoardMenuBase& menu);
 
+/// Once all the pages are added: makes their buttons fill the menu on a screen of any height, down
+/// to `roomBelow` above its bottom.
+void SpreadPageButtons(SubBoardMenuBase& menu, float roomBelow = 0);
+
 /// Adds a button "open_<name>" to the menu (the last of `contentsButtons`) and returns the hidden
 /// page that it opens, on paper and under its title. Add the page's component to the node:
 ///

@@ -8,6 +8,7 @@
 #include "base/smith/smith_texts.hpp"
 #include "core/kit/controls.hpp"
 #include "core/kit/surfaces.hpp"
+#include "core/links/catalog_links.hpp"
 #include "engine/ui/slider.hpp"
 #include "menu/cards/cards_scene.hpp"
 #include "menu/cards/gimlocase_fav_button.hpp"
@@ -58,6 +59,7 @@ NewCaseWindow& AddNewCaseWindow(Node& screen, const Recipe& recipe, float openDe
                     SmithText(std::move(key)));
   };
   window.enchantText = row(0, "bonus", "Create_Bonus");
+  window.enchantText->GetNode().Add<ForceOpenEnchantDicText>();
   window.gimloCostComponent = BuildGimloCost(row(1, "cost", "Create_Cost").GetNode(), 60);
   Right(0, 0, 216, 60).ApplyTo(window.gimloCostComponent->GetNode());
   window.priceText = Price(row(2, "price", "Case_Price").GetNode(), "coins", Right(0, 0, 216, 64),

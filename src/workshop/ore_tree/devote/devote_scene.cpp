@@ -74,7 +74,7 @@ devoteOreDetail& BuildDetail(Node& body) {
   Node& well = Well(card, "effect", Fill(24, 140, 24, 104));
   Node& figures = Box(well, "figures", Fill(24, 8, 12, 8));
   detail.detail0Ob = figures;
-  detail.blessTargetText = Text(figures, "target", Row(0, 3), {}, kBody.Left());
+  detail.blessTargetText = AddTargetText(figures, "target", Row(0, 3), kBody.Left());
   Node& value = Box(figures, "value", Row(1, 3));
   detail.targetShortText =
       Text(value, "name", Fill(0, 0, 440, 0), {}, kBody.Size(38).Left().Wrapped());

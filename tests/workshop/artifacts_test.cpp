@@ -154,5 +154,24 @@ TEST_F(ArtifactsTest, AHundredAreIdentifiedAtOnceWhenEveryLessonIsKnown) {
   EXPECT_TRUE(CanTap("single/tap"));
 }
 
+TEST_F(ArtifactsTest, QuittingDuringABatchKeepsEitherTheArtifactsOrWhatTheyHeld) {
+  constexpr int kCount = buildingMenu_ArtifactOpen::BigHaniwaCount;
+  const auto held = [] {
+    return std::pair(GeneralBagArtifact::GetSum(), GeneralBagHaniwa::GetContentsSum());
+  };
+  StartPastTutorials([] { GiveArtifacts(ArtifactType::Haniwa, kCount); });
+  EnterBuilding(sites::kArtifactOpen);
+  Tap("batch/tap");
+  Wait(3);
+  Restart();
+  EXPECT_EQ(held(), std::pair(kCount, 0));
+
+  EnterBuilding(sites::kArtifactOpen);
+  Tap("batch/tap");
+  WaitUntil([&] { return Count("rewards/list/haniwa") > 0; }, 20);
+  Restart();
+  EXPECT_EQ(held(), std::pair(0, kCount));
+}
+
 }  // namespace
 }  // namespace game

@@ -46,6 +46,19 @@ const GalleryScenario kTotems("totems", [](Gallery& gallery) {
   gallery.Shot("pole");
 });
 
+const GalleryScenario kGrave("big_grave", [](Gallery& gallery) {
+  gallery.StartPastTutorials();
+  gallery.Wait(1);
+  gallery.EnterBuilding(sites::kBigGrave);
+  gallery.Hold("big_grave/watch", 1.2f);
+  gallery.WaitUntil([] { return GeneralBagGhost::GetSum() == kGhostRankCount; });
+  gallery.DismissNotices();
+  gallery.Wait(1);
+  gallery.Shot("ghosts");
+  gallery.EnterBuilding(sites::kBigGrave);
+  gallery.Shot("used_up");
+});
+
 const GalleryScenario kPresets("presets", [](Gallery& gallery) {
   gallery.StartPastTutorials();
   StockBagWithSamples();
@@ -149,7 +162,12 @@ const GalleryScenario kHaniwa("haniwa_house", [](Gallery& gallery) {
   gallery.Hold("fusion/fuse", 1.1f);
   gallery.Wait(2.3f);
   gallery.Shot("fusing");
-  gallery.TapWhenReady("fusion/window/close");
+  gallery.WaitUntil([&] { return gallery.CanTap("fusion/window/close"); });
+  gallery.Wait(0.4f);
+  gallery.Shot("fused");
+  gallery.Tap("fusion/window/close");
+  gallery.Wait(0.4f);
+  gallery.Shot("at_limit");
   gallery.TapWhenReady("menus/back");
 
   gallery.TapWhenReady("to_coin_smith");

@@ -20,10 +20,13 @@ constexpr float kCountTime = 1.5f;
 
 LocString ShortStat(const HaniwaDataBase& part, int level) {
   const auto stat = HaniwaDataBase::ConvertHaniwaStatsToDataStats(part.statsType);
-  return LocString("Building_ArtifactOpen", "ShortStat")
-      .With("Icon", fmt::format("<sprite name={}>", EnumMethod::Name(stat)))
-      .With("Value", part.GetStatsValue(level))
-      .With("Unit", DataStatsClass::GetLocString_StatsUnit(stat));
+  const int value = part.GetStatsValue(level);
+  LocString line = LocString("Building_ArtifactOpen", "ShortStat")
+                       .With("Icon", fmt::format("<sprite name={}>", EnumMethod::Name(stat)))
+                       .With("Value", value);
+  // The long units are plurals.
+  if (value == 1) return line.With("Unit", std::make_shared<StatUnitMiniVar>(stat));
+  return line.With("Unit", DataStatsClass::GetLocString_StatsUnit(stat));
 }
 
 void ShowEnchant(Label& line, const EnchantStats& enchant) {

@@ -68,7 +68,7 @@ enhanceHaniwaTarget& BuildTarget(Node& screen) {
   target.notSetOb = AddChoosePrompt(node, HaniwaText("ChooseTarget"));
   target.setOb = Card(node, "sheet", Fill());
   FillTargetSheet(target, *target.setOb);
-  target.fontMatPlus = TextMaterial::Named("countGreen");
+  target.fontMatPlus = TextMaterial::Named("gain");
   return target;
 }
 

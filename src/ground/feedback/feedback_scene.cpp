@@ -127,8 +127,8 @@ criticalParticle& BuildCritical(Node& parent) {
                                                  .sizeOverLife = ShrinkLate(),
                                                  .alphaOverLife = Opaque()},
                                 kEffect + 4);
-  AddEmitter(node, Flash("fx/hit", 1.35f, 0.18f, Color::Hex(0xffe680)), kEffect + 3);
-  AddEmitter(node, Flash("fx/ring", 1.3f, 0.22f, kit::kPaper), kEffect + 3);
+  AddEmitter(node, Flash("fx/hit", 1.35f, 0.18f, Color::Hex(0xffe680)), kDebris + 2);
+  AddEmitter(node, Flash("fx/ring", 1.3f, 0.22f, kit::kPaper), kDebris + 2);
   return burst;
 }
 

@@ -13,6 +13,7 @@
 #include "core/data/totem/totem_data.hpp"
 #include "core/sound/sound_list.hpp"
 #include "engine/locale/string_tables.hpp"
+#include "engine/storage/files.hpp"
 #include "ground/tuning/cracks_data.hpp"
 #include "ground/tuning/curse_info.hpp"
 #include "ground/tuning/ground_create_block_info.hpp"
@@ -22,6 +23,7 @@
 #include "state/inventory/general_bag_curse.hpp"
 #include "state/items/amulet_create_infos.hpp"
 #include "state/items/case_creators.hpp"
+#include "state/save/save_manager.hpp"
 #include "workshop/boxes/box_reward_decide.hpp"
 
 namespace game {
@@ -44,6 +46,12 @@ void LoadTables() {
   gimloInfoCreater::LoadTables();
 }
 
+/// A default ground is read only for a class that has no save yet.
+template <class Ground>
+void CheckDefaultGround() {
+  if (!Files::Exists(SaveManager::GetFileName(Ground::kName))) Ground().InitSet();
+}
+
 void LoadTexts() {
   const Locale locale = Locale::Selected();
   for (const std::string& table : StringTables::Names(locale)) StringTables::Get(locale, table);
@@ -53,6 +61,8 @@ void LoadTexts() {
 
 void LoadAssets() {
   LoadTables();
+  CheckDefaultGround<SaveDataGroundBlock>();
+  CheckDefaultGround<SaveDataGroundBlockRuin>();
   LoadTexts();
 }
 

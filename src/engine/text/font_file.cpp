@@ -124,7 +124,7 @@ Pixels FontFile::Render(const GlyphRequest& request, const GlyphBox& box) const 
   size_t alpha = 3;
   for (int row = box.height - 1; row >= 0; --row) {
     for (int x = 0; x < box.width; ++x, alpha += 4) {
-      bytes[alpha] = coverage[static_cast<size_t>(row * box.width + x)];
+      bytes[alpha] = coverage[static_cast<size_t>(row) * box.width + x];
     }
   }
   return pixels;

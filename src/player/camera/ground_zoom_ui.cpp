@@ -19,9 +19,13 @@ void groundZoomUI::InitSet() {
   zoomButton->OnUpListener.Subscribe(this, &groundZoomUI::OnEndZoom);
 }
 
-// The button may still be held when the run ends, and is hidden before it learns of the release.
 void groundZoomUI::ExitGround() {
   GroundUIBase::ExitGround();
+  LetGo();
+}
+
+// A button that is hidden while it is held never learns of the release.
+void groundZoomUI::LetGo() {
   if (zoomLevel_ > 0 || zoomTween_.GetTween()) Zoom(0);
 }
 

@@ -25,6 +25,8 @@ class groundZoomUI : public GroundUIBase {
   void ExitGround() override;
 
  private:
+  void OnDisable() override { LetGo(); }
+  void LetGo();
   void OnStartZoom();
   void OnEndZoom();
   void Zoom(float target);

@@ -149,6 +149,7 @@ PlayerScene BuildPlayer(const StageLayers& layers) {
   playerArrowInput& arrows = BuildArrows(controls);
   player.playerArrowInput = arrows;
   groundZoomUI& zoom = BuildZoom(*widgets.uis, arrows);
+  widgets.zoom = zoom;
   playerUIPos& uiPos = BuildHeightKeeper(controls, {arrows.GetNode(), zoom.GetNode()});
 
   return {player,

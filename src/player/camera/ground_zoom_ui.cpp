@@ -1,5 +1,7 @@
 #include "player/camera/ground_zoom_ui.hpp"
 
+#include <utility>
+
 #include "core/buttons/custom_button.hpp"
 #include "core/sound/sound_manager.hpp"
 #include "engine/render/canvas.hpp"
@@ -19,25 +21,20 @@ void groundZoomUI::InitSet() {
   zoomButton->OnUpListener.Subscribe(this, &groundZoomUI::OnEndZoom);
 }
 
-void groundZoomUI::ExitGround() {
-  GroundUIBase::ExitGround();
-  LetGo();
-}
-
-// A button that is hidden while it is held never learns of the release.
 void groundZoomUI::LetGo() {
-  if (zoomLevel_ > 0 || zoomTween_.GetTween()) Zoom(0);
+  if (std::exchange(held_, false)) Zoom(0);
 }
 
 void groundZoomUI::OnStartZoom() {
+  held_ = true;
   Zoom(1);
   playerCameras::Entity().SetMode(playerCameras::CamMode::Zoom);
   SoundManager::PlayButton();
 }
 
 void groundZoomUI::OnEndZoom() {
-  if (!inGround) return;
-  Zoom(0);
+  if (!held_) return;
+  LetGo();
   playerCameras::Entity().SetMode(playerCameras::CamMode::Ground);
   SoundManager::PlayCancel();
 }

@@ -20,18 +20,19 @@ class groundZoomUI : public GroundUIBase {
 
   /// The widget is hidden until the upgrade is bought.
   void UnlockZoomButton() { GetNode().SetActive(true); }
+  /// Ends a hold, and leaves the camera to the caller. A hidden button never learns of its release.
+  void LetGo();
 
   void InitSet() override;
-  void ExitGround() override;
 
  private:
   void OnDisable() override { LetGo(); }
-  void LetGo();
   void OnStartZoom();
   void OnEndZoom();
   void Zoom(float target);
   void SetZoomLevel(float level);
 
+  bool held_ = false;
   float zoomLevel_ = 0;
   MonoTween zoomTween_;
 };

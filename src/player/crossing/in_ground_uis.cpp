@@ -1,6 +1,7 @@
 #include "player/crossing/in_ground_uis.hpp"
 
 #include "engine/render/canvas.hpp"
+#include "player/camera/ground_zoom_ui.hpp"
 #include "player/crossing/ground_ui_base.hpp"
 #include "player/hud/battery/ground_battery_ui.hpp"
 
@@ -36,6 +37,7 @@ void InGroundUis::SetLookable(bool judge, bool lastDepth) {
     canvasMonoTween_.SetTween(FadeTo(canvasGroup, 1, animTime).BySpeed());
     return;
   }
+  zoom->LetGo();
   const Tween fade = FadeTo(canvasGroup, 0, lastDepth ? kSlowFadeSpeed : animTime).BySpeed();
   canvasMonoTween_.SetTween(fade.OnComplete([uis = uis] { uis->SetActive(false); }));
 }

@@ -9,6 +9,7 @@ namespace game {
 
 class groundBatteryUI;
 class GroundUIBase;
+class groundZoomUI;
 
 /// Holds the widgets of a dig run, starts and ends them in child order, and fades them all.
 class InGroundUis : public Component {
@@ -17,6 +18,7 @@ class InGroundUis : public Component {
   Ref<Node> uis;
   Ref<CanvasGroup> canvasGroup;
   Ref<game::groundBatteryUI> groundBatteryUI;
+  Ref<groundZoomUI> zoom;
   /// The speed of the fade, in opacity a second.
   float animTime = 4;
 

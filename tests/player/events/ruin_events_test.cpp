@@ -1,8 +1,13 @@
 #include "core/sound/bgm.hpp"
 #include "engine/audio/audio.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/canvas.hpp"
 #include "ground/light/ground_shadows.hpp"
 #include "ground/tuning/curse_info.hpp"
 #include "ground/tuning/ground_info.hpp"
+#include "player/camera/ground_zoom_ui.hpp"
+#include "player/camera/player_cameras.hpp"
+#include "player/events/last_depth_checker.hpp"
 #include "state/ground/stage_manager.hpp"
 #include "state/inventory/general_bag_curse.hpp"
 #include "state/save/save_manager.hpp"
@@ -57,6 +62,29 @@ TEST_F(RuinEventsTest, TheRewardRoomTellsWhatTheClearBroughtOncePerRuin) {
   Wait(3.3f);
   EXPECT_TRUE(ShowsText("77 ores mined"));
   EXPECT_FALSE(ShowsText("Cleared 2 times"));
+}
+
+TEST_F(RuinEventsTest, AZoomHeldIntoTheRewardRoomKeepsNeitherTheViewNorTheArrows) {
+  using enum playerCameras::CamMode;
+  const playerCameras& cameras = playerCameras::Entity();
+  Ruin().skullAnimPlayed.fill(true);
+  Find<groundZoomUI>("run").UnlockZoomButton();
+  // Let go while the button fades, and once it is gone.
+  for (const float heldFor : {0.1f, 1.2f}) {
+    SCOPED_TRACE(heldFor);
+    Ruin().playClearEvent = true;
+    WarpTo({0, -3});
+    Wait(1);
+    Press("zoom/button");
+    Wait(1);
+    WarpTo({0, LastDepthChecker::rewardRoomTopYPos});
+    Wait(heldFor);
+    Release();
+    WaitUntil([this] { return CanTap("reward_room/close"); });
+    EXPECT_GT(cameras.GetCam(RuinGoal).priority, cameras.GetCam(Ground).priority);
+    CloseWindow();
+    EXPECT_EQ(Find<CanvasGroup>("arrows").alpha, 1);
+  }
 }
 
 TEST_F(RuinEventsTest, EachLayersSkullCursesOnce) {

@@ -56,7 +56,7 @@ std::string Cipher::Transform(std::string_view input, bool encrypt) const {
         "The cipher failed");
   Check(EVP_CipherFinal_ex(context.get(), WritableBytes(output) + bodyLength, &tailLength),
         "The encrypted data is damaged");
-  output.resize(static_cast<size_t>(bodyLength + tailLength));
+  output.resize(static_cast<size_t>(bodyLength) + tailLength);
   return output;
 }
 

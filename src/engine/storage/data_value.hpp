@@ -106,7 +106,7 @@ class DataValue {
   DataValue(std::shared_ptr<const Document> document, const void* node);
 
   std::shared_ptr<const Document> document_;
-  const void* node_;  // A node of the JSON library, whose header is too heavy to include here.
+  const void* node_;  // A `JsonDocument::Value`, kept out of this widely included header.
 };
 
 }  // namespace engine

@@ -178,7 +178,7 @@ class Api {
 
 }  // namespace
 
-void Serve(Store& store, int port, std::string publicUrl) {
+void Serve(Store& store, int port, const std::string& publicUrl) {
   httplib::Server server;
   server.set_payload_max_length(kLargestForm);
   server.set_socket_options(ReuseAddressOnly);
@@ -192,7 +192,7 @@ void Serve(Store& store, int port, std::string publicUrl) {
   if (port < 0) throw std::runtime_error("Cannot listen on that port");
 
   const std::string localUrl = "http://" + std::string(kLoopback) + ":" + std::to_string(port);
-  Api api(store, publicUrl.empty() ? localUrl : std::move(publicUrl));
+  Api api(store, publicUrl.empty() ? localUrl : publicUrl);
   api.AddRoutes(server);
   std::cout << "Listening on " << localUrl << std::endl;
   server.listen_after_bind();

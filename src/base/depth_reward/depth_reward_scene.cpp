@@ -99,7 +99,7 @@ depthRewardGrifLines& BuildLines(Node& gauge, const std::vector<Reward>& rows) {
 depthRewardGimloMark& BuildMark(Node& gauge) {
   Node& node = Plate(gauge, "mark", TopLeft(-8, 0, 140, 84), "ui/card_gold").GetNode();
   auto& mark = node.Add<depthRewardGimloMark>();
-  Picture(node, "gimlo", Right(-70, 2, 96, 96), "items/gimlo").GetNode().SetRotation(45);
+  Picture(node, "gimlo", Right(-72, 2, 78, 78), "items/gimlo").GetNode().SetRotation(45);
   mark.depthText = Text(node, "depth", Fill(10, 4, 22, 12), {}, kBody.Size(48));
   return mark;
 }

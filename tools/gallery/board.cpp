@@ -68,11 +68,11 @@ const GalleryScenario kSettings("board_settings", [](Gallery& gallery) {
   gallery.Wait(0.3f);
   gallery.Shot("save");
   gallery.Tap("manual_save/yes");
+  gallery.WaitUntilShown("manual_save/busy");
+  gallery.Shot("saving");
   gallery.WaitUntilShown("manual_save/done");
   gallery.Shot("saved");
   auto& panel = gallery.Find<manualSaveActionPanel>("manual_save/panel");
-  panel.ActivateSlot(*panel.whileActionOb);
-  gallery.Shot("saving");
   panel.ActivateSlot(*panel.failedOb);
   gallery.Shot("save_failed");
   panel.ActivateSlot(*panel.endOb);

@@ -50,6 +50,8 @@ void Respond(Response& response, const std::function<std::string()>& answer) {
     response.set_content(answer(), "application/octet-stream");
   } catch (const Refusal& refusal) {
     response.status = refusal.status;
+    if (refusal.retryAfter > 0)
+      response.set_header("Retry-After", std::to_string(refusal.retryAfter));
     response.set_content(refusal.what(), "text/plain");
   } catch (const json::exception&) {
     response.status = 400;

@@ -177,7 +177,9 @@ void Store::RequireGuessesLeft(const Caller& caller) {
       "SELECT count(*) FROM wrong_guesses "
       "WHERE (player = ? OR address = ?) AND expires >= unixepoch()",
       {caller.player, caller.address});
-  if (std::stoi(*count) >= kWrongGuessLimit) throw Refusal(429, "Too many tries. Wait an hour.");
+  if (std::stoi(*count) >= kWrongGuessLimit) {
+    throw Refusal(429, "Too many tries. Wait an hour.", kGuessMemorySeconds);
+  }
 }
 
 void Store::CountWrongGuess(const Caller& caller) {

@@ -22,9 +22,12 @@ inline constexpr std::array<std::string_view, 10> kSaveNames{"SaveDataBag",
 
 /// A request that is turned down. The message is safe to send and holds nothing of the request.
 struct Refusal : std::runtime_error {
-  Refusal(int httpStatus, const char* message) : std::runtime_error(message), status(httpStatus) {}
+  Refusal(int httpStatus, const char* message, int64_t retryAfterSeconds = 0)
+      : std::runtime_error(message), status(httpStatus), retryAfter(retryAfterSeconds) {}
 
   int status;
+  /// For a limit: how long until the same request may succeed.
+  int64_t retryAfter;
 };
 
 /// Who is asking. Wrong guesses count against the account and the address alike.

@@ -1,6 +1,7 @@
 #include "core/motion/screen_cover.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/text/label.hpp"
+#include "menu/lists/item_lists.hpp"
 #include "player/stats/equip_info.hpp"
 #include "player/stats/player_equip_info.hpp"
 #include "state/inventory/equip_slots.hpp"
@@ -10,6 +11,7 @@
 #include "support/game/amulet_steps.hpp"
 #include "support/game/game_test.hpp"
 #include "support/game/ground_samples.hpp"
+#include "support/game/sample_amulet.hpp"
 #include "tutorial/tutorial_manager.hpp"
 
 namespace game {
@@ -134,6 +136,34 @@ TEST_F(AmuletWorkshopTest, PoweringEveryCursedTileLiftsTheCurseForGood) {
   EXPECT_EQ(Text("amulet/wear/action"), "Take off");
   Tap("amulet/wear/action");
   EXPECT_TRUE(Stats().enchantsList.empty());
+}
+
+TEST_F(AmuletWorkshopTest, TheWearButtonTakesOffTheWornAmuletAndPutsOnAnyOther) {
+  StartPastTutorials([] {
+    GeneralBagAmulet::Add(SampleAmulet(AmuletInfo::BonusEffectType::None));
+    GeneralBagAmulet::Add(SampleAmulet(AmuletInfo::BonusEffectType::Enchant));
+  });
+  AmuletSetInfo::Equip(GeneralBagAmulet::GetInfo(0));
+  EnterAmuletWorkshop(*this);
+  Tap("amulet/to_wear");
+  const auto& list = Find<bagAmuletList>("wear/list_parent");
+  const int wornRow = list.GetInfo(0) == AmuletSetInfo::EquippedAmuletInfo() ? 0 : 1;
+  const AmuletPtr other = list.GetInfo(1 - wornRow);
+
+  EXPECT_EQ(Text("amulet/wear/action"), "Take off") << "nothing chosen";
+  TapWhenReady(fmt::format("item_list/slot_{}", wornRow));
+  EXPECT_EQ(Text("amulet/wear/action"), "Take off") << "the worn one chosen";
+  Tap(fmt::format("item_list/slot_{}", 1 - wornRow));
+  EXPECT_EQ(Text("amulet/wear/action"), "Equip") << "another one chosen";
+  Tap("amulet/wear/action");
+  EXPECT_EQ(AmuletSetInfo::EquippedAmuletInfo(), other);
+  EXPECT_TRUE(Shown("amulet/worn")) << "back at the hub";
+
+  TapWhenReady("amulet/to_wear");
+  EXPECT_EQ(Text("amulet/wear/action"), "Take off");
+  Tap("amulet/wear/action");
+  EXPECT_FALSE(AmuletSetInfo::IsEquipped());
+  EXPECT_TRUE(Shown("amulet/nothing_worn"));
 }
 
 TEST_F(AmuletWorkshopTest, ALessonMayInterruptThePurificationOfATotemAmulet) {

@@ -51,6 +51,31 @@ TEST(CoinSmithPriceTest, DoublesUpToACeiling) {
   }
 }
 
+TEST_F(HaniwaHouseTest, ASlotOffersOnlyFreeHaniwaAndAFilledOneCanBeEmptied) {
+  StartPastTutorials([] { BuyEveryRuinUpgrade(); });
+  const HaniwaPtr worn = GiveHaniwa(0, 0);
+  const HaniwaPtr spare = GiveHaniwa(1, 1);
+  HaniwaSetInfo::Equip(HaniwaSetInfo::SlotIndex::Zero, worn);
+  EnterBuilding(sites::kHaniwa);
+  Tap("to_slots");
+
+  TapWhenReady("sections/slot_1");
+  WaitUntil([&] { return CanTap("item_list/slot_0"); });
+  ASSERT_EQ(Listed(), 1) << "the haniwa in the other slot is not offered";
+  EXPECT_EQ(Find<bagHaniwaList>("pick/list_parent").GetInfo(0), spare);
+  EXPECT_TRUE(Hidden("haniwa_house/choose")) << "an empty slot and nothing chosen";
+  TapWhenReady("menus/back");
+
+  TapWhenReady("sections/slot_0");
+  EXPECT_EQ(Text("haniwa_house/choose"), "Remove");
+  TapWhenReady("item_list/slot_0");
+  EXPECT_EQ(Text("haniwa_house/choose"), "Equip");
+  TapWhenReady("item_list/slot_0");
+  Tap("haniwa_house/choose");
+  EXPECT_FALSE(HaniwaSetInfo::IsEquipped(HaniwaSetInfo::SlotIndex::Zero));
+  EXPECT_FALSE(worn->IsEquipped());
+}
+
 TEST_F(HaniwaHouseTest, FusionUsesUpMatchingHaniwaAndStopsAtTheCap) {
   StartPastTutorials(
       [] { UpgradeInfoRuin::CurrentLv(UpgradeInfoRuin::UpgradeTypeRuin::EnhanceHaniwa) = 1; });
@@ -103,6 +128,10 @@ TEST_F(HaniwaHouseTest, QuittingDuringTheShuffleKeepsTheEnchantThatWasPaidFor) {
 
 TEST_F(HaniwaHouseTest, TheCoinSmithOffersUsedEnchantsAndChecksThePriceAfterTheHold) {
   const HaniwaPtr haniwa = EnterCoinSmith(35);
+  // Its two groups share Ore Crusher, which is offered once; its own enchant is left out.
+  EXPECT_EQ(Text("candidates/groups"), "Might・Vein");
+  EXPECT_EQ(Text("candidates/names"),
+            "Quick Dig　Ore Crusher\nOverheat　Miner\nOre Lover　Collector");
   const EnchantData* other = GetTargetEnchants(*haniwa).back();
   std::vector<bool>& used = SaveManager::saveDataStatistics->EnchantUsedStatistics;
   used.assign(used.size(), false);

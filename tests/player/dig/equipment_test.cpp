@@ -90,6 +90,12 @@ TEST_F(EquipmentTest, TotemsAndEnchantsAddUpInTheirOrder) {
        &equipInfo::CriticalPer,
        5 + ValueOf("Lucky")},
       {"cost stops at 0", {Enchant("CostDown"), Enchant("CostDown")}, {}, 1, &equipInfo::Cost, 0},
+      {"hungry adds to a cost below 0, which is only then stopped",
+       {Enchant("CostDown"), Enchant("CostDown"), Enchant("CostDown")},
+       {t.hungryTotem},
+       1,
+       &equipInfo::Cost,
+       1 - 3 * ValueOf("CostDown") + 30},
       {"explorers add",
        {Enchant("Explorer"), Enchant("Explorer")},
        {},
@@ -138,6 +144,13 @@ TEST_F(EquipmentTest, AnAmuletReplacesTheBaseStatsAndHaniwaAndEndOrbsAddToThem) 
   const_cast<AmuletStatsClass&>(meters[static_cast<size_t>(AmuletStat::BagSize)]).defaultMeter = -3;
   Rebuild();
   EXPECT_NEAR(Stats().Atk, 0.7 * (100 + ValueOf("DigPowerUp")), 0.5);
+
+  // The lowest speed holds after the power totems have taken their share, not before.
+  const_cast<AmuletStatsClass&>(meters[static_cast<size_t>(AmuletStat::MoveSpeed)]).defaultMeter =
+      0;
+  EquipTotems({Totems().powerTotem, Totems().powerTotem, Totems().powerTotem});
+  Rebuild();
+  EXPECT_EQ(Stats().SpeedMove, 5);
 }
 
 TEST_F(EquipmentTest, DamageFollowsTheBlockAndTheCriticalAndIsCapped) {

@@ -1,5 +1,6 @@
 #include "engine/storage/file_writer.hpp"
 #include "engine/storage/preferences.hpp"
+#include "engine/time/clock.hpp"
 #include "save_test.hpp"
 #include "state/inventory/held_items.hpp"
 #include "state/items/gimlo_info.hpp"
@@ -156,6 +157,8 @@ TEST_F(SaveFiles, WhatAScreenHoldsIsSavedAsStillInTheBag) {
 
 TEST_F(SaveFiles, AutoSavesAreFortySecondsApartAndStopWithTheManager) {
   Boot();
+  // Frames of a 32nd of a second add up without rounding, so a try can fall on the 40th second.
+  Clock::SetTargetFrameRate(32);
   const auto savedAfter = [&](float seconds) {
     host_.Advance(seconds);
     Files::Remove(main_);
@@ -166,6 +169,9 @@ TEST_F(SaveFiles, AutoSavesAreFortySecondsApartAndStopWithTheManager) {
   EXPECT_FALSE(savedAfter(30));
   EXPECT_TRUE(savedAfter(11));
   EXPECT_TRUE(Files::Exists(SaveManager::GetFileName(SaveDataBagGimloCase::kName)));
+  const float framesAfterATry = SaveManager::kClassCount / 32.f;
+  EXPECT_FALSE(savedAfter(40 - framesAfterATry)) << "exactly 40 s after the last auto-save";
+  EXPECT_TRUE(savedAfter(1));
   EXPECT_FALSE(savedAfter(19));
   EXPECT_TRUE(savedAfter(22));
 

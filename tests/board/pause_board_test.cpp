@@ -1,6 +1,8 @@
 #include "base/buildings/building_sites.hpp"
 #include "board/item/equip_gimlo_page.hpp"
 #include "board/item/item_menu.hpp"
+#include "board/services/ads_manager.hpp"
+#include "board/services/ads_unit.hpp"
 #include "core/links/catalog_links.hpp"
 #include "core/motion/screen_cover.hpp"
 #include "core/pause/sub_board_menu_manager.hpp"
@@ -14,6 +16,9 @@
 #include "support/game/board_steps.hpp"
 #include "support/game/equip_samples.hpp"
 #include "support/game/game_test.hpp"
+#include "tutorial/notices/new_discovery_manager.hpp"
+#include "tutorial/notices/screen_top_notice_manager.hpp"
+#include "tutorial/tutorial_manager.hpp"
 
 namespace game {
 namespace {
@@ -49,6 +54,61 @@ TEST_F(PauseBoardTest, BackClosesThePageAndThenTheMenuButAJumpAtOnce) {
   Wait(0.5f);
   EXPECT_FALSE(ScreenCover::IsActive());
   EXPECT_TRUE(Hidden("pause/contents"));
+}
+
+TEST_F(PauseBoardTest, WhatOpensOverAMenuLeavesTheGamePausedUntilTheMenuCloses) {
+  StartPastTutorials();
+  Wait(1);
+  const auto showAd = [](GameDriver& driver) {
+    AdsManager::Entity().adsReward->ShowRewardAd([](bool) {});
+    driver.WaitUntilShown("services/ad");
+  };
+  struct Case {
+    const char* name;
+    const char* menu;
+    const char* page;
+    std::function<void(GameDriver&)> openAndClose;
+  };
+  const std::vector<Case> cases{
+      {"a first-time tutorial", "items", "",
+       [](GameDriver& driver) {
+         TutorialManager::TutorialPlayed(TutorialName::HaniwaDic) = false;
+         TutorialManager::PlayTutorial(TutorialName::HaniwaDic, 0);
+         driver.WaitUntilShown("tutorial/advance");
+         driver.DismissNotices();
+       }},
+      {"a replayed tutorial", "settings", "tutorials",
+       [](GameDriver& driver) {
+         driver.Tap("tutorials/Start");
+         driver.WaitUntilShown("tutorial/advance");
+         driver.DismissNotices();
+       }},
+      {"a new find", "items", "",
+       [](GameDriver& driver) {
+         NewDiscoveryManager::Entity().PlayDiscovery(1, true);
+         driver.WaitUntil([] { return ScreenTopNoticeManager::Entity().WhileAnim(); });
+         driver.DismissNotices();
+       }},
+      {"a skipped ad", "items", "",
+       [showAd](GameDriver& driver) {
+         showAd(driver);
+         driver.Tap("ad/skip");
+         driver.WaitUntilGone("services/ad");
+       }},
+      {"an ad watched to the end", "items", "",
+       [showAd](GameDriver& driver) {
+         showAd(driver);
+         driver.WaitUntilGone("services/ad");
+       }},
+  };
+  for (const Case& c : cases) {
+    OpenPauseMenu(*this, c.menu, c.page);
+    c.openAndClose(*this);
+    Wait(0.5f);
+    EXPECT_EQ(Clock::TimeScale(), 0) << c.name;
+    while (Shown("pause/contents")) PressPauseBack(*this);
+    EXPECT_EQ(Clock::TimeScale(), 1) << c.name;
+  }
 }
 
 TEST_F(PauseBoardTest, TheBoardFollowsThePlayerAndMakesWayForBuildings) {

@@ -26,12 +26,12 @@ void AdsInterstitial::CompleteAd(AdResult /*result*/) {
 
 void AdsReward::ShowRewardAd(AfterAdMethod after) {
   afterAdMethod_ = std::move(after);
-  Clock::SetTimeScale(0);
+  pause_.Take();
   ShowAd();
 }
 
 void AdsReward::CompleteAd(AdResult result) {
-  Clock::SetTimeScale(1);
+  pause_.Release();
   if (const AfterAdMethod after = afterAdMethod_) after(result == AdResult::Completed);
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/game.hpp"
 #include "engine/services/ad_service.hpp"
+#include "engine/time/clock.hpp"
 
 namespace game {
 
@@ -53,7 +54,7 @@ class AdsReward : public AdsUnit {
   using AfterAdMethod = std::function<void(bool completed)>;
 
   std::string AdId() const override { return "Rewarded_Android"; }
-  /// Stops the game; the time scale is 1 again when `after` runs.
+  /// Stops the game until the ad ends, before `after` runs.
   void ShowRewardAd(AfterAdMethod after);
 
  protected:
@@ -61,6 +62,7 @@ class AdsReward : public AdsUnit {
 
  private:
   AfterAdMethod afterAdMethod_;
+  PauseHold pause_;
 };
 
 }  // namespace game

@@ -11,7 +11,7 @@
 namespace game {
 
 void SubBoardMenuManager::OpenMenu(SubBoardMenuBase& menu, float animTime) {
-  Clock::SetTimeScale(0);
+  pause_.Take();
   ScreenCover::SetActive(true);
   targetMenu_ = menu;
   menu.OpenMenu();
@@ -74,7 +74,7 @@ void SubBoardMenuManager::FinishClosing() {
   contents->SetActive(false);
   targetMenu_->CloseMenu();
   targetMenu_ = nullptr;
-  Clock::SetTimeScale(1);
+  pause_.Release();
 }
 
 void subBoardButton::OnFirstFrame() {

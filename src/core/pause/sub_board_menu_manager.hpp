@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/scene/scene_entity.hpp"
+#include "engine/time/clock.hpp"
 #include "engine/tween/tween.hpp"
 
 namespace game {
@@ -53,6 +54,7 @@ class SubBoardMenuManager : public SceneEntity<SubBoardMenuManager> {
 
   Ref<SubBoardMenuBase> targetMenu_;
   Tween animation_;
+  PauseHold pause_;
 };
 
 /// Makes the button of its node open a pause menu.

@@ -31,7 +31,7 @@ void NoticeFrame::SwitchStats() {
 
 Routine NoticeFrame::Pause() {
   BGM::Entity().StartScreenTopNotice();
-  Clock::SetTimeScale(0);
+  pause_.Take();
   ScreenCover::SetActive(true);
   co_await RealSeconds(0.5f);
 }
@@ -63,7 +63,7 @@ Routine NoticeFrame::StayUntilClosed() {
 
 void NoticeFrame::Release() {
   ScreenCover::SetActive(false);
-  Clock::SetTimeScale(1);
+  pause_.Release();
   ScreenTopNoticeManager::Entity().EndPlayAnim();
 }
 

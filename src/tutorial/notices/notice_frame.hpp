@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/game.hpp"
+#include "engine/time/clock.hpp"
 
 namespace game {
 
@@ -20,7 +21,7 @@ class NoticeFrame {
 
  protected:
   /// Stops the game, covers the screen and lets half a second pass.
-  static Routine Pause();
+  Routine Pause();
 
   /// Dims the screen and scales the window in.
   Routine Appear();
@@ -29,10 +30,11 @@ class NoticeFrame {
   Routine StayUntilClosed();
 
   /// Lets the game go on and the next notice start.
-  static void Release();
+  void Release();
 
  private:
   bool closable_ = false;
+  PauseHold pause_;
 };
 
 }  // namespace game

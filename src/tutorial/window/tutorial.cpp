@@ -61,13 +61,13 @@ Routine Tutorial::TutorialAnim(float delayTime) {
   }
   co_await ShowPage(lastPage, true);
   co_await Close(lastPage);
-  Clock::SetTimeScale(1);
+  pause_.Release();
   ScreenTopNoticeManager::Entity().EndPlayAnim();
 }
 
 Routine Tutorial::Open() {
   SoundManager::PlayOneShot(openTutorial, 1);
-  Clock::SetTimeScale(0);
+  pause_.Take();
   FadeTo(backPanelImage, kDimmedAlpha, 0.2f).Unscaled();
   co_await ScaleTo(windowRTM, 1, kWindowScaleSeconds).Eased(Ease::OutBack).Unscaled();
   co_await RealSeconds(kReadingSeconds);

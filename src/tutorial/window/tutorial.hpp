@@ -4,6 +4,7 @@
 
 #include "core/game.hpp"
 #include "engine/audio/audio_clip.hpp"
+#include "engine/time/clock.hpp"
 #include "engine/tween/tween.hpp"
 #include "tutorial/tutorial_name.hpp"
 
@@ -48,6 +49,7 @@ class Tutorial : public Component {
   Ref<Canvas> canvas_;
   std::vector<Ref<TutorialWindow>> tutorialWindows_;
   Ref<TutorialWindow> targetWindow_;
+  PauseHold pause_;
 };
 
 /// A development aid on the tutorial canvas: plays one tutorial, past the notice queue.

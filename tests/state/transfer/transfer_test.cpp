@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/buttons/custom_button.hpp"
 #include "core/motion/motion_scene.hpp"
 #include "core/scene/stage_layers.hpp"
 #include "core/sound/sound_scene.hpp"
@@ -130,6 +131,7 @@ TEST_F(TransferTest, AGameMovesOnceAndOnlyTheNewestCodeWorks) {
     Device sender(server, kSenderMark);
     oldCode = sender.Send();
     code = sender.Send();
+    EXPECT_EQ(sender.Text("sender/left"), "Uses left: 3");
   }
   EXPECT_THAT(code, testing::MatchesRegex("[0-9a-fA-F]{10}"));
 
@@ -138,6 +140,7 @@ TEST_F(TransferTest, AGameMovesOnceAndOnlyTheNewestCodeWorks) {
   receiver.Dismiss();
   ASSERT_EQ(receiver.Check(code), "get_ok");
   EXPECT_EQ(Saves::saveDataGeneral->moveDataGetLeft, 18);
+  EXPECT_EQ(receiver.Text("receiver/left"), "Uses left: 18");
   receiver.Confirm();
   ASSERT_EQ(receiver.Outcome(), "get_end");
 
@@ -306,16 +309,50 @@ TEST_F(TransferTest, AStrangerReadsNothingTakesNothingAndSoonRunsOutOfGuesses) {
   EXPECT_EQ(stored.find(Preferences::GetString("CloudToken")), std::string::npos);
 }
 
-TEST_F(TransferTest, ARestoreCodeWorksOnce) {
+TEST_F(TransferTest, ARestoreCodeSetsBothCountsBackOnce) {
   const std::string code = server.Operate("add-restore-code");
+  const std::string spare = server.Operate("add-restore-code");
   Device device(server, kSenderMark);
-  Saves::saveDataGeneral->moveDataCreateLeft = 0;
+  Saves::saveDataGeneral->moveDataCreateLeft = Saves::saveDataGeneral->moveDataGetLeft = 0;
+  device.Restart();
+  SaveDataGeneral& general = *Saves::saveDataGeneral;
+  const auto usable = [&](const char* card) {
+    return device.Find<CustomButton>(std::string(card) + "/open").Interactable();
+  };
+  for (const char* card : {"sender", "receiver"}) {
+    EXPECT_FALSE(usable(card)) << card;
+    EXPECT_EQ(device.Text(std::string(card) + "/left"), "Uses left: 0");
+  }
+
   device.Submit("receiver", "restore", "code", code);
   EXPECT_TRUE(device.Hidden("restore"));
-  EXPECT_EQ(Saves::saveDataGeneral->moveDataCreateLeft, 5);
+  EXPECT_EQ(general.moveDataCreateLeft, 5);
+  EXPECT_EQ(general.moveDataGetLeft, 20);
+  EXPECT_TRUE(usable("sender") && usable("receiver"));
+  EXPECT_EQ(device.Text("receiver/left"), "Uses left: 20");
 
   device.Submit("receiver", "restore", "code", code);
   EXPECT_EQ(device.Text("restore/error/message"), "Not Found Code");
+  device.Tap("restore/error/dismiss");
+
+  general.moveDataCreateLeft = 9;
+  general.moveDataGetLeft = 19;
+  device.Submit("receiver", "restore", "code", spare);
+  EXPECT_EQ(general.moveDataCreateLeft, 5) << "set, not added";
+  EXPECT_EQ(general.moveDataGetLeft, 20);
+}
+
+TEST_F(TransferTest, TwentyQuickTapsOpenAHiddenWindowAndAPauseStartsTheCountAgain) {
+  Device device(server, kSenderMark);
+  const auto tap = [&](int times) {
+    for (int i = 0; i < times; ++i) device.Tap("receiver/emblem");
+  };
+  tap(19);
+  device.Wait(1);
+  tap(19);
+  EXPECT_TRUE(device.Hidden("restore"));
+  tap(1);
+  EXPECT_TRUE(device.Shown("restore"));
 }
 
 TEST_F(TransferTest, TheFormNeedsItsPasswordAndItsTextsConvertBackToSaves) {

@@ -36,6 +36,8 @@ void CustomButtonLongPressBase::OnDisable() {
 
 void CustomButtonLongPressBase::OnUpdate() {
   if (!whilePush_) return;
+  // A button greyed while held, say by a price no longer met, lets the hold go without a word.
+  if (!Interactable()) return CancelPush();
   timeElapsed_ += Clock::RealDelta();
   WhileProgress();
   if (timeElapsed_ < requiredTime) return;
@@ -43,6 +45,12 @@ void CustomButtonLongPressBase::OnUpdate() {
   timeElapsed_ = 0;
   CompletePush();
   OnLongPressListener.Raise();
+}
+
+void CustomButtonLongPressBase::CancelPush() {
+  whilePush_ = false;
+  timeElapsed_ = 0;
+  EndPush();
 }
 
 void CustomButtonLongPress::OnFirstFrame() {
@@ -92,11 +100,7 @@ void CustomButtonLongPress::SetFadeValue(float progress) {
   mat_.SetFloat("_FadeValue", value);
 }
 
-void CustomButtonLongPressRepeat::ForceStopPress() {
-  whilePush_ = false;
-  timeElapsed_ = 0;
-  EndPush();
-}
+void CustomButtonLongPressRepeat::ForceStopPress() { CancelPush(); }
 
 void CustomButtonLongPressRepeat::OnFirstFrame() {
   CustomButtonLongPress::OnFirstFrame();
@@ -121,7 +125,7 @@ void CustomButtonLongPressRepeat::SetTimeIndex(size_t index) {
 }
 
 void CustomButtonLongPressDisableable::OnUpdate() {
-  if (longPressUsable) CustomButtonLongPress::OnUpdate();
+  if (longPressUsable || !Interactable()) CustomButtonLongPress::OnUpdate();
 }
 
 }  // namespace game

@@ -25,6 +25,8 @@ class CustomButtonLongPressBase : public CustomButton {
   virtual void WhileProgress() = 0;
   virtual void EndPush() = 0;
   virtual void CompletePush() = 0;
+  /// Ends the hold without an event.
+  void CancelPush();
 
   float timeElapsed_ = 0;
   bool whilePush_ = false;
@@ -60,7 +62,7 @@ class CustomButtonLongPressRepeat : public CustomButtonLongPress {
  public:
   std::vector<float> requiredTimeRepeat;
 
-  /// Ends the hold without an event. Call it after making the button not interactable.
+  /// Ends the hold without an event, for a screen that has nothing more to give.
   void ForceStopPress();
 
  protected:

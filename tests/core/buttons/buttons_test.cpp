@@ -72,6 +72,40 @@ TEST_F(ButtonTest, ARepeatingButtonSpeedsUpUntilItIsStopped) {
   EXPECT_EQ(button.GetNode().Scale(), Vec2(1, 1));
 }
 
+TEST_F(ButtonTest, AHoldOnAButtonGreyedMeanwhileEndsWithoutFiring) {
+  StartWith([](Node& canvas) {
+    const kit::Place place = kit::Sized(400, 100);
+    kit::LongPressButton(canvas, "long_press", place, {}, 1)
+        .GetNode()
+        .SetAnchoredPosition({0, 300});
+    kit::RepeatButton(canvas, "repeating", place, {}, 1);
+    kit::PausableLongPressButton(canvas, "pausable", place, {}, 1)
+        .GetNode()
+        .SetAnchoredPosition({0, -300});
+  });
+  for (const char* kind : {"long_press", "repeating", "pausable"}) {
+    auto& button = Find<CustomButtonLongPress>(kind);
+    fired = 0;
+    int ups = 0;
+    button.OnLongPressListener.Subscribe([this] { ++fired; });
+    button.OnUpListener.Subscribe([&] { ++ups; });
+    Press(kind);
+    Wait(0.5f);
+    button.SetInteractable(false);
+    Wait(2);
+    button.SetInteractable(true);
+    Wait(2);
+    Release();
+    EXPECT_EQ(std::pair(fired, ups), std::pair(0, 0)) << kind;
+    EXPECT_EQ(button.GetNode().Scale(), Vec2(1, 1)) << kind;
+
+    Hold(kind, 1.2f);
+    EXPECT_EQ(fired, 1) << kind << ": a new hold on the usable button";
+    button.OnLongPressListener.Clear();
+    button.OnUpListener.Clear();
+  }
+}
+
 TEST_F(ButtonTest, StackedActionsRunLastFirstAndALockKeepsThemAll) {
   StartWith([](Node& canvas) {
     Node& button = kit::Button(canvas, "back", kPlace, {}).GetNode();

@@ -98,7 +98,10 @@ TEST_F(NoticeTest, ATutorialWithoutAWindowDoesNotHoldBackLaterNotices) {
 
 TEST_F(NoticeTest, ACursedAmuletPosesAsAnotherYetIsTheOneMarkedAsFavourite) {
   const AmuletPtr amulet = SampleAmulet(Bonus::Totem, Curse::Curse);
-  Random::ScriptInts({1});
+  // The decoy draws for its look alone; with this seed it draws an effect tile.
+  uint64_t seed = 1;
+  while (RandomStream(~seed).Int(0, 2) != 1) ++seed;
+  Random::Seed(seed);
   GetAmuletManager::Entity().PlayGetAmulet(amulet);
   Wait(1.2f);
   EXPECT_TRUE(ShowsText(EnchantDataList::Get(0)->DataName()));

@@ -49,6 +49,12 @@ class ArrayMethod {
   static auto GetRandom(const Array& array) {
     return array[GetRandomIndex(array)];
   }
+  /// The same from a stream of its own, for a pick that only changes what is seen.
+  template <class Array>
+  static auto GetRandom(const Array& array, RandomStream& random) {
+    if (std::empty(array)) throw std::out_of_range("There is nothing to pick from");
+    return array[random.Int(0, Length(array))];
+  }
 
   /// Swaps each element with any other. The orders are not all equally likely, and the game's odds
   /// are balanced around that.

@@ -6,7 +6,9 @@ namespace game {
 
 Vec2 RecttransformExt::GetAreaPos(const Node& node) {
   const Vec2 size = node.Size();
-  return node.Position() + Vec2{Random::Float(0, size.x), Random::Float(0, size.y)} - size / 2.f;
+  RandomStream& random = Random::Cosmetic();
+  const float across = random.Float(0, size.x);
+  return node.Position() + Vec2{across, random.Float(0, size.y)} - size / 2.f;
 }
 
 }  // namespace game

@@ -36,6 +36,7 @@ class RecttransformExt {
   }
 
   /// A random point, in the parent's space, of a rectangle of the node's size around its position.
+  /// It is drawn for its look alone, so it leaves the game's own rolls as they were.
   static Vec2 GetAreaPos(const Node& node);
 };
 

@@ -22,6 +22,10 @@ class UtilMethod {
   static Number ApplyRandomNumSign(Number baseNum) {
     return Random::Int(0, 2) == 1 ? baseNum : -baseNum;
   }
+  template <class Number>
+  static Number ApplyRandomNumSign(Number baseNum, RandomStream& random) {
+    return random.Int(0, 2) == 1 ? baseNum : -baseNum;
+  }
 
   /// `count` different numbers from `numMin` to `numMax`, both included, in the order drawn; all of
   /// them when there are not so many.

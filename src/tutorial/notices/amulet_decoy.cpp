@@ -18,7 +18,7 @@ const EnchantData* PickKnownEnchant(const OreGroupData& group) {
     }
   }
   if (known.empty()) known.push_back(EnchantDataList::Get(0));
-  return ListMethod::GetRandom(known);
+  return ListMethod::GetRandom(known, Random::Cosmetic());
 }
 
 }  // namespace
@@ -29,7 +29,8 @@ AmuletPtr MakeAmuletDecoy(const AmuletInfo& cursed) {
 
   std::vector<Cell> tiles;
   const EnchantData* bonus = nullptr;
-  if (Random::Int(0, 2) == 1 && !cursed.effectTilePosList.empty()) {
+  // The decoy is only shown, so its draws leave the game's own alone.
+  if (Random::Cosmetic().Int(0, 2) == 1 && !cursed.effectTilePosList.empty()) {
     tiles.push_back(cursed.effectTilePosList.front());
     bonus = PickKnownEnchant(*materials.front()->oreGroup);
   }

@@ -18,13 +18,16 @@ constexpr float kIconInterval = 0.1f;
 void statsChangeIcon::PlayAnim(bool up, AmuletStat stat, Vec2 localPos) {
   iconImg->SetSprite(up ? upSprite : downSprite);
   statText->SetText(AmuletStatExt::GetStatImgStr(stat));
+  RandomStream& random = Random::Cosmetic();
+  const int across = random.Int(0, 25);
   const Vec2 start =
-      localPos + Vec2{UtilMethod::ApplyRandomNumSign(Random::Int(0, 25)), Random::Int(0, 25)};
+      localPos + Vec2{UtilMethod::ApplyRandomNumSign(across, random), random.Int(0, 25)};
   Node& icon = GetNode().SetPosition(start).SetScale(1).SetActive(true);
 
-  const float drift = UtilMethod::ApplyRandomNumSign(Random::Int(20, 50));
-  const float rise = Random::Int(80, 120);
-  const float fall = Random::Int(30, 50);
+  const int sideways = random.Int(20, 50);
+  const float drift = UtilMethod::ApplyRandomNumSign(sideways, random);
+  const float rise = random.Int(80, 120);
+  const float fall = random.Int(30, 50);
   // Tweens go on while the screen is closed, so an icon in flight always returns to the pool.
   ScaleTo(icon, 0, 0.2f).Delayed(0.6f).Unscaled();
   MoveAlong(icon, {start + Vec2(drift, rise), start + Vec2(1.9f * drift, rise - fall)}, 0.8f,

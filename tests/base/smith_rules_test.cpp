@@ -80,6 +80,24 @@ TEST_F(GimloRollTest, EachOreGivesAtMostOneEnchantAndTheCasesComesLast) {
   }
 }
 
+TEST_F(GimloRollTest, EachOrePlacedAddsFivePercentToTheChanceOfOneMoreEnchant) {
+  // Drawn from the count table, 1 asks for no enchant and 69 for two.
+  struct Case {
+    int countDraw;
+    int bonusDraw;
+    bool notZero;
+    size_t enchants;
+  };
+  for (const Case& c : {Case{69, 15, false, 3}, Case{69, 16, false, 2}, Case{1, 15, false, 1},
+                        Case{1, 16, true, 1}, Case{1, 16, false, 0}}) {
+    Random::ScriptInts({c.countDraw, c.bonusDraw});
+    const auto roll =
+        Creater::CreateGimloInfo(MaterialOf({kTin, kTin, kTin}), false, kFree, c.notZero, false);
+    EXPECT_EQ(roll.gimlo->gimloEnchantStats.size(), c.enchants)
+        << c.countDraw << " " << c.bonusDraw;
+  }
+}
+
 TEST_F(GimloRollTest, ARerollAfterNoEnchantsAlwaysHasOne) {
   for (int i = 0; i < 200; ++i) {
     const auto roll =

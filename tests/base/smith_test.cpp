@@ -1,3 +1,4 @@
+#include "base/smith/recycle/recycle_meter.hpp"
 #include "base/smith/smith_building.hpp"
 #include "base/smith/smith_level_info.hpp"
 #include "board/services/ads_manager.hpp"
@@ -129,6 +130,49 @@ TEST_F(SmithTest, AFullCaseIsForgedReforgedAndTaken) {
   EXPECT_EQ(smithLevelInfo::CurrentLv(), 1);
   EXPECT_EQ(smithLevelInfo::CurrentExp(), 4);
   EXPECT_EQ(SaveManager::saveDataStatistics->SmithFullSetCount, 1);
+}
+
+TEST_F(SmithTest, TheStartScreenShowsTheLevelAndTheChancesOfBetterEnchants) {
+  Enter();
+  struct Row {
+    int lv;
+    const char* level;
+    const char* chances;
+  };
+  for (const Row row : {Row{0, "0/100", "+ 0%\n++ 0%"},
+                        {1, "1/100", "+ 1%\n++ 0%"},
+                        {30, "30/100", "+ 30%\n++ 0%"},
+                        {31, "31/100", "+ 31%\n++ 0%"},
+                        {32, "32/100", "+ 31%\n++ 1%"},
+                        {70, "70/100", "+ 50%\n++ 20%"},
+                        {85, "85/100", "+ 50%\n++ 35%"},
+                        {100, "100/100", "+ 50%\n++ 50%"},
+                        {101, "101/-", "+ 50%\n++ 50%"}}) {
+    LeaveBuilding();
+    smithLevelInfo::CurrentLv() = row.lv;
+    EnterBuilding(sites::kSmith);
+    EXPECT_EQ(Text("level_card/level"), row.level);
+    EXPECT_EQ(Text("chances/value"), row.chances) << row.lv;
+  }
+}
+
+TEST_F(SmithTest, APlainGimloAddsTwoPipsAndTheFifthRaisesTheLevel) {
+  Enter([] {
+    smithLevelInfo::CurrentExp() = 1;
+    for (int i = 0; i < 2; ++i) AddBlockCase({2, 3}, {4, 4});
+  });
+  EXPECT_EQ(Count("level_card/exp/pip/fill"), 1);
+  for (const int pips : {3, 0}) {
+    OpenNewestCase(*this);
+    PlaceOre(*this, kCopper, {3, 3});
+    Tap("place_ores/create");
+    WaitForResult();
+    Tap("result/take");
+    WaitUntil([this] { return CanTap("smith/open_maker"); });
+    EXPECT_EQ(Count("level_card/exp/pip/fill"), pips);
+  }
+  EXPECT_EQ(smithLevelInfo::CurrentLv(), 1);
+  EXPECT_EQ(smithLevelInfo::CurrentExp(), 0);
 }
 
 TEST_F(SmithTest, QuittingBeforeTakingKeepsTheRollWithTheMostEnchants) {
@@ -291,6 +335,7 @@ TEST_F(SmithTest, CasesAreMadeFromOresAndTheThirdRecycledOnePays) {
 
   TapWhenReady("menus/back");
   OpenFunction("mold");
+  EXPECT_TRUE(Hidden("mold/ore_1")) << "fewer than 10";
   Tap("mold/ore_3");
   Slide("mold/slider", 20);
   Hold("mold/decide", 1.2f);
@@ -310,6 +355,10 @@ TEST_F(SmithTest, CasesAreMadeFromOresAndTheThirdRecycledOnePays) {
   Wait(0.6f);
   EXPECT_EQ(Text("smith/hammers"), "×3");
   EXPECT_EQ(smithLevelInfo::CurrentLv(), smithLevelInfo::MaxLv);
+  EXPECT_EQ(SaveManager::saveDataGeneral->recycleMeterCount, 0);
+  for (const Ref<Node>& fill : Find<recycleMeter>("recycle/meter").fillBar) {
+    EXPECT_EQ(fill->Scale().x, 0) << "the meter shows empty";
+  }
 }
 
 TEST_F(SmithTest, ReinforcingUsesUpThreeSpareGimlos) {

@@ -1,142 +1,125 @@
 #include "server.hpp"
 
-#include <httplib.h>
-
 #include <algorithm>
+#include <cctype>
 #include <iostream>
-#include <mutex>
 #include <nlohmann/json.hpp>
 
+#include "form_text.hpp"
+#include "http_server.hpp"
 #include "store.hpp"
 
 namespace cloud {
 namespace {
 
-using httplib::Request;
-using httplib::Response;
 using nlohmann::json;
 
-constexpr auto kLoopback = "127.0.0.1";
-constexpr auto kAnyPath = R"([\s\S]*)";
 constexpr size_t kLargestCall = 4 << 10;
 constexpr size_t kLargestFile = 32 << 20;
 constexpr size_t kLargestForm = 64 << 20;
+// A limit that names no time of its own is tried again after this.
+constexpr int64_t kDefaultRetrySeconds = 60;
 
-/// The proxy in front of the server appends the device's address last.
-std::string AddressOf(const Request& request) {
-  constexpr auto kHeader = "X-Forwarded-For";
-  const size_t count = request.get_header_value_count(kHeader);
-  if (count == 0) return request.remote_addr;
-  const std::string forwarded = request.get_header_value(kHeader, count - 1);
-  return forwarded.substr(forwarded.find_last_of(", ") + 1);
-}
-
-std::string TokenOf(const Request& request) {
+std::string TokenOf(const HttpRequest& request) {
   constexpr std::string_view kScheme = "Bearer ";
-  const std::string header = request.get_header_value("Authorization");
+  const std::string header = request.Header("Authorization");
   return header.starts_with(kScheme) ? header.substr(kScheme.size()) : "";
 }
 
-std::string ReadBody(const httplib::ContentReader& reader, size_t limit) {
-  std::string body;
-  const bool whole = reader(
-      [&](const char* bytes, size_t count) { return body.append(bytes, count).size() <= limit; });
-  if (!whole) throw Refusal(413, "The request is too large or was cut short");
-  return body;
+/// The word after `prefix`, when the path is that and nothing more.
+std::optional<std::string> WordAfter(std::string_view path, std::string_view prefix) {
+  if (!path.starts_with(prefix)) return std::nullopt;
+  const std::string_view word = path.substr(prefix.size());
+  const bool isWord = !word.empty() && std::ranges::all_of(word, [](unsigned char letter) {
+    return std::isalnum(letter) || letter == '_';
+  });
+  return isWord ? std::optional<std::string>(word) : std::nullopt;
 }
 
-void Respond(Response& response, const std::function<std::string()>& answer) {
-  try {
-    response.set_content(answer(), "application/octet-stream");
-  } catch (const Refusal& refusal) {
-    response.status = refusal.status;
-    if (refusal.retryAfter > 0)
-      response.set_header("Retry-After", std::to_string(refusal.retryAfter));
-    response.set_content(refusal.what(), "text/plain");
-  } catch (const json::exception&) {
-    response.status = 400;
-    response.set_content("Malformed request", "text/plain");
-  } catch (const std::exception& error) {
-    std::cerr << "error: " << error.what() << std::endl;
-    response.status = 500;
+HttpResponse Refused(const Refusal& refusal) {
+  HttpResponse response{
+      .status = refusal.status, .contentType = "text/plain; charset=utf-8", .body = refusal.what()};
+  if (refusal.status == 429 || refusal.retryAfter > 0) {
+    const int64_t seconds = refusal.retryAfter > 0 ? refusal.retryAfter : kDefaultRetrySeconds;
+    response.headers.emplace_back("Retry-After", std::to_string(seconds));
   }
+  return response;
 }
 
-/// Turns away what the library would otherwise serve without any limit: the body of a method that
-/// has no route, and a reply multiplied by a list of ranges.
-httplib::Server::HandlerResponse Screen(const Request& request, Response& response) {
-  const bool known = request.method == "GET" || request.method == "POST" || request.method == "PUT";
-  if (known && !request.has_header("Range")) return httplib::Server::HandlerResponse::Unhandled;
-  response.status = 400;
-  return httplib::Server::HandlerResponse::Handled;
-}
-
-void RefuseUnread(const Request&, Response& response, const httplib::ContentReader&) {
-  response.status = 404;
-}
-
-/// The library's own choice would let a second server share the port unnoticed.
-void ReuseAddressOnly(socket_t socket) {
-  const int yes = 1;
-  setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-}
-
-/// Turns requests into calls of the store, one at a time.
-class Api {
+/// Turns requests into calls of the store. The connections call it one request at a time.
+class Api : public HttpRoutes {
  public:
   Api(Store& store, std::string publicUrl) : store_(store), publicUrl_(std::move(publicUrl)) {}
 
-  void AddRoutes(httplib::Server& server) {
-    server.Post("/sign-in", WithBody(kLargestCall, &Api::SignIn));
-    server.Post("/items", WithBody(kLargestCall, &Api::Items));
-    server.Post(R"(/functions/(\w+))", WithBody(kLargestCall, &Api::CallFunction));
-    server.Put(R"(/files/(\w+))", WithBody(kLargestFile, &Api::SaveFile));
-    server.Post("/form", WithBody(kLargestForm, &Api::AcceptForm));
-    server.Get(R"(/downloads/(\w+))", [this](const Request& request, Response& response) {
-      const std::lock_guard lock(mutex_);
-      Respond(response, [&] { return store_.Download(request.matches[1].str()); });
-    });
-    server.Post(kAnyPath, RefuseUnread).Put(kAnyPath, RefuseUnread);
-    server.set_pre_routing_handler(Screen);
+  size_t BodyLimit(std::string_view method, std::string_view path) const override {
+    if (method == "PUT") return WordAfter(path, "/files/") ? kLargestFile : 0;
+    if (method != "POST") return 0;
+    if (path == "/form") return kLargestForm;
+    if (path == "/sign-in" || path == "/items" || WordAfter(path, "/functions/")) {
+      return kLargestCall;
+    }
+    return 0;
+  }
+
+  HttpResponse Answer(const HttpRequest& request) override {
+    try {
+      return Route(request);
+    } catch (const Refusal& refusal) {
+      return Refused(refusal);
+    } catch (const json::exception&) {
+      return Refused(Refusal(400, "Malformed request"));
+    }
   }
 
  private:
-  using Handler = std::string (Api::*)(const Request&, const std::string& body);
-
-  httplib::Server::HandlerWithContentReader WithBody(size_t limit, Handler handler) {
-    return [=, this](const Request& request, Response& response,
-                     const httplib::ContentReader& reader) {
-      Respond(response, [&] {
-        if (request.is_multipart_form_data()) throw Refusal(415, "Malformed request");
-        const std::string body = ReadBody(reader, limit);
-        const std::lock_guard lock(mutex_);
-        return (this->*handler)(request, body);
-      });
-    };
+  HttpResponse Route(const HttpRequest& request) {
+    // There is no reply that a list of ranges could multiply, but no reason to take one either.
+    if (!request.Header("Range").empty()) throw Refusal(400, "Ranges are not served");
+    const std::string_view path = request.Path();
+    if (request.method == "GET") {
+      if (const auto ticket = WordAfter(path, "/downloads/"))
+        return Bytes(store_.Download(*ticket));
+      throw Refusal(404, "Not found");
+    }
+    if (request.method == "PUT") {
+      if (const auto name = WordAfter(path, "/files/")) {
+        store_.SaveFile(CallerOf(request), *name, request.body);
+        return Bytes("");
+      }
+    }
+    if (request.method != "POST") throw Refusal(400, "Unknown method");
+    if (path == "/sign-in") return Bytes(SignIn(request));
+    if (path == "/items") return Bytes(Items(request));
+    if (const auto name = WordAfter(path, "/functions/"))
+      return Bytes(CallFunction(request, *name));
+    if (path == "/form") return Bytes(AcceptForm(request));
+    throw Refusal(404, "Not found");
   }
 
-  Caller CallerOf(const Request& request) {
+  static HttpResponse Bytes(std::string body) { return {.body = std::move(body)}; }
+
+  Caller CallerOf(const HttpRequest& request) {
     const auto player = store_.PlayerOf(TokenOf(request));
     if (!player) throw Refusal(401, "Not signed in");
-    return {*player, AddressOf(request)};
+    return {*player, request.address};
   }
 
-  std::string SignIn(const Request& request, const std::string&) {
+  std::string SignIn(const HttpRequest& request) {
     const std::string token = TokenOf(request);
     return json{{"token", store_.PlayerOf(token) ? token : store_.AddPlayer()}}.dump();
   }
 
-  std::string Items(const Request& request, const std::string& body) {
+  std::string Items(const HttpRequest& request) {
     const Caller caller = CallerOf(request);
-    const auto owner = store_.LookUpCode(caller, json::parse(body).at("id").get<std::string>());
+    const auto owner =
+        store_.LookUpCode(caller, json::parse(request.body).at("id").get<std::string>());
     return (owner ? json{{"code", *owner}} : json::object()).dump();
   }
 
-  std::string CallFunction(const Request& request, const std::string& body) {
+  std::string CallFunction(const HttpRequest& request, const std::string& name) {
     const Caller caller = CallerOf(request);
-    const json arguments = json::parse(body);
+    const json arguments = json::parse(request.body);
     const auto argument = [&](const char* key) { return arguments.at(key).get<std::string>(); };
-    const std::string name = request.matches[1];
 
     if (name == "CombinePlayerIDAndRandomCode") {
       store_.BindCode(caller, argument("randomCode"));
@@ -157,47 +140,34 @@ class Api {
     throw Refusal(404, "No such function");
   }
 
-  std::string SaveFile(const Request& request, const std::string& body) {
-    store_.SaveFile(CallerOf(request), request.matches[1].str(), body);
-    return "";
-  }
-
   // To the game, an empty reply means accepted and any other is the reason why not.
-  std::string AcceptForm(const Request& request, const std::string& body) {
-    if (std::ranges::count(body, '&') != std::ssize(kSaveNames)) {
+  std::string AcceptForm(const HttpRequest& request) {
+    if (request.Header("Content-Type").starts_with("multipart/")) {
+      throw Refusal(415, "Malformed request");
+    }
+    if (std::ranges::count(request.body, '&') != std::ssize(kSaveNames)) {
       throw Refusal(400, "The form must hold the password and the ten saves");
     }
-    httplib::Params fields;
-    httplib::detail::parse_query_text(body, fields);
-    const bool accepted = store_.AcceptForm(AddressOf(request), {fields.begin(), fields.end()});
+    const bool accepted = store_.AcceptForm(request.address, ParseFormText(request.body));
     return accepted ? "" : "Wrong password";
   }
 
   Store& store_;
   std::string publicUrl_;
-  std::mutex mutex_;
 };
 
 }  // namespace
 
-void Serve(Store& store, int port, const std::string& publicUrl) {
-  httplib::Server server;
-  server.set_payload_max_length(kLargestForm);
-  server.set_socket_options(ReuseAddressOnly);
-  // Or the unread body of a refused request would be taken for a request of its own.
-  server.set_keep_alive_max_count(1);
-  if (port == 0) {
-    port = server.bind_to_any_port(kLoopback);
-  } else if (!server.bind_to_port(kLoopback, port)) {
-    port = -1;
-  }
-  if (port < 0) throw std::runtime_error("Cannot listen on that port");
-
-  const std::string localUrl = "http://" + std::string(kLoopback) + ":" + std::to_string(port);
-  Api api(store, publicUrl.empty() ? localUrl : publicUrl);
-  api.AddRoutes(server);
-  std::cout << "Listening on " << localUrl << std::endl;
-  server.listen_after_bind();
+void Serve(Store& store, const ServeSettings& settings) {
+  const HttpSettings http{.port = settings.port, .trustedProxies = settings.trustedProxies};
+  std::string publicUrl = settings.publicUrl;
+  std::unique_ptr<Api> api;
+  ServeHttp(http, [&](int port) -> HttpRoutes& {
+    const std::string localUrl = "http://127.0.0.1:" + std::to_string(port);
+    api = std::make_unique<Api>(store, publicUrl.empty() ? localUrl : publicUrl);
+    std::cout << "Listening on " << localUrl << std::endl;
+    return *api;
+  });
 }
 
 }  // namespace cloud

@@ -51,7 +51,9 @@ Child Launch(std::vector<std::string> words, const std::string& input) {
 
 }  // namespace
 
-CloudProcess::CloudProcess() : folder_(fs::temp_directory_path() / "claydelver-cloud-XXXXXX") {
+CloudProcess::CloudProcess(std::vector<std::string> serveOptions)
+    : folder_(fs::temp_directory_path() / "claydelver-cloud-XXXXXX"),
+      serveOptions_(std::move(serveOptions)) {
   if (!mkdtemp(folder_.data())) throw std::runtime_error("Cannot make " + folder_);
   Start();
 }
@@ -62,7 +64,9 @@ CloudProcess::~CloudProcess() {
 }
 
 void CloudProcess::Start() {
-  const Child child = Launch({folder_, "serve", url_.substr(url_.rfind(':') + 1)}, "");
+  std::vector<std::string> words{folder_, "serve", url_.substr(url_.rfind(':') + 1)};
+  words.insert(words.end(), serveOptions_.begin(), serveOptions_.end());
+  const Child child = Launch(std::move(words), "");
   process_ = child.process;
   url_ = child.firstLine.substr(child.firstLine.find("http"));
 }

@@ -3,13 +3,15 @@
 #include <sys/types.h>
 
 #include <string>
+#include <vector>
 
 namespace game {
 
 /// The real server, on a free loopback port and a temporary folder.
 class CloudProcess {
  public:
-  CloudProcess();
+  /// `serveOptions` follow the port, as the operator would give them.
+  explicit CloudProcess(std::vector<std::string> serveOptions = {});
   ~CloudProcess();
 
   /// After a `Kill`, on the same port and folder.
@@ -25,6 +27,7 @@ class CloudProcess {
 
  private:
   std::string folder_;
+  std::vector<std::string> serveOptions_;
   std::string url_ = "http://127.0.0.1:0";
   pid_t process_ = 0;
 };

@@ -2,12 +2,14 @@
 
 #include "board/catalog/catalog_page.hpp"
 #include "board/catalog/enchant_page.hpp"
+#include "board/catalog/ore_group_page.hpp"
 #include "core/data/bless/ore_bless_data.hpp"
 #include "core/data/enchant/enchant_data.hpp"
 #include "core/data/haniwa/haniwa_data.hpp"
 #include "core/data/ore/ore_data.hpp"
 #include "core/data/totem/totem_data.hpp"
 #include "core/links/catalog_links.hpp"
+#include "engine/render/image.hpp"
 #include "engine/text/label.hpp"
 #include "engine/time/clock.hpp"
 #include "engine/ui/scroll_view.hpp"
@@ -92,6 +94,45 @@ TEST_F(CatalogTest, CardsAndPagesUncoverAsThingsAreMet) {
   EXPECT_TRUE(Shown(Card("ores", 1) + "/silhouette")) << "blessings are still locked";
   Tap("ores/switch");
   EXPECT_EQ(Text(Card("ores", 1) + "/as_ore/name"), "Amber");
+}
+
+TEST_F(CatalogTest, ABlessingWhoseTargetIsUnknownHidesItsTargetEffectAndSteps) {
+  const OreBlessData* hidden = BlessingOf("MoveSpeedUp");
+  StartPastTutorials([hidden] {
+    MeetEverything();
+    SaveManager::saveDataStatistics->EnchantUsedStatistics[hidden->enchantData->DataID] = false;
+  });
+  OpenPauseMenu(*this, "catalog", "ores");
+  Tap("ores/switch");
+  const std::string card = Card("ores", hidden->DataID - 1);
+  EXPECT_EQ(Text(card + "/target"), "Lv 0 : ???");
+  EXPECT_EQ(Text(card + "/effect"), "????");
+  EXPECT_EQ(Find<Label>(card + "/interval").Text(), "");
+  const std::string known = Card("ores", BlessingOf("DigSpeedUp")->DataID - 1);
+  EXPECT_THAT(Text(known + "/interval"), testing::StartsWith("Starts at "));
+}
+
+TEST_F(CatalogTest, AnEnchantHidesGroupsNotYetFoundAndAGroupShowsItsOresInOrder) {
+  StartPastTutorials([] {
+    MeetEverything();
+    auto& got = SaveManager::saveDataStatistics->GetOre;
+    for (const OreData* ore : OreDataList::Entity().Real()) {
+      if (ore->oreGroup->DataLabel == "Vein") got[ore->DataID] = 0;
+    }
+    got[OreDataList::Entity().Find("Iron")->DataID] = 0;
+  });
+  OpenPauseMenu(*this, "catalog", "enchants");
+  EXPECT_EQ(Text(Card("enchants", Enchant("DigPowerUp").id) + "/groups"), "(Might) (？？？？)");
+
+  TurnTo("groups");
+  std::vector<std::string> shown;
+  for (const Ref<Image>& image : Find<dicOreGroupSlot>(Card("groups", 0)).oreImages) {
+    if (image->IsEnabled()) shown.push_back(image->GetSprite().Name());
+  }
+  std::vector<std::string> expected;
+  for (const char* name : {"Copper", "Tungsten", "Adamant", "Orichalcum"})
+    expected.push_back(OreDataList::Entity().Find(name)->oreSprite.Name());
+  EXPECT_EQ(shown, expected);
 }
 
 TEST_F(CatalogTest, AGroupsEnchantLeadsToItsCardAndBackReturnsStepByStep) {

@@ -175,6 +175,34 @@ TEST_F(SmithTest, APlainGimloAddsTwoPipsAndTheFifthRaisesTheLevel) {
   EXPECT_EQ(smithLevelInfo::CurrentExp(), 0);
 }
 
+TEST_F(SmithTest, TheFirstGimlosGetNoEnchantThenOneAndTheFastSwitchComesAfterTen) {
+  Enter([] {
+    GeneralBagOre::AddOre(OreDataList::Get(kCopper), 6);
+    for (int i = 0; i < 4; ++i) AddBlockCase({2, 3}, {4, 4});
+  });
+  struct Row {
+    int made;
+    int enchants;  // -1 where the roll decides
+    bool fast;
+  };
+  for (const Row row :
+       {Row{1, 0, false}, Row{2, 1, false}, Row{10, -1, false}, Row{11, -1, true}}) {
+    SaveManager::saveDataStatistics->CreatedGimloCount = row.made;
+    OpenNewestCase(*this);
+    PlaceOre(*this, kCopper, {3, 3});
+    PlaceOre(*this, kCopper, {3, 4});
+    Random::ScriptInts({100});  // A free roll would ask for four.
+    Tap("place_ores/create");
+    WaitForResult();
+    EXPECT_EQ(Shown("result/fast"), row.fast) << row.made;
+    Tap("result/take");
+    if (row.enchants >= 0) {
+      EXPECT_EQ(std::ssize(NewestGimlo().gimloEnchantStats), row.enchants) << row.made;
+    }
+    WaitUntil([this] { return CanTap("smith/open_maker"); });
+  }
+}
+
 TEST_F(SmithTest, QuittingBeforeTakingKeepsTheRollWithTheMostEnchants) {
   Enter([] { AddBlockCase({2, 3}, {4, 4}); });
   OpenNewestCase(*this);

@@ -359,8 +359,9 @@ TEST_F(TransferTest, TheFormNeedsItsPasswordAndItsTextsConvertBackToSaves) {
   server.Operate("set-form-password", "a+b &c\n");
   Device device(server, kSenderMark);
   const std::string address = CloudClient::FormAddress();
+  // Spaces are a password like any other, and a wrong one.
   const std::array<std::array<std::string, 3>, 3> refusals{{{address, "", "noCode"},
-                                                            {address, "guess", "Wrong password"},
+                                                            {address, " ", "Wrong password"},
                                                             {"", "a+b &c", "ConnectionFailed"}}};
   for (const auto& [url, password, message] : refusals) {
     CloudClient::FormAddress() = url;

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/data/common/common_data.hpp"
-#include "debug/stage/block_dps_checker.hpp"
+#include "ground/blocks/block_dps_checker.hpp"
 #include "developer_test.hpp"
 #include "engine/storage/preferences.hpp"
 #include "engine/time/clock.hpp"

@@ -1,18 +1,12 @@
 #include "base/buildings/building_base.hpp"
-#include "debug/stage/block_dps_checker.hpp"
 #include "debug/stage/stage_tools.hpp"
 #include "debug/tool_groups.hpp"
 #include "engine/scene/scene.hpp"
-#include "ground/blocks/block_parts.hpp"
 #include "ground/grid/ground_blocks.hpp"
 #include "player/player_manager.hpp"
 
 namespace game {
 namespace {
-
-GroundBlockBase& BuildTarget(Node& parent) {
-  return AddBlock<block_dpsChecker>(parent, "blocks/target");
-}
 
 Cell BelowPlayer() { return PlayerManager::Entity().playerPos + Cell{0, -1}; }
 
@@ -50,7 +44,6 @@ void AddStageTools(ToolGroup& group) {
 
   group.Add("debugUnlockFacility", BuildUnlockFacility);
 
-  Scene::Find<GroundBlocks>()->templates[static_cast<size_t>(BlockType::DPSChecker)] = BuildTarget;
   group.Add("block_dpsChecker")
       .Button("PlaceBelowPlayer", [] { PlaceTarget(BelowPlayer()); })
       .Button("ClearBelowPlayer", [] { Clear(BelowPlayer()); });

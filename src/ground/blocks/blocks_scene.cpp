@@ -5,6 +5,7 @@
 #include "engine/render/particles/particle_emitter.hpp"
 #include "ground/blocks/block_amulet_statue.hpp"
 #include "ground/blocks/block_crate.hpp"
+#include "ground/blocks/block_dps_checker.hpp"
 #include "ground/blocks/block_heal_block.hpp"
 #include "ground/blocks/block_last_lock.hpp"
 #include "ground/blocks/block_parts.hpp"
@@ -25,6 +26,11 @@ using namespace world_order;
 
 GroundBlockBase& BuildBedrock(Node& parent) {
   return AddBlock<block_bedrock>(parent, "blocks/bedrock");
+}
+
+/// Only the developer tools place it, but a grid that holds it gets it like any other block.
+GroundBlockBase& BuildTarget(Node& parent) {
+  return AddBlock<block_dpsChecker>(parent, "blocks/target");
 }
 
 GroundBlockBase& BuildHealBlock(Node& parent) {
@@ -141,8 +147,7 @@ BlockTemplates MakeBlockTemplates() {
   of(BlockType::MummyTransparent) = BuildCoffinTop;
   of(BlockType::ArtifactRoom) = BuildRoomWall;
   of(BlockType::ArtifactRoomOpen) = BuildRoomRoof;
-  // The developer tools put their practice target in its place.
-  of(BlockType::DPSChecker) = BuildBedrock;
+  of(BlockType::DPSChecker) = BuildTarget;
   of(BlockType::Grave) = BuildGrave;
   of(BlockType::Altar) = BuildAltar;
   of(BlockType::RuinBox) = BuildRuinBox;

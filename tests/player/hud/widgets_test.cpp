@@ -17,6 +17,7 @@
 #include "state/inventory/general_bag_items.hpp"
 #include "state/items/ghost_info.hpp"
 #include "state/items/gimlo_info.hpp"
+#include "state/items/views/item_views.hpp"
 #include "state/save/save_manager.hpp"
 #include "support/game/equip_samples.hpp"
 #include "support/game/sample_amulet.hpp"
@@ -111,6 +112,28 @@ TEST_F(WidgetsTest, ATapSwitchesSetsOnlyWhileThereIsASecond) {
   equip.SetEquip(false);
   EXPECT_EQ(equip.currentEquipNumber, EquipNumber::Zero);
   EXPECT_TRUE(Hidden("equip_sets/set_1"));
+}
+
+TEST_F(WidgetsTest, ASetShowsOnlyThePipsOfItsCostRedFromTheFirstOverSix) {
+  const CommonData& common = CommonData::Entity();
+  const auto pips = [&] {
+    std::string look;
+    for (const Ref<Image>& pip : Find<gimloCostComponent>("equip_sets/set_0/cost").costImages) {
+      const Sprite& sprite = pip->GetSprite();
+      look += WhyHidden(pip->GetNode())        ? '-'
+              : sprite == common.gimloCostRed  ? 'R'
+              : sprite == common.gimloCostBlue ? 'B'
+                                               : 'E';
+    }
+    return look;
+  };
+  for (const auto& [cost, look] :
+       {std::pair(0, "------"), {2, "BB----"}, {6, "BBBBBB"}, {8, "RRBBBB"}, {13, "RRRRRR"}}) {
+    EquipGimlo(100, cost);
+    playerEquipInfo::Entity().SetEquip(false);
+    ASSERT_EQ(playerEquipInfo::Current().Cost, cost);
+    EXPECT_EQ(pips(), look) << cost;
+  }
 }
 
 TEST_F(WidgetsTest, AnEnchantHasOnePopUpAtATime) {

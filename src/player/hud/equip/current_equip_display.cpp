@@ -36,7 +36,7 @@ void currentEquipDisplay::DrawSlot(EquipNumber number, Vec2 position) {
   const equipInfo& set = *playerEquipInfo_->InfoByNumber(number);
   const SlotInfo& slot = SlotOf(number);
   slot.slotOb->SetAnchoredPosition(position);
-  slot.costImages->SetCost(set.Cost);
+  slot.costImages->ShowOnlyCost(set.Cost);
   slot.gimloImage->SetColor(set.GimloColor);
 }
 

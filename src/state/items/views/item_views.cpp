@@ -1,5 +1,7 @@
 #include "state/items/views/item_views.hpp"
 
+#include <algorithm>
+
 #include "core/data/common/common_data.hpp"
 #include "core/data/haniwa/haniwa_data.hpp"
 #include "engine/render/image.hpp"
@@ -22,6 +24,15 @@ void gimloCostComponent::SetCost(int cost) {
   for (int i = 0; i < MaxCost; ++i) {
     const Sprite& filled = MaxCost + i < cost ? common.gimloCostRed : common.gimloCostBlue;
     costImages[i]->SetSprite(i < cost ? filled : common.gimloCostEmpty);
+  }
+}
+
+void gimloCostComponent::ShowOnlyCost(int cost) {
+  const CommonData& common = CommonData::Entity();
+  const int shown = std::clamp(cost, 0, 2 * MaxCost);
+  for (int i = 0; i < MaxCost; ++i) {
+    costImages[i]->GetNode().SetActive(i < shown);
+    costImages[i]->SetSprite(i < shown - MaxCost ? common.gimloCostRed : common.gimloCostBlue);
   }
 }
 

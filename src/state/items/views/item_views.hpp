@@ -39,6 +39,8 @@ class gimloCostComponent final : public Component {
   std::array<Ref<Image>, MaxCost> costImages;
 
   void SetCost(int cost);
+  /// As in the run's equip display: only the cost's own pips show, the empty ones are hidden.
+  void ShowOnlyCost(int cost);
 };
 
 /// The grid of a gimlo case or of an ore tree case, in a frame.

@@ -1,4 +1,4 @@
-#include "debug/stage/block_dps_checker.hpp"
+#include "ground/blocks/block_dps_checker.hpp"
 
 #include <cmath>
 

@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "core/data/common/common_data.hpp"
-#include "ground/blocks/block_dps_checker.hpp"
 #include "developer_test.hpp"
 #include "engine/storage/preferences.hpp"
 #include "engine/time/clock.hpp"
+#include "ground/blocks/block_dps_checker.hpp"
 #include "ground/drops/drop_item_creator.hpp"
 #include "ground/grid/ground_blocks.hpp"
 #include "state/ground/stage_manager.hpp"

@@ -45,9 +45,10 @@ void StartInRock(Gallery& gallery, StageMode stage, int rock, const Action& shap
 const GalleryScenario kKinds("blocks/kinds", [](Gallery& gallery) {
   StartInRock(gallery, StageMode::Normal, 2, [] {
     GeneralBagKey::AddKey(1);
-    LayRow({-3, -27}, {RockInfo(0, Attachment::Ore, 1), RockInfo(1, Attachment::Ore, 2),
-                       RockInfo(6, Attachment::Ore, 8), RockInfo(12, Attachment::Key),
-                       RockInfo(16, Attachment::RuinCoin), BlockInfo(BedRock), BlockInfo(BedRock)});
+    LayRow({-3, -27},
+           {RockInfo(0, Attachment::Ore, 1), RockInfo(1, Attachment::Ore, 2),
+            RockInfo(6, Attachment::Ore, 8), RockInfo(12, Attachment::Key),
+            RockInfo(16, Attachment::RuinCoin), BlockInfo(BedRock), BlockInfo(DPSChecker)});
     LayRow({-3, -28}, {BlockInfo(Crate, 0), BlockInfo(Crate, 1), BlockInfo(Crate, 2),
                        BlockInfo(TreasureBox, 0), BlockInfo(TreasureBox, 1),
                        BlockInfo(TreasureBox, 12), BlockInfo(TreasureBox, 12)});

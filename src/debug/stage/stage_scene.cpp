@@ -2,8 +2,10 @@
 #include "debug/stage/stage_tools.hpp"
 #include "debug/tool_groups.hpp"
 #include "engine/scene/scene.hpp"
+#include "ground/grid/ground_block_base.hpp"
 #include "ground/grid/ground_blocks.hpp"
 #include "player/player_manager.hpp"
+#include "state/ground/cell_info.hpp"
 
 namespace game {
 namespace {

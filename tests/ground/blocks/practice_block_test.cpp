@@ -10,7 +10,7 @@ namespace {
 using PracticeBlockTest = BlockTest;
 
 TEST_F(PracticeBlockTest, AGroundThatHoldsItGetsTheBlockThatLogsDamagePerSecond) {
-  constexpr Cell kTarget = kStand + Cell{1, 0};
+  static constexpr Cell kTarget = kStand + Cell{1, 0};
   StartInHollow(StageMode::Normal, [] { Lay(kTarget, BlockInfo(DPSChecker)); });
   std::vector<std::string> lines;
   Log::Written.Subscribe([&](const LogEntry& entry) { lines.push_back(entry.message); });

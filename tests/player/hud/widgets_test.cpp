@@ -2,6 +2,7 @@
 #include "core/data/ore/ore_data.hpp"
 #include "core/data/totem/totem_data.hpp"
 #include "engine/audio/audio.hpp"
+#include "engine/render/canvas.hpp"
 #include "engine/render/image.hpp"
 #include "engine/text/label.hpp"
 #include "ground/tuning/curse_info.hpp"
@@ -134,6 +135,26 @@ TEST_F(WidgetsTest, ASetShowsOnlyThePipsOfItsCostRedFromTheFirstOverSix) {
     ASSERT_EQ(playerEquipInfo::Current().Cost, cost);
     EXPECT_EQ(pips(), look) << cost;
   }
+}
+
+TEST_F(WidgetsTest, TheDepthMeterFadesAsAWholeAndANewFadeTakesOver) {
+  GoDown();
+  groundDepthMeterUI& meter = groundDepthMeterUI::Entity();
+  const CanvasGroup& group = Find<CanvasGroup>("depth");
+  meter.SetLookable(false);
+  Wait(0.1f);
+  meter.SetLookable(true);
+  Wait(0.3f);
+  EXPECT_EQ(group.alpha, 1);
+
+  meter.PlayReachText(LocString("Hud", "DepthReward"));
+  meter.SetLookable(false);
+  Wait(0.2f);
+  EXPECT_GT(group.alpha, 0) << "at 4 a second";
+  Wait(0.1f);
+  EXPECT_EQ(group.alpha, 0);
+  EXPECT_TRUE(Hidden("depth/plate"));
+  EXPECT_TRUE(Hidden("depth/announcement")) << "the announcement fades with its meter";
 }
 
 TEST_F(WidgetsTest, AnEnchantHasOnePopUpAtATime) {

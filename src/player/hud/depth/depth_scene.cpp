@@ -29,8 +29,8 @@ Node& BuildColumnTrack(Node& plate) {
 groundDepthMeterUI& BuildDepthMeter(Node& uis) {
   Node& widget = Box(uis, "depth");
   Node& plate = Plate(widget, "plate", hud_place::Depth(), "ui/plate_dark").GetNode();
+  widget.Add<CanvasGroup>();
   auto& meter = widget.Add<groundDepthMeterUI>();
-  meter.canvasGroup = plate.Add<CanvasGroup>();
   Picture(plate, "icon", TopLeft(16, 14, 68, 68), "icons/depth");
   meter.deepText = Text(plate, "count", TopLeft(84, 4, 128, 86), "0", kOutlined.Size(64).Right());
   Text(plate, "slash", TopLeft(212, 20, 26, 70), "/", kOutlined.Size(40));

@@ -23,6 +23,7 @@ bool InRuin() { return StageManager::ActiveStageMode() == StageMode::Ruin; }
 int groundDepthMeterUI::MaxDepth() { return InRuin() ? kRuinDepth : kNormalDepth; }
 
 void groundDepthMeterUI::InitSet() {
+  canvasGroup = GetNode().Require<CanvasGroup>();
   PlayerManager::Entity().AfterPlayerMoveListener.Subscribe(this, &groundDepthMeterUI::ShowPlace);
 }
 

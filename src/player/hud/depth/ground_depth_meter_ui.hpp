@@ -24,9 +24,11 @@ class groundDepthMeterUI final : public GroundUIEntity<groundDepthMeterUI> {
   void CheckRewardGettable();
   /// Call right after the current ground's record has been lowered.
   void CheckRuinLayerClear();
+  /// Fades the whole widget, announcement too, at 4 a second, in place of a fade still running.
   void SetLookable(bool judge);
   void PlayReachText(const LocString& text);
 
+  /// The widget's own, taken at set-up.
   Ref<CanvasGroup> canvasGroup;
   Ref<Label> deepText;
   Ref<Label> maxdepthText;

@@ -130,7 +130,16 @@ TEST_F(LastRowTest, TheRaceCountsOnlyTimeSpentDiggingAndBoxesFoundDuringIt) {
   EXPECT_EQ(counted([this] { Wait(0.5f); }), 0);
   WarpTo({0, -1});
   EXPECT_NEAR(counted([this] { Wait(1); }), 100, 4);
-  EXPECT_EQ(counted([] { RunFrame(3 * 24 * 3600); }), 0);
+  EXPECT_NEAR(counted([] { RunFrame(1.5f); }), 150, 1) << "a hitch in the ground is part of it";
+  EXPECT_EQ(counted([this] {
+              Host().SetPaused(true);
+              RunFrame(3 * 24 * 3600);
+              Host().SetPaused(false);
+              RunFrame(3 * 24 * 3600);
+            }),
+            0)
+      << "a night asleep is not";
+  EXPECT_NEAR(counted([this] { Wait(1); }), 100, 4);
   Clock::SetTimeScale(0);
   EXPECT_EQ(counted([this] { Wait(0.5f); }), 0);
 }

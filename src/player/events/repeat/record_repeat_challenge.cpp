@@ -1,5 +1,7 @@
 #include "player/events/repeat/record_repeat_challenge.hpp"
 
+#include <utility>
+
 #include "engine/time/clock.hpp"
 #include "ground/drops/drop_item_creator.hpp"
 #include "player/crossing/player_ground_in_out_checker.hpp"
@@ -10,8 +12,6 @@
 namespace game {
 namespace {
 
-/// A frame this long was spent in the background, not in the race.
-constexpr float kStalledFrame = 1;
 constexpr int kMaxCount = 999'999'999;
 
 SaveDataGeneral& Save() { return *SaveManager::saveDataGeneral; }
@@ -42,13 +42,19 @@ void recordRepeatChallenge::OnFirstFrame() {
 }
 
 void recordRepeatChallenge::OnUpdate() {
+  if (inBackground_ || std::exchange(backFromBackground_, false)) return;
   if (!ActiveRecording() || InRuin() || !playerGroundInOutChecker::Entity().inGround) return;
-  if (Clock::TimeScale() != 1 || Clock::RealDelta() >= kStalledFrame) return;
+  if (Clock::TimeScale() != 1) return;
   timeElapsed_ += Clock::RealDelta();
   while (timeElapsed_ >= timePerCount) {
     timeElapsed_ -= timePerCount;
     Save().repeatClear_reachTime.AddCount();
   }
+}
+
+void recordRepeatChallenge::OnApplicationPause(bool paused) {
+  inBackground_ = paused;
+  if (!paused) backFromBackground_ = true;
 }
 
 }  // namespace game

@@ -16,10 +16,15 @@ class recordRepeatChallenge final : public SceneEntity<recordRepeatChallenge> {
 
   void OnFirstFrame() override;
   void OnUpdate() override;
+  void OnApplicationPause(bool paused) override;
 
  private:
   /// Seconds not yet turned into counts.
   float timeElapsed_ = 0;
+  /// Time spent in the background, or asleep, is no part of the race. The first frame back may
+  /// carry all of it.
+  bool inBackground_ = false;
+  bool backFromBackground_ = false;
 };
 
 }  // namespace game

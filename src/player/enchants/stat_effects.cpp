@@ -28,20 +28,24 @@ class StatsChangeEffectBase : public ListeningEffect {
   void StartListening() override {}
 };
 
-/// Adds its value, and its blessing if it has one, to one number.
-template <int equipInfo::* kStat>
+enum class Blessed : bool { No, Yes };
+
+/// Adds its value to one number, and its blessing too where the stat takes one.
+template <int equipInfo::* kStat, Blessed kBlessed>
 class Raise : public StatsChangeEffectBase {
-  void ChangeStats(equipInfo& set) const override { set.*kStat += BlessedValue(); }
+  void ChangeStats(equipInfo& set) const override {
+    set.*kStat += kBlessed == Blessed::Yes ? BlessedValue() : Value();
+  }
 };
 
-using MoveSpeedUp = Raise<&equipInfo::SpeedMove>;
-using DigSpeedUp = Raise<&equipInfo::SpeedDig>;
-using LightAreaUp = Raise<&equipInfo::LightArea>;
-using TorchUp = Raise<&equipInfo::TorchAreaPlus>;
-using CriticalChanceUp = Raise<&equipInfo::CriticalPer>;
-using CriticalDamageUp = Raise<&equipInfo::CriticalMulti>;
+using MoveSpeedUp = Raise<&equipInfo::SpeedMove, Blessed::Yes>;
+using DigSpeedUp = Raise<&equipInfo::SpeedDig, Blessed::Yes>;
+using LightAreaUp = Raise<&equipInfo::LightArea, Blessed::No>;
+using TorchUp = Raise<&equipInfo::TorchAreaPlus, Blessed::No>;
+using CriticalChanceUp = Raise<&equipInfo::CriticalPer, Blessed::Yes>;
+using CriticalDamageUp = Raise<&equipInfo::CriticalMulti, Blessed::Yes>;
 
-class Bomber : public Raise<&equipInfo::BombAreaPlus> {
+class Bomber : public Raise<&equipInfo::BombAreaPlus, Blessed::No> {
   void StartListening() override {
     Listen(bombCreator::OnUseBombAreaPlus, [this] { ShowEnchantText(true, true); });
   }

@@ -4,10 +4,12 @@
 #include "core/data/ore/ore_data.hpp"
 #include "dig_test.hpp"
 #include "engine/base/random.hpp"
+#include "engine/storage/assets.hpp"
 #include "ground/blocks/block_treasure_box.hpp"
 #include "ground/drops/drop_item_creator.hpp"
 #include "ground/props/torch_creator.hpp"
 #include "player/camera/player_cameras.hpp"
+#include "player/enchants/enchant_factory.hpp"
 #include "player/hud/bag/ground_bag_ui.hpp"
 #include "player/hud/battery/ground_battery_ui.hpp"
 #include "player/hud/equip/current_equip_display.hpp"
@@ -112,6 +114,64 @@ TEST_F(EquipmentTest, TotemsAndEnchantsAddUpInTheirOrder) {
   Equip({Enchant("DigSpeedUp")});
   EXPECT_EQ(Stats().SpeedDig,
             100 + ValueOf("DigSpeedUp") + BlessingOf("DigSpeedUp")->GetCurrentValueIntWhenDig());
+}
+
+/// Reads the shipped blessings again with some of them aimed at other enchants.
+void AimBlessings(std::initializer_list<std::pair<std::string, std::string>> aims) {
+  std::string text = Assets::Read("data/DataList/OreBlessDataList.json");
+  for (const auto& [label, enchant] : aims) {
+    const size_t record = text.find("\"DataLabel\": \"" + label + "\"");
+    const size_t start = text.find(": ", text.find("\"enchantData\"", record)) + 2;
+    text.replace(start, text.find_first_of(",\n", start) - start, '"' + enchant + '"');
+  }
+  RunLocal<std::unique_ptr<OreBlessDataList>>() =
+      std::make_unique<OreBlessDataList>(DataValue::Parse(text, "blessings.json"));
+}
+
+TEST_F(EquipmentTest, EachStatEffectTakesItsBlessingOnlyWhereTheTableSaysSo) {
+  AimBlessings({{"Tin", "LightAreaUp"},
+                {"Zinc", "TorchUp"},
+                {"Quartz", "Bomber"},
+                {"Nickel", "CostDown"},
+                {"Amethyst", "Explorer"},
+                {"Silver", "Lucky"}});
+  const auto of = [](int equipInfo::* stat) {
+    return [stat] { return static_cast<float>(Stats().*stat); };
+  };
+  struct Case {
+    const char* enchant;
+    std::function<float()> stat;
+    bool blessed;
+  };
+  const std::vector<Case> cases{
+      {"DigPowerUp", of(&equipInfo::Atk), true},
+      {"MoveSpeedUp", of(&equipInfo::SpeedMove), true},
+      {"DigSpeedUp", of(&equipInfo::SpeedDig), true},
+      {"LightAreaUp", of(&equipInfo::LightArea), false},
+      {"TorchUp", of(&equipInfo::TorchAreaPlus), false},
+      {"Bomber", of(&equipInfo::BombAreaPlus), false},
+      {"CostDown", of(&equipInfo::Cost), false},
+      {"OverHeat", of(&equipInfo::SpeedDig), true},
+      {"CriticalChanceUp", of(&equipInfo::CriticalPer), true},
+      {"CriticalDamageUp", of(&equipInfo::CriticalMulti), true},
+      {"Explorer", of(&equipInfo::EnergyOrbMulti), false},
+      {"Lucky", of(&equipInfo::PlusPercentChance), false},
+      {"Timer", [] { return Stats().PlusEffectTime; }, true},
+  };
+  ASSERT_EQ(cases.size(), StatEffects().size());
+  for (const Case& c : cases) {
+    const OreBlessData* blessing = BlessingOf(c.enchant);
+    ASSERT_NE(blessing, nullptr) << c.enchant;
+    EquipBlessings({});
+    Equip({Enchant(c.enchant)});
+    const float plain = c.stat();
+    EquipBlessings({blessing});
+    Equip({Enchant(c.enchant)});
+    const float gain = std::string_view(c.enchant) == "Timer"
+                           ? blessing->GetCurrentValueFloatWhenDig()
+                           : static_cast<float>(blessing->GetCurrentValueIntWhenDig());
+    EXPECT_FLOAT_EQ(c.stat() - plain, c.blessed ? gain : 0) << c.enchant;
+  }
 }
 
 TEST_F(EquipmentTest, AnAmuletReplacesTheBaseStatsAndHaniwaAndEndOrbsAddToThem) {

@@ -15,7 +15,6 @@ namespace {
 using nlohmann::json;
 
 constexpr size_t kLargestCall = 4 << 10;
-constexpr size_t kLargestFile = 32 << 20;
 constexpr size_t kLargestForm = 64 << 20;
 // A limit that names no time of its own is tried again after this.
 constexpr int64_t kDefaultRetrySeconds = 60;
@@ -106,7 +105,8 @@ class Api : public HttpRoutes {
 
   std::string SignIn(const HttpRequest& request) {
     const std::string token = TokenOf(request);
-    return json{{"token", store_.PlayerOf(token) ? token : store_.AddPlayer()}}.dump();
+    return json{{"token", store_.PlayerOf(token) ? token : store_.AddPlayer(request.address)}}
+        .dump();
   }
 
   std::string Items(const HttpRequest& request) {
@@ -121,6 +121,7 @@ class Api : public HttpRoutes {
     const json arguments = json::parse(request.body);
     const auto argument = [&](const char* key) { return arguments.at(key).get<std::string>(); };
 
+    if (name == "CreateRandomCode") return json{{"randomCode", store_.CreateCode(caller)}}.dump();
     if (name == "CombinePlayerIDAndRandomCode") {
       store_.BindCode(caller, argument("randomCode"));
       return "";

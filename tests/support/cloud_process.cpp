@@ -79,8 +79,11 @@ void CloudProcess::Kill() {
 
 void CloudProcess::Freeze() const { kill(process_, SIGSTOP); }
 
-std::string CloudProcess::Operate(const std::string& command, const std::string& input) const {
-  const Child child = Launch({folder_, command}, input);
+std::string CloudProcess::Operate(const std::vector<std::string>& command,
+                                  const std::string& input) const {
+  std::vector<std::string> words{folder_};
+  words.insert(words.end(), command.begin(), command.end());
+  const Child child = Launch(words, input);
   waitpid(child.process, nullptr, 0);
   return child.firstLine;
 }

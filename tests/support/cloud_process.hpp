@@ -20,7 +20,7 @@ class CloudProcess {
   /// Makes the server take connections and never answer.
   void Freeze() const;
   /// Runs one of the operator's commands and gives its first line.
-  std::string Operate(const std::string& command, const std::string& input = "") const;
+  std::string Operate(const std::vector<std::string>& command, const std::string& input = "") const;
 
   const std::string& Url() const { return url_; }
   const std::string& Folder() const { return folder_; }

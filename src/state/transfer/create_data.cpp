@@ -1,10 +1,11 @@
 #include "state/transfer/create_data.hpp"
 
+#include <algorithm>
 #include <cctype>
 #include <stdexcept>
 
 #include "core/buttons/custom_button.hpp"
-#include "engine/storage/cipher.hpp"
+#include "engine/storage/data_value.hpp"
 #include "engine/text/label.hpp"
 #include "engine/time/worker.hpp"
 #include "state/save/save_manager.hpp"
@@ -15,17 +16,19 @@
 namespace game::MoveDataMenu {
 namespace {
 
-constexpr int kCodeLength = 10;
-constexpr int kCodeTries = 10;
+constexpr size_t kCodeLength = 10;
 
 using Snapshots = std::vector<std::shared_ptr<const SaveData>>;
 
+/// The server picks a free code, so that looking for one is never taken for a wrong guess.
 Task<std::string> FindFreeCode() {
-  for (int tries = 0; tries < kCodeTries; ++tries) {
-    const std::string code = createData::GetRandomCode();
-    if ((co_await CloudClient::LoadItems(code)).empty()) co_return code;
-  }
-  throw std::runtime_error(Localize("MoveData", "GenericError"));
+  const std::string reply = co_await CloudClient::CallFunction("CreateRandomCode", {});
+  std::string code = DataValue::Parse(reply, "The server's reply")["randomCode"].String();
+  const bool wellFormed =
+      code.size() == kCodeLength &&
+      std::ranges::all_of(code, [](unsigned char digit) { return std::isxdigit(digit); });
+  if (!wellFormed) throw std::runtime_error(Localize("MoveData", "GenericError"));
+  co_return code;
 }
 
 /// All ten from one moment, in alphabetical order.
@@ -43,15 +46,6 @@ Routine WriteSaveToFile(std::shared_ptr<const SaveData> snapshot) {
 }
 
 }  // namespace
-
-std::string createData::GetRandomCode() {
-  std::string code = SecureRandomBytes(kCodeLength);
-  for (char& byte : code) {
-    const char digit = "0123456789abcdef"[byte & 15];
-    byte = byte & 16 ? static_cast<char>(std::toupper(digit)) : digit;
-  }
-  return code;
-}
 
 void createData::OnFirstFrame() {
   actionButton->OnClickListener.Subscribe(

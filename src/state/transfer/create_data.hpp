@@ -20,9 +20,6 @@ class createData : public Component {
   Ref<Label> randomCodeText;
   Ref<Label> leftCountLocStrEvent;
 
-  /// Ten hex digits, each letter in either case.
-  static std::string GetRandomCode();
-
   void UpdateLeftCountText();
   void CreateData();
 

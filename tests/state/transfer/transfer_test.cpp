@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "core/buttons/custom_button.hpp"
@@ -5,6 +6,7 @@
 #include "core/scene/stage_layers.hpp"
 #include "core/sound/sound_scene.hpp"
 #include "engine/services/http.hpp"
+#include "engine/storage/data_value.hpp"
 #include "engine/storage/files.hpp"
 #include "engine/storage/preferences.hpp"
 #include "state/save/incoming_game.hpp"
@@ -35,6 +37,15 @@ Routine NoteStatus(Task<T> request, int* status) {
   } catch (const HttpError& error) {
     *status = error.status;
   }
+}
+
+/// What "Send save" does, with files of the test's choosing.
+Routine Upload(IncomingGame::SaveFiles files, std::string* code) {
+  const std::string reply = co_await CloudClient::CallFunction("CreateRandomCode", {});
+  const std::string picked = DataValue::Parse(reply, "The reply")["randomCode"].String();
+  co_await CloudClient::CallFunction("CombinePlayerIDAndRandomCode", {{"randomCode", picked}});
+  for (const auto& [name, bytes] : files) co_await CloudClient::SavePlayerFile(name, bytes);
+  *code = picked;
 }
 
 IncomingGame::SaveFiles EncodeAll() {
@@ -172,16 +183,18 @@ TEST_F(TransferTest, AServerThatDiesAtAnyFileLeavesTheGameWholeAndTheCodeUsable)
 
 TEST_F(TransferTest, JunkInAnyFileChangesNothing) {
   Device device(server, kReceiverMark);
-  const std::string code = device.Send();
+  device.Status(CloudClient::SignIn());
   for (const SaveData* data : Saves::All()) {
     const std::string name(data->ClassName());
-    device.Status(CloudClient::SavePlayerFile(name, std::string(64, 'x')));
+    IncomingGame::SaveFiles files = EncodeAll();
+    files[name] = std::string(64, 'x');
+    std::string code;
+    ASSERT_EQ(device.Status(Upload(files, &code)), 200);
     ASSERT_EQ(device.Check(code), "get_ok");
     device.Confirm();
     EXPECT_EQ(device.Outcome(), "error") << name;
     EXPECT_FALSE(Files::Exists(Saves::GetFileName(name)));
     device.Dismiss();
-    device.Status(CloudClient::SavePlayerFile(name, Saves::Encode(*data)));
   }
   EXPECT_TRUE(GameManager::Entity().IsLive());
 }
@@ -302,16 +315,18 @@ TEST_F(TransferTest, AStrangerReadsNothingTakesNothingAndSoonRunsOutOfGuesses) {
   EXPECT_EQ(device.Status(Http::Get(server.Url() + "/downloads/" + owner)), 404);
   EXPECT_EQ(device.Status(CloudClient::LoadItems(std::string(5000, 'a'))), 413);
 
-  for (int i = 0; i < 30; ++i) device.Status(CloudClient::LoadItems("' OR 1=1 --"));
+  EXPECT_EQ(device.Status(CloudClient::LoadItems("' OR 1=1 --")), 200);
+  for (int i = 0; i < 20; ++i) device.Status(CloudClient::LoadItems(fmt::format("{:010}", i)));
   EXPECT_EQ(device.Status(CloudClient::LoadItems(code)), 429);
-  const std::string stored = Files::Read(server.Folder() + "/cloud.sqlite");
+  const std::string stored = Files::Read(server.Folder() + "/cloud.sqlite") +
+                             Files::Read(server.Folder() + "/cloud.sqlite-wal");
   EXPECT_EQ(stored.find(code), std::string::npos);
   EXPECT_EQ(stored.find(Preferences::GetString("CloudToken")), std::string::npos);
 }
 
 TEST_F(TransferTest, ARestoreCodeSetsBothCountsBackOnce) {
-  const std::string code = server.Operate("add-restore-code");
-  const std::string spare = server.Operate("add-restore-code");
+  const std::string code = server.Operate({"add-restore-code"});
+  const std::string spare = server.Operate({"add-restore-code"});
   Device device(server, kSenderMark);
   Saves::saveDataGeneral->moveDataCreateLeft = Saves::saveDataGeneral->moveDataGetLeft = 0;
   device.Restart();
@@ -356,7 +371,7 @@ TEST_F(TransferTest, TwentyQuickTapsOpenAHiddenWindowAndAPauseStartsTheCountAgai
 }
 
 TEST_F(TransferTest, TheFormNeedsItsPasswordAndItsTextsConvertBackToSaves) {
-  server.Operate("set-form-password", "a+b &c\n");
+  server.Operate({"set-form-password"}, "a+b &c\n");
   Device device(server, kSenderMark);
   const std::string address = CloudClient::FormAddress();
   // Spaces are a password like any other, and a wrong one.
@@ -374,7 +389,9 @@ TEST_F(TransferTest, TheFormNeedsItsPasswordAndItsTextsConvertBackToSaves) {
   ASSERT_TRUE(device.Shown("form/complete"));
 
   const std::string folder = device.Host().DataPath() + "/player";
-  std::filesystem::copy(*std::filesystem::directory_iterator(server.Folder() + "/forms"), folder);
+  const std::string forms = server.Folder() + "/forms";
+  server.Operate({"export-forms", forms});
+  std::filesystem::copy(*std::filesystem::directory_iterator(forms), folder);
   SendSaveData::ConvertSendDataToBytes::Convert("player");
   EXPECT_EQ(Saves::LoadFile<SaveDataBag>(folder + "/newData/SaveDataBag").CoinCount, kSenderMark);
   EXPECT_THROW(SendSaveData::ConvertSendDataToBytes::Convert("../player"), std::invalid_argument);

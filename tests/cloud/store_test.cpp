@@ -5,20 +5,14 @@
 
 #include <filesystem>
 
+#include "player.hpp"
+
 namespace cloud {
 namespace {
 
 namespace fs = std::filesystem;
 
 constexpr int64_t kDay = 24 * 60 * 60;
-
-/// The ten files of a game, each telling which game it belongs to.
-std::map<std::string, std::string> GameFiles(const std::string& mark) {
-  std::map<std::string, std::string> files;
-  for (const std::string_view name : kSaveNames)
-    files[std::string(name)] = mark + std::string(name);
-  return files;
-}
 
 class StoreTest : public testing::Test {
  protected:
@@ -41,7 +35,7 @@ class StoreTest : public testing::Test {
   std::string Upload(const Caller& caller, const std::string& mark, size_t count = 10) {
     const std::string code = store_->CreateCode(caller);
     store_->BindCode(caller, code);
-    for (const auto& [name, bytes] : GameFiles(mark)) {
+    for (const auto& [name, bytes] : FilesOf(mark)) {
       if (count-- == 0) break;
       store_->SaveFile(caller, name, bytes);
     }
@@ -79,7 +73,7 @@ class StoreTest : public testing::Test {
 TEST_F(StoreTest, OnlyWrongGuessesSpendTheBudgetAndARefusalSaysWhenToAskAgain) {
   Store& store = Open();
   store.SetFormPassword("secret");
-  std::map<std::string, std::string> form = GameFiles("form");
+  std::map<std::string, std::string> form = FilesOf("form");
   form["password"] = "wrong";
   const std::string restoreCode = store.AddRestoreCode();
 
@@ -125,7 +119,7 @@ TEST_F(StoreTest, ACodeGivesOneWholeGameOrNothing) {
   Store& store = Open();
   const Caller sender = NewCaller();
   const std::string first = Upload(sender, "first");
-  EXPECT_EQ(Fetch(first), GameFiles("first"));
+  EXPECT_EQ(Fetch(first), FilesOf("first"));
 
   // A second upload stays out of sight until its tenth file, and a ticket of the first game
   // never fetches a file of the second.
@@ -133,18 +127,18 @@ TEST_F(StoreTest, ACodeGivesOneWholeGameOrNothing) {
   const std::string ticket =
       store.IssueTicket(receiver, *store.LookUpCode(receiver, first), kSaveNames.back());
   const std::string second = Upload(sender, "second", 9);
-  EXPECT_EQ(Fetch(second), (std::map<std::string, std::string>{}));
-  EXPECT_EQ(Fetch(first), GameFiles("first"));
+  EXPECT_EQ(Fetch(second), GameFiles{});
+  EXPECT_EQ(Fetch(first), FilesOf("first"));
   store.SaveFile(sender, kSaveNames.back(), "second" + std::string(kSaveNames.back()));
-  EXPECT_EQ(Fetch(second), GameFiles("second"));
-  EXPECT_EQ(Fetch(first), (std::map<std::string, std::string>{}));
+  EXPECT_EQ(Fetch(second), FilesOf("second"));
+  EXPECT_EQ(Fetch(first), GameFiles{});
   RefusalOf([&] { store.Download(ticket); }, 404);
 
   // Files go only into an upload under a code that the server gave.
   RefusalOf([&] { store.SaveFile(sender, "SaveDataBag", "late"); }, 409);
   RefusalOf([&] { store.BindCode(NewCaller(), store.CreateCode(sender)); }, 409);
   RefusalOf([&] { store.BindCode(sender, "0123456789"); }, 409);
-  EXPECT_EQ(Fetch(second), GameFiles("second"));
+  EXPECT_EQ(Fetch(second), FilesOf("second"));
 }
 
 TEST_F(StoreTest, StorageHasABoundAndAFullServerSaysSo) {
@@ -158,13 +152,13 @@ TEST_F(StoreTest, StorageHasABoundAndAFullServerSaysSo) {
   const Caller other = NewCaller();
   Upload(other, "stopped", 5);
   RefusalOf([&] { Upload(NewCaller(), "third"); }, 507);
-  EXPECT_EQ(Fetch(kept), GameFiles("kept"));
+  EXPECT_EQ(Fetch(kept), FilesOf("kept"));
 
   // The pieces of an upload that stopped give their room back.
   now_ += 16 * 60;
   store.Sweep();
   RefusalOf([&] { store.SaveFile(other, "SaveDataRuin", "late"); }, 409);
-  EXPECT_EQ(Fetch(Upload(NewCaller(), "third")), GameFiles("third"));
+  EXPECT_EQ(Fetch(Upload(NewCaller(), "third")), FilesOf("third"));
 }
 
 TEST_F(StoreTest, ACodeUnusedForThirtyDaysGoesWithItsGame) {
@@ -176,17 +170,17 @@ TEST_F(StoreTest, ACodeUnusedForThirtyDaysGoesWithItsGame) {
   const std::string running = Upload(runner, "running", 5);
   now_ += 14 * 60;
   store.Sweep();
-  for (const auto& [name, bytes] : GameFiles("running")) store.SaveFile(runner, name, bytes);
-  EXPECT_EQ(Fetch(running), GameFiles("running"));
+  for (const auto& [name, bytes] : FilesOf("running")) store.SaveFile(runner, name, bytes);
+  EXPECT_EQ(Fetch(running), FilesOf("running"));
 
   now_ += 29 * kDay;
-  ASSERT_EQ(Fetch(code), GameFiles("game"));
+  ASSERT_EQ(Fetch(code), FilesOf("game"));
   now_ += 30 * kDay;
   store.Sweep();
-  EXPECT_EQ(Fetch(code), GameFiles("game"));
+  EXPECT_EQ(Fetch(code), FilesOf("game"));
   now_ += 30 * kDay + 1;
   store.Sweep();
-  EXPECT_EQ(Fetch(code), (std::map<std::string, std::string>{}));
+  EXPECT_EQ(Fetch(code), GameFiles{});
 }
 
 }  // namespace

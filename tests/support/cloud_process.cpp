@@ -8,6 +8,7 @@
 #include <csignal>
 #include <filesystem>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace game {
@@ -51,10 +52,12 @@ Child Launch(std::vector<std::string> words, const std::string& input) {
 
 }  // namespace
 
-CloudProcess::CloudProcess(std::vector<std::string> serveOptions)
+CloudProcess::CloudProcess(std::vector<std::string> serveOptions, std::string store)
     : folder_(fs::temp_directory_path() / "claydelver-cloud-XXXXXX"),
+      store_(std::move(store)),
       serveOptions_(std::move(serveOptions)) {
   if (!mkdtemp(folder_.data())) throw std::runtime_error("Cannot make " + folder_);
+  if (store_.empty()) store_ = folder_;
   Start();
 }
 
@@ -64,9 +67,12 @@ CloudProcess::~CloudProcess() {
 }
 
 void CloudProcess::Start() {
-  std::vector<std::string> words{folder_, "serve", url_.substr(url_.rfind(':') + 1)};
+  std::vector<std::string> words{store_, "serve", url_.substr(url_.rfind(':') + 1)};
   words.insert(words.end(), serveOptions_.begin(), serveOptions_.end());
-  const Child child = Launch(std::move(words), "");
+  const Child child = Launch(words, "");
+  if (child.firstLine.find("http") == std::string::npos) {
+    throw std::runtime_error("The server did not start");
+  }
   process_ = child.process;
   url_ = child.firstLine.substr(child.firstLine.find("http"));
 }
@@ -81,7 +87,7 @@ void CloudProcess::Freeze() const { kill(process_, SIGSTOP); }
 
 std::string CloudProcess::Operate(const std::vector<std::string>& command,
                                   const std::string& input) const {
-  std::vector<std::string> words{folder_};
+  std::vector<std::string> words{store_};
   words.insert(words.end(), command.begin(), command.end());
   const Child child = Launch(words, input);
   waitpid(child.process, nullptr, 0);

@@ -7,11 +7,11 @@
 
 namespace game {
 
-/// The real server, on a free loopback port and a temporary folder.
+/// The real server, on a free loopback port and a temporary folder, or on a store of the test's.
 class CloudProcess {
  public:
   /// `serveOptions` follow the port, as the operator would give them.
-  explicit CloudProcess(std::vector<std::string> serveOptions = {});
+  explicit CloudProcess(std::vector<std::string> serveOptions = {}, std::string store = "");
   ~CloudProcess();
 
   /// After a `Kill`, on the same port and folder.
@@ -27,6 +27,7 @@ class CloudProcess {
 
  private:
   std::string folder_;
+  std::string store_;
   std::vector<std::string> serveOptions_;
   std::string url_ = "http://127.0.0.1:0";
   pid_t process_ = 0;

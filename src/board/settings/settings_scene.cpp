@@ -9,6 +9,7 @@
 #include "engine/ui/layout.hpp"
 #include "player/input/player_arrow_input.hpp"
 #include "player/input/player_ui_pos.hpp"
+#include "state/save/save_data_setting.hpp"
 
 namespace game {
 namespace {
@@ -95,7 +96,8 @@ settingDig& BuildDigTab(Node& card) {
       Tabs(details.AddBlock("digits", Say("Digits")), "choices", Fill(),
            {"123456", "123,456", "12,3456"});
   tab.damateTextTimeSlider =
-      details.AddSlider("damage_time", Say("DamageTime").With("Value", ""), 14, true);
+      details.AddSlider("damage_time", Say("DamageTime").With("Value", ""),
+                        SaveDataSetting::kMaxDamageTextPlusAnimTimeCount, true);
   tab.damageTextTimeLocStrEvent = BlockCaption(*tab.damateTextTimeSlider);
   return tab;
 }
@@ -105,11 +107,12 @@ settingGeneral& BuildGeneralTab(Node& card) {
   Form form(tab.GetNode(), kTabHeight, 70);
   tab.skeltonUIToggle = form.AddSwitch("fade_controls", "FadeControls");
   tab.skeltonUIDetailCanvasGroup = form.AddDetails(kBlockHeight);
-  tab.skeltonUITimeSlider =
-      Form(RowsOf(*tab.skeltonUIDetailCanvasGroup), kBlockHeight)
-          .AddSlider("fade_time", Say("FadeTime").With("Value", ""), 20, true);
+  tab.skeltonUITimeSlider = Form(RowsOf(*tab.skeltonUIDetailCanvasGroup), kBlockHeight)
+                                .AddSlider("fade_time", Say("FadeTime").With("Value", ""),
+                                           SaveDataSetting::kMaxUiSkeltonAnimTimeCount, true);
   tab.skeltonUITimeLocStrEvent = BlockCaption(*tab.skeltonUITimeSlider);
-  tab.uiPosSlider = form.AddSlider("control_height", Say("ControlHeight"), 400, true);
+  tab.uiPosSlider = form.AddSlider("control_height", Say("ControlHeight"),
+                                   SaveDataSetting::kMaxPlayerUIPosY, true);
   form.AddDivider();
   tab.highPerformanceToggle = form.AddSwitch("high_performance", "HighPerformance");
   return tab;

@@ -18,6 +18,9 @@ unsigned char* WritableBytes(std::string& text) {
 
 int Length(std::string_view text) { return static_cast<int>(text.size()); }
 
+/// The cipher takes its input in pieces that an int can count; one whole file may be longer.
+constexpr size_t kPieceLength = size_t{1} << 30;
+
 void Check(int result, const char* problem) {
   if (result != 1) throw CipherError(problem);
 }
@@ -49,14 +52,18 @@ std::string Cipher::Transform(std::string_view input, bool encrypt) const {
         "The cipher cannot be set up");
 
   std::string output(input.size() + kBlockSize, '\0');
-  int bodyLength = 0;
+  size_t written = 0;
+  for (size_t start = 0; start < input.size(); start += kPieceLength) {
+    int pieceLength = 0;
+    Check(EVP_CipherUpdate(context.get(), WritableBytes(output) + written, &pieceLength,
+                           Bytes(input.substr(start)), Length(input.substr(start, kPieceLength))),
+          "The cipher failed");
+    written += static_cast<size_t>(pieceLength);
+  }
   int tailLength = 0;
-  Check(EVP_CipherUpdate(context.get(), WritableBytes(output), &bodyLength, Bytes(input),
-                         Length(input)),
-        "The cipher failed");
-  Check(EVP_CipherFinal_ex(context.get(), WritableBytes(output) + bodyLength, &tailLength),
+  Check(EVP_CipherFinal_ex(context.get(), WritableBytes(output) + written, &tailLength),
         "The encrypted data is damaged");
-  output.resize(static_cast<size_t>(bodyLength) + tailLength);
+  output.resize(written + static_cast<size_t>(tailLength));
   return output;
 }
 

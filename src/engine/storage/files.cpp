@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -53,14 +54,28 @@ class OpenFile {
   OpenFile(const OpenFile&) = delete;
   OpenFile& operator=(const OpenFile&) = delete;
 
-  std::string ReadAll() const {
+  /// The file may still grow while it is read, so the limit holds for what is read too.
+  std::string ReadAll(size_t maxBytes) const {
+    struct stat status{};
+    if (::fstat(descriptor_, &status) != 0) Fail("read", path_);
+    if (!S_ISREG(status.st_mode)) Refuse("it is not a regular file");
+    if (static_cast<uintmax_t>(status.st_size) > maxBytes) TooLong(maxBytes);
     std::string bytes;
+    bytes.reserve(static_cast<size_t>(status.st_size));
     std::array<char, kReadChunk> chunk;
     while (const ssize_t count = ::read(descriptor_, chunk.data(), chunk.size())) {
       if (count < 0 && errno != EINTR) Fail("read", path_);
       if (count > 0) bytes.append(chunk.data(), static_cast<size_t>(count));
+      if (bytes.size() > maxBytes) TooLong(maxBytes);
     }
     return bytes;
+  }
+
+  [[noreturn]] void Refuse(std::string_view reason) const {
+    throw FileError(fmt::format("Cannot read {}: {}", path_, reason));
+  }
+  [[noreturn]] void TooLong(size_t maxBytes) const {
+    Refuse(fmt::format("it is longer than {} bytes", maxBytes));
   }
 
   void WriteAll(std::string_view bytes) const {
@@ -105,9 +120,10 @@ bool Files::Exists(const std::string& path) {
   return ::access(path.c_str(), F_OK) == 0 || (errno != ENOENT && errno != ENOTDIR);
 }
 
-std::string Files::Read(const std::string& path) {
+std::string Files::Read(const std::string& path, size_t maxBytes) {
   if (Faulted(FileStep::Read, path)) Fail("read", path);
-  return OpenFile(path, O_RDONLY).ReadAll();
+  // Opening a pipe for reading waits for a writer, unless it is opened without blocking.
+  return OpenFile(path, O_RDONLY | O_NONBLOCK).ReadAll(maxBytes);
 }
 
 void Files::Replace(const std::string& path, std::string_view bytes) {

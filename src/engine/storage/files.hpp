@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -19,7 +20,9 @@ class Files {
  public:
   /// False only when there is certainly no such file: one that cannot be examined exists.
   static bool Exists(const std::string& path);
-  static std::string Read(const std::string& path);
+  /// Reads a regular file whole. Anything else, a folder, a pipe or a device, is refused without
+  /// waiting for a writer, and so is a file longer than `maxBytes`, before any of it is read.
+  static std::string Read(const std::string& path, size_t maxBytes = SIZE_MAX);
   /// Writes a temporary file, syncs it and renames it over `path`. Whatever fails, and wherever
   /// the process dies, `path` holds either its old content or the new.
   static void Replace(const std::string& path, std::string_view bytes);

@@ -8,6 +8,7 @@
 #include "player/map/map_controls.hpp"
 #include "player/map/map_create.hpp"
 #include "player/map/sub_contents_map.hpp"
+#include "state/save/save_data_setting.hpp"
 
 namespace game {
 namespace {
@@ -86,7 +87,9 @@ void BuildControls(Node& page) {
   Node& zoom = Box(page, "zoom", BottomBand(156, 116, 8));
   Picture(zoom, "out", Left(0, 0, 88, 88), "icons/zoom_out");
   Picture(zoom, "in", Right(0, 0, 88, 88), "icons/zoom_in");
-  page.Require<mapScale>().scaleSlider = ValueSlider(zoom, "slider", Fill(100, 0, 100, 0), 5, 50);
+  page.Require<mapScale>().scaleSlider =
+      ValueSlider(zoom, "slider", Fill(100, 0, 100, 0), SaveDataSetting::kMinMapScale,
+                  SaveDataSetting::kMaxMapScale);
 
   auto& setter = page.Add<mapMarkSetter>();
   setter.actionButton = Button(

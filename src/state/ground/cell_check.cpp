@@ -57,8 +57,13 @@ void CheckCell(Cell pos, Cell info, const SaveLimits& limits) {
 
 void CheckCells(const GroundArray<Cell>& ground, const SaveLimits& limits) {
   for (int y = 0; y >= -GROUNDHEIGHT; --y) {
-    for (int x = EDGEPOS_LEFT; x <= EDGEPOS_RIGHT; ++x)
-      CheckCell({x, y}, ground.Access(x, y), limits);
+    for (int x = EDGEPOS_LEFT; x <= EDGEPOS_RIGHT; ++x) {
+      try {
+        CheckCell({x, y}, ground.Access(x, y), limits);
+      } catch (const DataError& error) {
+        throw DataError(fmt::format("The cell ({}, {}): {}", x, y, error.what()));
+      }
+    }
   }
 }
 

@@ -29,12 +29,16 @@ void CheckCorner(Cell corner, Cell caseSize) {
 
 void CheckIndexList(std::string_view field, const std::vector<int>& indexes, int length) {
   CheckThat(field, !indexes.empty(), "is empty");
-  for (const int index : indexes) CheckIndex(field, index, length);
+  CheckEach(field, indexes, 0, length - 1);
 }
 
-void CheckEnchant(const EnchantStats& enchant, const SaveLimits& limits) {
-  CheckIndex("An enchant's id", enchant.id, limits.Enchants());
-  CheckRange("An enchant's lv", enchant.lv, 1, limits.enchantLevels[enchant.id]);
+void CheckEnchantFields(const EnchantStats& enchant, const SaveLimits& limits) {
+  CheckIndex("id", enchant.id, limits.Enchants());
+  CheckRange("lv", enchant.lv, 1, limits.enchantLevels[enchant.id]);
+}
+
+void CheckEnchant(std::string_view field, const EnchantStats& enchant, const SaveLimits& limits) {
+  CheckWithin(field, [&] { CheckEnchantFields(enchant, limits); });
 }
 
 void CheckAmuletCell(const AmuletInfo::CaseGridInfo& cell) {
@@ -45,13 +49,12 @@ void CheckAmuletCell(const AmuletInfo::CaseGridInfo& cell) {
 }
 
 void CheckChip(const AmuletInfo::SetOreStats& chip, const SaveLimits& limits) {
-  CheckIndex("A chip's oreDataID", chip.oreDataID,
-             chip.isHelpChip ? limits.helpChips : limits.ores);
+  CheckIndex("oreDataID", chip.oreDataID, chip.isHelpChip ? limits.helpChips : limits.ores);
   CheckEnum("oreDir", chip.oreDir, Direction::Left);
   CheckCorner(chip.leftDownPos, kAmuletSize);
   const AmuletInfo::ChipCells cells = chip.GetInCasePosList();
-  CheckCells("A chip's tile", cells.tiles, kAmuletSize);
-  CheckCells("A chip's plug", cells.plugs, kAmuletSize);
+  CheckCells("leftDownPos, for a tile of the chip,", cells.tiles, kAmuletSize);
+  CheckCells("leftDownPos, for a plug of the chip,", cells.plugs, kAmuletSize);
 }
 
 void CheckAmuletBonus(const AmuletInfo& amulet, const SaveLimits& limits) {
@@ -66,16 +69,24 @@ void CheckAmuletBonus(const AmuletInfo& amulet, const SaveLimits& limits) {
 
 }  // namespace
 
-void CheckItem(const StorageBoxInfo& box) { CheckEnum("boxRank", box.boxRank, BoxRank::Gold); }
+void CheckItem(const StorageBoxInfo& box) {
+  CheckEnum("boxRank", box.boxRank, BoxRank::Gold);
+  CheckRow("getYPos", box.getYPos);
+}
 
 void CheckItem(const GimloInfo& gimlo, const SaveLimits& limits) {
   CheckIndexList("UsedOresID", gimlo.UsedOresID, limits.ores);
+  CheckLevel("Atk", gimlo.Atk);
+  CheckLevel("Cost", gimlo.Cost);
   CheckRange("Rank", gimlo.Rank, 1, GimloInfo::kMaxRank);
-  for (const EnchantStats& enchant : gimlo.gimloEnchantStats) CheckEnchant(enchant, limits);
+  CheckEach("gimloEnchantStats", gimlo.gimloEnchantStats,
+            [&](const EnchantStats& enchant) { CheckEnchantFields(enchant, limits); });
+  // 0 when not equipped, else 10 times the set's number plus one, plus the slot.
+  CheckLevel("equipStats", gimlo.equipStats);
   if (gimlo.IsEquiped()) {
     const auto [set, slot] = gimlo.GetEquipStats();
-    CheckEnum("A gimlo's equip set", set, EquipNumber::One);
-    CheckEnum("A gimlo's equip slot", slot, EquipIndex::Two);
+    CheckEnum("equipStats, for its set,", set, EquipNumber::One);
+    CheckEnum("equipStats, for its slot,", slot, EquipIndex::Two);
   }
 }
 
@@ -83,15 +94,16 @@ void CheckItem(const GimloCaseInfo& gimloCase, const SaveLimits& limits) {
   CheckRange("baseCost", gimloCase.baseCost, 1, kMaxCaseCost);
   CheckIndexList("gridNums", gimloCase.gridNums, kGimloCaseSize.x * kGimloCaseSize.y);
   if (gimloCase.hasBEn) {
-    CheckEnchant(gimloCase.bEnSts, limits);
+    CheckEnchant("bEnSts", gimloCase.bEnSts, limits);
     CheckCell("bEnGrid", gimloCase.bEnGrid, kGimloCaseSize);
   }
 }
 
 void CheckItem(const AmuletInfo& amulet, const SaveLimits& limits) {
   CheckIndexList("materialOresIDList", amulet.materialOresIDList, limits.ores);
-  for (const auto& cell : amulet.caseGridInfosArray) CheckAmuletCell(cell);
-  for (const auto& chip : amulet.setOreStatsList) CheckChip(chip, limits);
+  CheckEach("caseGridInfosArray", amulet.caseGridInfosArray, CheckAmuletCell);
+  CheckEach("setOreStatsList", amulet.setOreStatsList,
+            [&](const AmuletInfo::SetOreStats& chip) { CheckChip(chip, limits); });
   CheckAmuletBonus(amulet, limits);
   CheckEnum("curseState", amulet.curseState, AmuletInfo::CurseState::Purify);
 
@@ -103,11 +115,13 @@ void CheckItem(const AmuletInfo& amulet, const SaveLimits& limits) {
 
 void CheckItem(const OreTreeCaseInfo& treeCase, const SaveLimits& limits) {
   CheckIndexList("gridNums", treeCase.gridNums, kTreeCaseSize.x * kTreeCaseSize.y);
-  for (const auto& piece : treeCase.settedOreStatsList) {
-    CheckIndex("A piece's oreDataID", piece.oreDataID, limits.ores);
-    CheckCorner(piece.leftDownPos, kTreeCaseSize);
-    CheckCells("A piece's cell", piece.CoveredCells(), kTreeCaseSize);
-  }
+  CheckEach("settedOreStatsList", treeCase.settedOreStatsList,
+            [&](const OreTreeCaseInfo::SetOreStats& piece) {
+              CheckIndex("oreDataID", piece.oreDataID, limits.ores);
+              CheckCorner(piece.leftDownPos, kTreeCaseSize);
+              CheckCells("leftDownPos, for a cell of the ore,", piece.CoveredCells(),
+                         kTreeCaseSize);
+            });
 }
 
 void CheckItem(const HaniwaInfo& haniwa, const SaveLimits& limits) {
@@ -116,8 +130,8 @@ void CheckItem(const HaniwaInfo& haniwa, const SaveLimits& limits) {
   CheckLevel("coinSmithCount", haniwa.coinSmithCount);
   CheckIndex("headID", haniwa.headID, limits.haniwaHeads);
   CheckIndex("bodyID", haniwa.bodyID, limits.haniwaBodies);
-  CheckOptionalIndex("A haniwa's equipStats", haniwa.equipStats, HaniwaSetInfo::SlotSum);
-  if (haniwa.hasBEn) CheckEnchant(haniwa.bEn, limits);
+  CheckOptionalIndex("equipStats", haniwa.equipStats, HaniwaSetInfo::SlotSum);
+  if (haniwa.hasBEn) CheckEnchant("bEn", haniwa.bEn, limits);
 }
 
 void CheckItem(const ArtifactInfo& artifact, const SaveLimits& limits) {

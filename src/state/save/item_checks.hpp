@@ -2,12 +2,12 @@
 
 #include "state/items/item_fwd.hpp"
 #include "state/items/storage_box_info.hpp"
+#include "state/save/save_limits.hpp"
 
 namespace game {
 
-struct SaveLimits;
-
-// Each throws a DataError for a loaded item that would index outside a table or its own case.
+// Each throws a DataError for an item that holds a value out of its range, or that would index
+// outside a table or its own case.
 void CheckItem(const StorageBoxInfo& box);
 void CheckItem(const GimloInfo& gimlo, const SaveLimits& limits);
 void CheckItem(const GimloCaseInfo& gimloCase, const SaveLimits& limits);
@@ -16,9 +16,10 @@ void CheckItem(const OreTreeCaseInfo& treeCase, const SaveLimits& limits);
 void CheckItem(const HaniwaInfo& haniwa, const SaveLimits& limits);
 void CheckItem(const ArtifactInfo& artifact, const SaveLimits& limits);
 
+/// An error names the list and the item: `GimloInfoList[12].Rank is 0, outside 1 to 5`.
 template <class Item>
-void CheckItems(const ItemList<Item>& items, const SaveLimits& limits) {
-  for (const auto& item : items) CheckItem(*item, limits);
+void CheckItems(std::string_view field, const ItemList<Item>& items, const SaveLimits& limits) {
+  CheckEach(field, items, [&](const auto& item) { CheckItem(*item, limits); });
 }
 
 }  // namespace game

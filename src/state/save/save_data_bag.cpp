@@ -1,5 +1,6 @@
 #include "state/save/save_data_bag.hpp"
 
+#include "state/inventory/general_bag_counts.hpp"
 #include "state/inventory/held_items.hpp"
 #include "state/save/case_bag_snapshot.hpp"
 #include "state/save/item_checks.hpp"
@@ -10,8 +11,8 @@
 namespace game {
 namespace {
 
-constexpr int64_t kMaxOreCount = 9'999'999;
-constexpr int64_t kMaxOverOreCount = 999'999'999;
+constexpr int kMaxOreCount = 9'999'999;
+constexpr int kMaxOverOreCount = kCountCap;
 
 void CountHeldItems(SaveDataBag& snapshot) {
   HeldItems held;
@@ -31,10 +32,10 @@ void SaveDataBag::GrowToTables() {
 
 void SaveDataBag::AddOre(int oreID, int count) {
   const int64_t sum = int64_t{OreCounts.at(oreID)} + count;
-  OreCounts[oreID] = static_cast<int>(std::min(sum, kMaxOreCount));
+  OreCounts[oreID] = static_cast<int>(std::min<int64_t>(sum, kMaxOreCount));
   if (sum <= kMaxOreCount) return;
   int& over = OreCountsOver.at(oreID);
-  over = static_cast<int>(std::min(over + sum - kMaxOreCount, kMaxOverOreCount));
+  over = static_cast<int>(std::min<int64_t>(over + sum - kMaxOreCount, kMaxOverOreCount));
 }
 
 std::unique_ptr<SaveData> SaveDataBag::Snapshot() const {
@@ -71,17 +72,27 @@ void SaveDataBag::ListFields(SaveFields& fields) {
 }
 
 void SaveDataBag::Check(const SaveLimits& limits) const {
-  CheckItems(GimloCaseInfoList, limits);
-  CheckItems(GimloInfoList, limits);
-  CheckItems(OreTreeCaseInfoList, limits);
-  CheckItems(AmuletInfoList, limits);
-  for (const StorageBoxInfo& box : BoxInfoList) CheckItem(box);
-  for (const StorageBoxInfo& box : tempDigBagBoxs) CheckItem(box);
-  for (const int ore : tempDigBagOres) CheckIndex("tempDigBagOres", ore, limits.ores);
+  CheckEach("OreCounts", OreCounts, 0, kMaxOreCount);
+  CheckEach("OreCountsOver", OreCountsOver, 0, kMaxOverOreCount);
+  CheckItems("GimloCaseInfoList", GimloCaseInfoList, limits);
+  CheckItems("GimloInfoList", GimloInfoList, limits);
+  CheckLevel("warpMachineCount", warpMachineCount);
+  CheckRange("CoinCount", CoinCount, 0, kCountCap);
+  CheckRange("KeyCount", KeyCount, 0, kCountCap);
+  CheckEach("BoxInfoList", BoxInfoList, [](const StorageBoxInfo& box) { CheckItem(box); });
+  CheckLevel("ResmithHammerCount", ResmithHammerCount);
+  CheckLevel("EndOrbCount", EndOrbCount);
+  CheckLevel("tempDigCoin", tempDigCoin);
+  CheckEach("tempDigBagOres", tempDigBagOres, 0, limits.ores - 1);
+  CheckEach("tempDigBagBoxs", tempDigBagBoxs, [](const StorageBoxInfo& box) { CheckItem(box); });
+  CheckLevel("tempRuinCoinCount", tempRuinCoinCount);
+  CheckLevel("tempRuinCoinBrokenCount", tempRuinCoinBrokenCount);
   if (tempSmithGimloActive) {
     CheckThat("tempGimloOnSmith", tempGimloOnSmith != nullptr, "is missing");
-    CheckItem(*tempGimloOnSmith, limits);
+    CheckWithin("tempGimloOnSmith", [&] { CheckItem(*tempGimloOnSmith, limits); });
   }
+  CheckItems("OreTreeCaseInfoList", OreTreeCaseInfoList, limits);
+  CheckItems("AmuletInfoList", AmuletInfoList, limits);
 }
 
 std::unique_ptr<SaveData> SaveDataBagGimloCase::Snapshot() const {
@@ -93,7 +104,7 @@ void SaveDataBagGimloCase::ListFields(SaveFields& fields) {
 }
 
 void SaveDataBagGimloCase::Check(const SaveLimits& limits) const {
-  CheckItems(GimloCaseInfoList, limits);
+  CheckItems("GimloCaseInfoList", GimloCaseInfoList, limits);
 }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "state/save/save_data_converter.hpp"
 
+#include <fmt/format.h>
+
 #include <charconv>
 
 #include "state/save/save_data_ground.hpp"
@@ -43,11 +45,17 @@ std::string SaveDataConverter::FromClassToStr(const SaveData* data) {
   return FromClassToStr(*data);
 }
 
-void SaveDataConverter::ReadInto(std::string_view text, SaveData& newObject) {
+void SaveDataConverter::ReadInto(std::string_view text, SaveData& newObject,
+                                 std::string_view sourceName) {
+  if (sourceName.empty()) sourceName = newObject.ClassName();
   if (auto* ground = dynamic_cast<SaveDataGroundBlockBase*>(&newObject)) {
-    ground->blocksInfo = StrToBlocksInfo(text);
+    try {
+      ground->blocksInfo = StrToBlocksInfo(text);
+    } catch (const DataError& error) {
+      throw DataError(fmt::format("{}: {}", sourceName, error.what()));
+    }
   } else {
-    SaveFields::Read(DataValue::Parse(text, newObject.ClassName()), newObject);
+    SaveFields::Read(DataValue::Parse(text, sourceName), newObject);
   }
 }
 

@@ -26,7 +26,9 @@ class SaveDataConverter {
     ReadInto(text, data);
     return data;
   }
-  static void ReadInto(std::string_view text, SaveData& newObject);
+  /// `sourceName` begins the message of every error; by default it is the class's name.
+  static void ReadInto(std::string_view text, SaveData& newObject,
+                       std::string_view sourceName = {});
 
   static std::string BlockClassToStr(const SaveDataGroundBlockBase& data);
   static GroundArray<Cell> StrToBlocksInfo(std::string_view text);

@@ -61,14 +61,25 @@ void SaveDataGeneral::ListFields(SaveFields& fields) {
 
 // The presets point into other files, so start-up mends them instead.
 void SaveDataGeneral::Check(const SaveLimits&) const {
-  for (const int level : UpgradeLvList) CheckLevel("UpgradeLvList", level);
-  for (const int level : EndOrbShopLvList) CheckLevel("EndOrbShopLvList", level);
-  for (const int level : oreBlessLvs) CheckLevel("oreBlessLvs", level);
+  CheckLevels("UpgradeLvList", UpgradeLvList);
+  CheckLevel("WarpCountForAd", WarpCountForAd);
+  CheckRow("ReachHeightRecord", ReachHeightRecord);
   CheckLevel("DepthRewardReceivedCount", DepthRewardReceivedCount);
+  CheckLevels("EndOrbShopLvList", EndOrbShopLvList);
   CheckLevel("GimloSmithLv", GimloSmithLv);
   CheckLevel("GimloSmithExp", GimloSmithExp);
   CheckRange("recycleMeterCount", recycleMeterCount, 0, kFullRecycleMeter);
+  CheckRow("maxRecreateHeight", maxRecreateHeight);
   CheckEnum("stageMode", stageMode, StageMode::Ruin);
+  CheckLevel("repeatClear_getOreCount", repeatClear_getOreCount);
+  CheckLevels("repearClear_getChestsCount", repearClear_getChestsCount);
+  CheckLevel("repeatClear_reachTime.count", repeatClear_reachTime.Count());
+  CheckLevel("bestReachTime.count", bestReachTime.Count());
+  CheckLevel("repeatClear_getOreCountNormal", repeatClear_getOreCountNormal);
+  CheckLevel("repeatClear_getOreCountRuin", repeatClear_getOreCountRuin);
+  CheckLevel("moveDataCreateLeft", moveDataCreateLeft);
+  CheckLevel("moveDataGetLeft", moveDataGetLeft);
+  CheckLevels("oreBlessLvs", oreBlessLvs);
 }
 
 }  // namespace game

@@ -13,6 +13,13 @@ namespace {
 constexpr std::array kTopShadowRows{ShadowType::Light, ShadowType::Light, ShadowType::HalfDark,
                                     ShadowType::HalfDark};
 
+void CheckInGround(std::string_view field, const std::vector<Cell>& cells) {
+  for (size_t i = 0; i < cells.size(); ++i) {
+    CheckThat(fmt::format("{}[{}], ({}, {}),", field, i, cells[i].x, cells[i].y),
+              GroundGrid::InArea(cells[i]), "lies outside the ground");
+  }
+}
+
 }  // namespace
 
 void SaveDataGroundBlockBase::InitSet() {
@@ -65,10 +72,10 @@ void SaveDataGroundOtherBase::Check(const SaveLimits&) const {
   const auto [darkest, lightest] = std::ranges::minmax(shadowsInfo.array);
   CheckEnum("shadowsInfo", darkest, ShadowType::Light);
   CheckEnum("shadowsInfo", lightest, ShadowType::Light);
-  for (const Cell& pos : warpMachinePosList) {
-    CheckThat("warpMachinePosList", GroundGrid::InArea(pos), "lies outside the ground");
-  }
-  for (const int count : SealBallsCount) CheckLevel("SealBallsCount", count);
+  CheckInGround("warpMachinePosList", warpMachinePosList);
+  CheckLevels("SealBallsCount", SealBallsCount);
+  CheckRow("currentCaveReachRecord", currentCaveReachRecord);
+  CheckInGround("mapMarkPosList", mapMarkPosList);
 }
 
 std::unique_ptr<SaveData> SaveDataGroundOther::Snapshot() const {
@@ -108,9 +115,11 @@ void SaveDataGroundOtherRuin::ListFields(SaveFields& fields) {
 void SaveDataGroundOtherRuin::Check(const SaveLimits& limits) const {
   SaveDataGroundOtherBase::Check(limits);
   CheckRange("ruinRank", ruinRank, 1, limits.ruinRanks);
-  CheckLevel("clearRuinRank", clearRuinRank);
   CheckThat("curseEXP", curseEXP >= 0, "is negative");
-  for (const int count : destroyedAltarCounts) CheckLevel("destroyedAltarCounts", count);
+  CheckLevel("storedCurse", storedCurse);
+  CheckLevel("clearRuinRank", clearRuinRank);
+  CheckLevel("adGhostCount", adGhostCount);
+  CheckLevels("destroyedAltarCounts", destroyedAltarCounts);
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "state/save/save_data_ruin.hpp"
 
+#include "state/inventory/general_bag_counts.hpp"
 #include "state/save/item_checks.hpp"
 #include "state/save/item_fields.hpp"
 #include "state/save/save_fields.hpp"
@@ -40,12 +41,19 @@ void SaveDataRuin::ListFields(SaveFields& fields) {
 }
 
 void SaveDataRuin::Check(const SaveLimits& limits) const {
-  for (const int level : ruinUpgradeLvList) CheckLevel("ruinUpgradeLvList", level);
-  for (const int count : totemCounts) CheckLevel("totemCounts", count);
-  for (const int totem : settedTotems) CheckOptionalIndex("settedTotems", totem, limits.totems);
-  CheckItems(bagHaniwaList, limits);
-  CheckItems(bagArtifactList, limits);
-  for (const GhostPtr& ghost : followGhostList) CheckEnum("rank", ghost->rank, GhostRank::Two);
+  CheckLevels("ruinUpgradeLvList", ruinUpgradeLvList);
+  CheckLevels("totemCounts", totemCounts);
+  // Any negative id stands for an empty slot.
+  CheckEach("settedTotems", settedTotems, std::numeric_limits<int>::min(), limits.totems - 1);
+  CheckItems("bagHaniwaList", bagHaniwaList, limits);
+  CheckLevels("GetHaniwaHead", GetHaniwaHead);
+  CheckLevels("GetHaniwaBody", GetHaniwaBody);
+  CheckEach("followGhostList", followGhostList,
+            [](const GhostPtr& ghost) { CheckEnum("rank", ghost->rank, GhostRank::Two); });
+  CheckRange("ruinCoinSum", ruinCoinSum, 0, kCountCap);
+  CheckRange("ruinCoinBrokenSum", ruinCoinBrokenSum, 0, kCountCap);
+  CheckItems("bagArtifactList", bagArtifactList, limits);
+  CheckLevels("ruinClearCounts", ruinClearCounts);
 }
 
 }  // namespace game

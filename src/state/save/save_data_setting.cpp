@@ -31,7 +31,14 @@ void SaveDataSetting::ListFields(SaveFields& fields) {
 }
 
 void SaveDataSetting::Check(const SaveLimits&) const {
+  CheckRange("MapScale", MapScale, kMinMapScale, kMaxMapScale);
+  CheckRange("PlayerUIPosY", PlayerUIPosY, 0, kMaxPlayerUIPosY);
+  CheckRange("SoundVolume", SoundVolume, 0.0f, 1.0f);
+  CheckRange("BGMVolume", BGMVolume, 0.0f, 1.0f);
   CheckEnum("textSeparateType", textSeparateType, TextSeparateType::FourDigid);
+  CheckRange("uiSkeltonAnimTimeCount", uiSkeltonAnimTimeCount, 0, kMaxUiSkeltonAnimTimeCount);
+  CheckRange("damageTextPlusAnimTimeCount", damageTextPlusAnimTimeCount, 0,
+             kMaxDamageTextPlusAnimTimeCount);
 }
 
 }  // namespace game

@@ -11,6 +11,12 @@ enum class TextSeparateType { None, ThreeDigit, FourDigid };
 class SaveDataSetting final : public SaveData {
  public:
   static constexpr std::string_view kName = "SaveDataSetting";
+  /// The ends of the sliders that set these values.
+  static constexpr float kMinMapScale = 5;
+  static constexpr float kMaxMapScale = 50;
+  static constexpr int kMaxPlayerUIPosY = 400;
+  static constexpr int kMaxUiSkeltonAnimTimeCount = 20;
+  static constexpr int kMaxDamageTextPlusAnimTimeCount = 14;
 
   bool damageTextOn = true;
   bool vibrationOn = true;

@@ -37,4 +37,23 @@ void SaveDataStatistics::ListFields(SaveFields& fields) {
   fields.Add("GetAmulets", GetAmulets);
 }
 
+void SaveDataStatistics::Check(const SaveLimits&) const {
+  CheckLevel("playTime.hour", playTime.hour);
+  CheckRange("playTime.min", playTime.min, 0, PlayTime::kMinutesPerHour - 1);
+  CheckRange("playTime.sec", playTime.sec, 0, PlayTime::kSecondsPerMinute - 1);
+  CheckLevels("GetOre", GetOre);
+  CheckLevels("DestroyedNBlock", DestroyedNBlock);
+  CheckLevel("BlockDestroyedCount", BlockDestroyedCount);
+  CheckLevel("CriticalCount", CriticalCount);
+  CheckLevel("CreatedGimloCount", CreatedGimloCount);
+  CheckLevels("GetChestCount", GetChestCount);
+  CheckLevel("AddDamageSum", AddDamageSum);
+  CheckLevel("SmithFullSetCount", SmithFullSetCount);
+  CheckLevel("GetCoinSum", GetCoinSum);
+  CheckLevel("ReachToDeepestHeightCount", ReachToDeepestHeightCount);
+  CheckLevel("TrashCountGimlo", TrashCountGimlo);
+  CheckLevel("TrashCountGimloCase", TrashCountGimloCase);
+  CheckLevels("GetAmulets", GetAmulets);
+}
+
 }  // namespace game

@@ -40,6 +40,7 @@ class SaveDataStatistics final : public SaveData {
   std::string_view ClassName() const override { return kName; }
   std::unique_ptr<SaveData> Snapshot() const override;
   void ListFields(SaveFields& fields) override;
+  void Check(const SaveLimits& limits) const override;
 };
 
 }  // namespace game

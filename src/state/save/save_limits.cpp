@@ -9,6 +9,7 @@
 #include "core/data/totem/totem_data.hpp"
 #include "engine/base/run.hpp"
 #include "engine/storage/data_value.hpp"
+#include "state/ground/ground_array.hpp"
 #include "state/ground/ground_assets.hpp"
 #include "state/items/amulet_create_infos.hpp"
 
@@ -47,6 +48,29 @@ void CheckOptionalIndex(std::string_view field, int index, int length) {
   if (index >= 0) CheckIndex(field, index, length);
 }
 
-void CheckLevel(std::string_view field, int level) { CheckThat(field, level >= 0, "is negative"); }
+void CheckRange(std::string_view field, float value, float min, float max) {
+  if (value >= min && value <= max) return;
+  throw DataError(fmt::format("{} is {}, outside {} to {}", field, value, min, max));
+}
+
+void CheckLevel(std::string_view field, int level) {
+  if (level < 0) throw DataError(fmt::format("{} is {}, which is negative", field, level));
+}
+
+void CheckRow(std::string_view field, int row) { CheckRange(field, row, -GROUNDHEIGHT, 0); }
+
+void CheckEach(std::string_view field, std::span<const int> values, int min, int max) {
+  for (size_t i = 0; i < values.size(); ++i) {
+    if (values[i] < min || values[i] > max) {
+      CheckRange(fmt::format("{}[{}]", field, i), values[i], min, max);
+    }
+  }
+}
+
+void CheckLevels(std::string_view field, std::span<const int> levels) {
+  for (size_t i = 0; i < levels.size(); ++i) {
+    if (levels[i] < 0) CheckLevel(fmt::format("{}[{}]", field, i), levels[i]);
+  }
+}
 
 }  // namespace game

@@ -28,6 +28,7 @@ void Warn(std::string_view event, std::string_view subject) {
 
 /// What the writer does for one save. It carries the state as it is now.
 Worker::Step MakeWriteJob(const SaveData& saveData, CancelToken token) {
+  SaveLimits::Current();  // Made here on the main thread, for Encode to check on the writer's.
   return [snapshot = std::shared_ptr<const SaveData>(saveData.Snapshot()), token,
           main = SaveManager::GetFileName(saveData.ClassName()),
           backUp = SaveManager::GetFileNameBackUp(saveData.ClassName())] {
@@ -103,7 +104,9 @@ void SaveManager::LoadAll() {
   LoadInto(saveDataGroundBlockRuin);
 }
 
-std::string SaveManager::ReadFile(const std::string& path) { return Files::Read(path); }
+std::string SaveManager::ReadFile(const std::string& path) {
+  return Files::Read(path, kMaxFileBytes);
+}
 
 std::unique_ptr<SaveData> SaveManager::LoadWithFallbacks(const Maker& make) {
   using ErrorType = getWarning::SaveErrorType;
@@ -126,9 +129,9 @@ std::unique_ptr<SaveData> SaveManager::LoadWithFallbacks(const Maker& make) {
       std::string bytes;
       try {
         bytes = ReadFile(source.path);
-        Decode(bytes, *data);
-      } catch (const std::exception&) {
-        Warn(source.brokenEvent, name);
+        Decode(bytes, *data, source.path);
+      } catch (const std::exception& error) {
+        Warn(source.brokenEvent, fmt::format("{} : {}", name, error.what()));
         data = make();
         continue;
       }
@@ -142,12 +145,30 @@ std::unique_ptr<SaveData> SaveManager::LoadWithFallbacks(const Maker& make) {
   return data;
 }
 
-void SaveManager::Decode(std::string_view bytes, SaveData& newObject) {
-  SaveDataConverter::ReadInto(CryptoManager::Decrypt(bytes), newObject);
-  newObject.Check(SaveLimits::Current());
+void SaveManager::Decode(std::string_view bytes, SaveData& newObject, std::string_view sourceName) {
+  if (sourceName.empty()) sourceName = newObject.ClassName();
+  std::string text;
+  try {
+    if (bytes.size() > kMaxFileBytes) throw DataError("the file is too long");
+    text = CryptoManager::Decrypt(bytes);
+  } catch (const std::exception& error) {
+    throw DataError(fmt::format("{}: {}", sourceName, error.what()));
+  }
+  // The reader names the file in its own errors.
+  SaveDataConverter::ReadInto(text, newObject, sourceName);
+  try {
+    newObject.Check(SaveLimits::Current());
+  } catch (const DataError& error) {
+    throw DataError(fmt::format("{}: {}", sourceName, error.what()));
+  }
 }
 
 std::string SaveManager::Encode(const SaveData& snapshot) {
+  try {
+    snapshot.Check(SaveLimits::Current());
+  } catch (const DataError& error) {
+    throw DataError(fmt::format("{} would not load again: {}", snapshot.ClassName(), error.what()));
+  }
   return CryptoManager::Encrypt(SaveDataConverter::FromClassToStr(snapshot));
 }
 

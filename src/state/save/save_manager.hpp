@@ -59,17 +59,22 @@ class SaveManager {
   static T Load() {
     return std::move(static_cast<T&>(*LoadWithFallbacks([] { return std::make_unique<T>(); })));
   }
-  /// Reads, decrypts, decodes and checks one file; throws when any of that fails.
+  /// Reads, decrypts, decodes and checks one file; throws when any of that fails, with a message
+  /// that names the file and, where one is to blame, the field.
   template <class T>
   static T LoadFile(const std::string& path) {
     T data;
-    Decode(ReadFile(path), data);
+    Decode(ReadFile(path), data, path);
     return data;
   }
-  /// Fills a new object from the bytes of a save file, just as a load does, or throws.
-  static void Decode(std::string_view bytes, SaveData& newObject);
-  /// The bytes of a save file. Any thread may encode a snapshot.
+  /// Fills a new object from the bytes of a save file, just as a load does, or throws a DataError
+  /// whose message begins with `sourceName` (by default the class's name).
+  static void Decode(std::string_view bytes, SaveData& newObject, std::string_view sourceName = {});
+  /// The bytes of a save file. Any thread may encode a snapshot. A value that the loader would
+  /// refuse is refused here too, with a DataError, so that it never reaches a file.
   static std::string Encode(const SaveData& snapshot);
+  /// No real save comes near this; a longer file is refused before it is read.
+  static constexpr size_t kMaxFileBytes = size_t{64} << 20;
 
   /// Waits for the writes in flight, then writes the main file and the backup. A failure is logged.
   static void Save(const SaveData& saveData);

@@ -9,8 +9,7 @@ namespace game {
 namespace {
 
 constexpr int kCountsPerSecond = 100;
-constexpr int kSecondsPerMinute = 60;
-constexpr int kMinutesPerHour = 60;
+constexpr int kSecondsPerMinute = PlayTime::kSecondsPerMinute;
 
 }  // namespace
 

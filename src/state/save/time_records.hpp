@@ -35,6 +35,9 @@ class NormalReachTime {
 };
 
 struct PlayTime {
+  static constexpr int kSecondsPerMinute = 60;
+  static constexpr int kMinutesPerHour = 60;
+
   int hour = 0;
   int min = 0;
   int sec = 0;

@@ -1,4 +1,6 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <thread>
 
@@ -48,6 +50,26 @@ TEST_F(Writing, AnUnusableDataFolderIsNamed) {
   Files::Replace(blocked, "");
   EXPECT_THAT([&] { DataFolder::Set(blocked + "/saves"); },
               testing::ThrowsMessage<FileError>(testing::HasSubstr(blocked)));
+}
+
+TEST_F(Writing, OnlyARegularFileWithinTheLimitIsReadAndNothingWaitsForAWriter) {
+  const std::string pipe = DataFolder::File("pipe");
+  const std::string folder = DataFolder::File("folder");
+  const std::string large = DataFolder::File("large");
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  Files::CreateFolder(folder);
+  Files::Replace(large, "");
+  ASSERT_EQ(::truncate(large.c_str(), off_t{1} << 31), 0);
+
+  const std::pair<std::string, std::string> refused[] = {
+      {pipe, "not a regular file"}, {folder, "not a regular file"}, {large, "longer than 16"}};
+  for (const auto& [path, reason] : refused) {
+    EXPECT_THAT([&] { Files::Read(path, 16); },
+                testing::ThrowsMessage<FileError>(
+                    testing::AllOf(testing::HasSubstr(path), testing::HasSubstr(reason))));
+  }
+  Files::Replace(large, std::string(16, 'x'));
+  EXPECT_EQ(Files::Read(large, 16), std::string(16, 'x'));
 }
 
 TEST_F(Writing, ADataFolderServesOneGameAtATime) {

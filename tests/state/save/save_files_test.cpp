@@ -1,3 +1,8 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+
 #include "engine/storage/file_writer.hpp"
 #include "engine/storage/preferences.hpp"
 #include "engine/time/clock.hpp"
@@ -44,6 +49,49 @@ TEST_F(SaveFiles, ADamagedFileFallsBackToTheBackupThenTheLoadCopyThenTheDefaults
     ExpectLogged("saveLog : onLoadDataBroken_SaveDataBag");
     EXPECT_EQ(Fallbacks(), (std::array{round, round, round}));
   }
+}
+
+TEST_F(SaveFiles, NoFileStopsTheStartAndTheWarningSaysWhatIsWrongWithIt) {
+  const std::pair<std::function<void()>, std::string> damages[] = {
+      {[&] { ASSERT_EQ(::mkfifo(main_.c_str(), 0600), 0); },
+       "Cannot read {}: it is not a regular file"},
+      {[&] { Files::CreateFolder(main_); }, "Cannot read {}: it is not a regular file"},
+      {[&] {
+         Files::Replace(main_, "");
+         ASSERT_EQ(::truncate(main_.c_str(), off_t{1} << 31), 0);
+       },
+       "Cannot read {}: it is longer than"},
+      {[&] { Files::Replace(main_, BagWith(-5)); }, "{}: CoinCount is -5, outside 0 to 999999999"},
+      {[&] { Files::Replace(main_, CryptoManager::Encrypt(R"({"CoinCount":1e3})")); },
+       "{}: CoinCount: expected a whole number"},
+  };
+  for (const auto& [damage, reason] : damages) {
+    Files::Replace(backUp_, BagWith(7));
+    damage();
+    EXPECT_EQ(SaveManager::Load<SaveDataBag>().CoinCount, 7);
+    ExpectLogged("saveLog : dataBroken_SaveDataBag : " + fmt::format(fmt::runtime(reason), main_));
+    EXPECT_EQ(Files::Read(onLoad_), BagWith(7));
+    std::filesystem::remove_all(main_);
+  }
+  EXPECT_EQ(Fallbacks(), (std::array{5, 0, 0}));
+}
+
+TEST_F(SaveFiles, ARefusedValueNeverReachesTheBackup) {
+  Files::Replace(main_, BagWith(-5));
+  Files::Replace(backUp_, BagWith(7));
+  Boot();
+  EXPECT_EQ(Bag().CoinCount, 7);
+  host_.Quit();
+  EXPECT_EQ(OnDisk<SaveDataBag>().CoinCount, 7);
+  EXPECT_EQ(SaveManager::LoadFile<SaveDataBag>(backUp_).CoinCount, 7);
+
+  // Nor does one that the game itself made by mistake: the last good files stay.
+  Bag().CoinCount = -1;
+  SaveManager::Save(Bag());
+  ExpectLogged(
+      "saveLog : pauseSaveError_SaveDataBag : SaveDataBag would not load again: "
+      "CoinCount is -1");
+  EXPECT_EQ(OnDisk<SaveDataBag>().CoinCount, 7);
 }
 
 TEST_F(SaveFiles, AMissingMainFileIsANewGameAndALoadCopyThatFailsIsNoLoss) {

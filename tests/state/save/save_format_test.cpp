@@ -214,6 +214,81 @@ TEST_F(SaveFormat, AValueThatWouldIndexOutsideMakesTheFileUnreadable) {
   }
 }
 
+template <class T>
+std::string TextWith(std::string_view from, std::string_view to) {
+  T data;
+  data.InitSet();
+  std::string text = SaveDataConverter::FromClassToStr(data);
+  text.replace(text.find(from), from.size(), to);
+  return text;
+}
+
+TEST_F(SaveFormat, ACountOrLevelOutsideItsRangeIsRefusedNamingTheFileAndTheField) {
+  std::string gimlo(kGimlo);
+  gimlo.replace(gimlo.find("\"Atk\":31"), 8, "\"Atk\":-31");
+  std::string chip = AmuletText();
+  chip.replace(chip.find("oreDir\":3"), 9, "oreDir\":9");
+  struct Case {
+    void (*decode)(std::string_view);
+    std::string text;
+    std::string_view error;
+  };
+  const Case cases[] = {
+      {Decode<SaveDataBag>, R"({"CoinCount":-5})",
+       "SaveDataBag: CoinCount is -5, outside 0 to 999999999"},
+      {Decode<SaveDataBag>, R"({"KeyCount":1000000000})", "SaveDataBag: KeyCount is 1000000000"},
+      {Decode<SaveDataBag>, R"({"OreCounts":[0,10000000]})",
+       "SaveDataBag: OreCounts[1] is 10000000, outside 0 to 9999999"},
+      {Decode<SaveDataBag>, R"({"OreCountsOver":[-1]})", "SaveDataBag: OreCountsOver[0] is -1"},
+      {Decode<SaveDataBag>, R"({"warpMachineCount":-1})",
+       "SaveDataBag: warpMachineCount is -1, which is negative"},
+      {Decode<SaveDataBag>, R"({"tempRuinCoinCount":-12345})",
+       "SaveDataBag: tempRuinCoinCount is -12345"},
+      {Decode<SaveDataBag>, R"({"BoxInfoList":[{"boxRank":0,"getYPos":0},{"getYPos":1}]})",
+       "SaveDataBag: BoxInfoList[1].getYPos is 1, outside -999 to 0"},
+      {Decode<SaveDataBag>, "{" + ListOf("GimloInfoList", gimlo) + "}",
+       "SaveDataBag: GimloInfoList[0].Atk is -31"},
+      {Decode<SaveDataBag>,
+       R"({"tempSmithGimloActive":true,"tempGimloOnSmith":{"UsedOresID":[1]}})",
+       "SaveDataBag: tempGimloOnSmith.Rank is 0"},
+      {Decode<SaveDataBag>, "{" + ListOf("AmuletInfoList", chip) + "}",
+       "SaveDataBag: AmuletInfoList[0].setOreStatsList[0].oreDir is 9"},
+      {Decode<SaveDataRuin>, R"({"ruinCoinSum":-1})", "SaveDataRuin: ruinCoinSum is -1"},
+      {Decode<SaveDataRuin>, R"({"GetHaniwaBody":[0,-2]})", "SaveDataRuin: GetHaniwaBody[1] is -2"},
+      {Decode<SaveDataGeneral>, R"({"ReachHeightRecord":1})",
+       "SaveDataGeneral: ReachHeightRecord is 1"},
+      {Decode<SaveDataGeneral>, R"({"bestReachTime":{"count":-1}})",
+       "SaveDataGeneral: bestReachTime.count is -1"},
+      {Decode<SaveDataGeneral>, R"({"moveDataCreateLeft":-1})",
+       "SaveDataGeneral: moveDataCreateLeft is -1"},
+      {Decode<SaveDataStatistics>, R"({"playTime":{"hour":1,"min":2,"sec":60}})",
+       "SaveDataStatistics: playTime.sec is 60"},
+      {Decode<SaveDataStatistics>, R"({"GetOre":[0,0,-7]})", "SaveDataStatistics: GetOre[2] is -7"},
+      {Decode<SaveDataStatistics>, R"({"TrashCountGimlo":-1})",
+       "SaveDataStatistics: TrashCountGimlo is -1"},
+      {Decode<SaveDataSetting>, R"({"SoundVolume":1.5})", "SaveDataSetting: SoundVolume is 1.5"},
+      {Decode<SaveDataSetting>, R"({"MapScale":0})", "SaveDataSetting: MapScale is 0"},
+      {Decode<SaveDataSetting>, R"({"PlayerUIPosY":-90})", "SaveDataSetting: PlayerUIPosY is -90"},
+      {Decode<SaveDataGroundOther>,
+       TextWith<SaveDataGroundOther>("\"currentCaveReachRecord\":0",
+                                     "\"currentCaveReachRecord\":-1000"),
+       "SaveDataGroundOther: currentCaveReachRecord is -1000"},
+      {Decode<SaveDataGroundOther>,
+       TextWith<SaveDataGroundOther>("\"mapMarkPosList\":[]",
+                                     "\"mapMarkPosList\":[{\"x\":29,\"y\":0}]"),
+       "SaveDataGroundOther: mapMarkPosList[0], (29, 0), lies outside the ground"},
+      {Decode<SaveDataGroundOtherRuin>,
+       TextWith<SaveDataGroundOtherRuin>("\"storedCurse\":0", "\"storedCurse\":-1"),
+       "SaveDataGroundOtherRuin: storedCurse is -1"},
+      {Decode<SaveDataGroundBlock>, "1,20007,99" + std::string(114'000, ','),
+       "SaveDataGroundBlock: The cell (-27, 0): A block type is 99"},
+  };
+  for (const Case& test : cases) {
+    EXPECT_THAT([&] { test.decode(test.text); },
+                testing::ThrowsMessage<DataError>(HasSubstr(test.error)));
+  }
+}
+
 TEST_F(SaveFormat, TimesCarryOverAndShow) {
   PlayTime time{2, 59, 59};
   time.AddSec();

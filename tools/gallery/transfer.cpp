@@ -1,3 +1,4 @@
+#include "engine/services/http.hpp"
 #include "engine/text/label.hpp"
 #include "gallery.hpp"
 #include "state/transfer/cloud_client.hpp"
@@ -29,6 +30,12 @@ const GalleryScenario kTransfer("transfer", [](Gallery& gallery) {
     gallery.Step();
     gallery.Shot(slot);
   }
+  // A limit of the server, which names the wait.
+  panel.errorText->SetText(
+      DescribeTransferError(HttpError(HttpError::Kind::Status, "HTTP 429", 429, 45 * 60)));
+  panel.ActivateSlot(*panel.errorSlot);
+  gallery.Step();
+  gallery.Shot("too_many_tries");
   panel.Close();
   gallery.Wait(0.2f);
 

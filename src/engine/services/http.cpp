@@ -68,9 +68,11 @@ class Transfer {
     }
     if (status >= kFirstFailingStatus) {
       const bool blank = reply_.find_first_not_of(" \t\r\n") == std::string::npos;
+      curl_off_t retryAfter = 0;
+      curl_easy_getinfo(easy_.get(), CURLINFO_RETRY_AFTER, &retryAfter);
       throw HttpError(HttpError::Kind::Status,
                       fmt::format("HTTP {}{}", status, blank ? "" : "\n" + reply_),
-                      static_cast<int>(status));
+                      static_cast<int>(status), retryAfter);
     }
     return std::move(reply_);
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -24,14 +25,16 @@ class HttpError : public std::runtime_error {
     Reading,
   };
 
-  HttpError(Kind kind, const std::string& message, int status = 0)
-      : std::runtime_error(message), kind(kind), status(status) {}
+  HttpError(Kind kind, const std::string& message, int status = 0, int64_t retryAfter = 0)
+      : std::runtime_error(message), kind(kind), status(status), retryAfter(retryAfter) {}
 
   /// "ConnectionFailed", "ErrorStatus" or "ReplyUnreadable".
   std::string_view KindName() const;
 
   Kind kind;
   int status;
+  /// Seconds that the server asks to wait before the next try; 0 when it names none.
+  int64_t retryAfter;
 };
 
 struct HttpRequest {

@@ -18,6 +18,8 @@ namespace {
 constexpr std::string_view kTokenKey = "CloudToken";
 constexpr std::string_view kReplyName = "The server's reply";
 constexpr int kNotSignedIn = 401;
+constexpr int kTooManyRequests = 429;
+constexpr int64_t kSecondsPerMinute = 60;
 // What a proxy answers for a server that is down: 502, 503 or 504.
 constexpr int kFirstGatewayFailure = 502;
 constexpr int kLastGatewayFailure = 504;
@@ -101,6 +103,12 @@ bool IsUnreachable(const std::exception& error) {
 }
 
 std::string DescribeTransferError(const std::exception& error) {
+  const auto* failure = dynamic_cast<const HttpError*>(&error);
+  if (failure && failure->status == kTooManyRequests) {
+    const int64_t minutes =
+        std::max<int64_t>(1, (failure->retryAfter + kSecondsPerMinute - 1) / kSecondsPerMinute);
+    return LocString("MoveData", "TooManyTries").With("Value", static_cast<int>(minutes)).Resolve();
+  }
   const std::string message = std::string(error.what()).substr(0, kLongestMessage);
   return IsUnreachable(error) ? Localize("MoveData", "Unreachable") + "\n" + message : message;
 }

@@ -318,6 +318,9 @@ TEST_F(TransferTest, AStrangerReadsNothingTakesNothingAndSoonRunsOutOfGuesses) {
   EXPECT_EQ(device.Status(CloudClient::LoadItems("' OR 1=1 --")), 200);
   for (int i = 0; i < 20; ++i) device.Status(CloudClient::LoadItems(fmt::format("{:010}", i)));
   EXPECT_EQ(device.Status(CloudClient::LoadItems(code)), 429);
+  EXPECT_EQ(device.Check(code), "error");
+  EXPECT_THAT(device.Text("panel/error/message"),
+              testing::ContainsRegex("Try again in [0-9]+ min"));
   const std::string stored = Files::Read(server.Folder() + "/cloud.sqlite") +
                              Files::Read(server.Folder() + "/cloud.sqlite-wal");
   EXPECT_EQ(stored.find(code), std::string::npos);

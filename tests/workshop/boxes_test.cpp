@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/data/ore/ore_data.hpp"
+#include "engine/base/random.hpp"
 #include "ground/tuning/ground_info.hpp"
 #include "state/inventory/general_bag_counts.hpp"
 #include "state/inventory/general_bag_items.hpp"
@@ -47,6 +50,31 @@ TEST_F(BoxesTest, RewardsWaitForThePlayersProgress) {
   EXPECT_FALSE(boxRewardDecide::GetRewardInfo2(box, GimloCaseEnchant)->gimloCaseInfo->hasBEn);
   SaveManager::saveDataStatistics->EnchantUsedStatistics[3] = true;
   EXPECT_TRUE(boxRewardDecide::GetRewardInfo2(box, GimloCaseEnchant)->gimloCaseInfo->hasBEn);
+}
+
+TEST_F(BoxesTest, EachRewardCountsAsItsDrawSays) {
+  StartGame();
+  SaveManager::saveDataGeneral->ReachHeightRecord = -300;
+  const StorageBoxInfo box{BoxRank::Gold, -10};
+  const auto count = [&](boxRewardDecide::RewardType type, int draw) {
+    Random::ScriptInts({draw});
+    return boxRewardDecide::GetRewardInfo2(box, type)->value;
+  };
+  // Two hammers one time in five, two end orbs one time in four.
+  for (const auto& [type, draw, value] : {std::tuple(Hammer, 20, 2), std::tuple(Hammer, 21, 1),
+                                          std::tuple(EndOrb, 0, 2), std::tuple(EndOrb, 1, 1)}) {
+    EXPECT_EQ(count(type, draw), value) << static_cast<int>(type) << " " << draw;
+  }
+  // Coins are worth 1.5 to 3.5 times the row's value, rounded up. The row's value scatters around
+  // its depth: a draw of 0 takes the shallowest.
+  for (const float times : {1.5f, 2.3f, 3.5f}) {
+    Random::ScriptInts({0});
+    const float worth = GroundInfo::Entity().GetCoinValueByYPos(box.getYPos);
+    Random::ScriptInts({0});
+    Random::ScriptFloats({times});
+    EXPECT_EQ(boxRewardDecide::GetRewardInfo2(box, Coin)->value,
+              static_cast<int>(std::ceil(worth * times)));
+  }
 }
 
 TEST_F(BoxesTest, GoldBoxesHelpAPlayerShortOfWarpMachines) {

@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "base/buildings/building_sites.hpp"
 #include "core/data/enchant/enchant_data.hpp"
@@ -138,6 +138,9 @@ TEST_F(HaniwaHouseTest, QuittingDuringTheShuffleKeepsTheEnchantThatWasPaidFor) {
 
 TEST_F(HaniwaHouseTest, TheCoinSmithOffersUsedEnchantsAndChecksThePriceAfterTheHold) {
   const HaniwaPtr haniwa = EnterCoinSmith(35);
+  TapWhenReady("coin_smith/target");
+  EXPECT_EQ(Listed(), 0) << "neither the target nor a haniwa without a bonus enchant";
+  TapWhenReady("menus/back");
   // Its two groups share Ore Crusher, which is offered once; its own enchant is left out.
   EXPECT_EQ(Text("candidates/groups"), "Might・Vein");
   EXPECT_EQ(Text("candidates/names"),
@@ -152,6 +155,7 @@ TEST_F(HaniwaHouseTest, TheCoinSmithOffersUsedEnchantsAndChecksThePriceAfterTheH
   Wait(2.5f);
   EXPECT_TRUE(Text("coin_smith/main/enchant/name").starts_with(other->DataName()));
   EXPECT_EQ(Text("coin_smith/purse"), "25");
+  EXPECT_THAT(Text("coin_smith/reroll"), testing::HasSubstr("20")) << "the next price";
 
   Press("coin_smith/reroll");
   GeneralBagRuinCoin::Use(10);

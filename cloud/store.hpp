@@ -23,8 +23,9 @@ inline constexpr std::array<std::string_view, 10> kSaveNames{"SaveDataBag",
                                                              "SaveDataSetting",
                                                              "SaveDataStatistics"};
 
-/// The largest save file that the server keeps: far above any real game.
-inline constexpr size_t kLargestFile = 32 << 20;
+/// The largest save file that the server keeps: the largest that the game loads, far above any
+/// real game.
+inline constexpr size_t kLargestFile = size_t{64} << 20;
 
 /// A request that is turned down. The message is safe to send and holds nothing of the request.
 struct Refusal : std::runtime_error {

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "player.hpp"
+#include "postgres_cluster.hpp"
 
 namespace cloud {
 namespace {
@@ -14,7 +15,8 @@ namespace fs = std::filesystem;
 
 constexpr int64_t kDay = 24 * 60 * 60;
 
-class StoreTest : public testing::Test {
+/// Each test runs on the SQLite file and on a PostgreSQL server of its own.
+class StoreTest : public testing::TestWithParam<const char*> {
  protected:
   StoreTest() : folder_(fs::temp_directory_path() / "claydelver-store-XXXXXX") {
     if (!mkdtemp(folder_.data())) throw std::runtime_error("Cannot make a folder");
@@ -22,8 +24,10 @@ class StoreTest : public testing::Test {
   ~StoreTest() override { fs::remove_all(folder_); }
 
   Store& Open(int64_t storageLimit = int64_t{1} << 30) {
-    store_ = std::make_unique<Store>(StoreSettings{
-        .where = folder_, .storageLimit = storageLimit, .clock = [this] { return now_; }});
+    store_ = std::make_unique<Store>(
+        StoreSettings{.where = cluster_ ? cluster_->ConnectionString() : folder_,
+                      .storageLimit = storageLimit,
+                      .clock = [this] { return now_; }});
     return *store_;
   }
 
@@ -66,11 +70,13 @@ class StoreTest : public testing::Test {
   }
 
   std::string folder_;
+  std::unique_ptr<PostgresCluster> cluster_ =
+      GetParam() == std::string_view("postgres") ? std::make_unique<PostgresCluster>() : nullptr;
   int64_t now_ = 1'800'000'000;
   std::unique_ptr<Store> store_;
 };
 
-TEST_F(StoreTest, OnlyWrongGuessesSpendTheBudgetAndARefusalSaysWhenToAskAgain) {
+TEST_P(StoreTest, OnlyWrongGuessesSpendTheBudgetAndARefusalSaysWhenToAskAgain) {
   Store& store = Open();
   store.SetFormPassword("secret");
   std::map<std::string, std::string> form = FilesOf("form");
@@ -106,7 +112,7 @@ TEST_F(StoreTest, OnlyWrongGuessesSpendTheBudgetAndARefusalSaysWhenToAskAgain) {
   EXPECT_TRUE(store.LookUpCode(NewCaller("203.0.113.9"), code));
 }
 
-TEST_F(StoreTest, NewAccountsAreLimitedByAddressAndSigningInAgainIsFree) {
+TEST_P(StoreTest, NewAccountsAreLimitedByAddressAndSigningInAgainIsFree) {
   Store& store = Open();
   const std::string token = store.AddPlayer("192.0.2.1");
   for (int i = 1; i < 600; ++i) store.AddPlayer("192.0.2.1");
@@ -115,7 +121,7 @@ TEST_F(StoreTest, NewAccountsAreLimitedByAddressAndSigningInAgainIsFree) {
   store.AddPlayer("192.0.2.2");
 }
 
-TEST_F(StoreTest, ACodeGivesOneWholeGameOrNothing) {
+TEST_P(StoreTest, ACodeGivesOneWholeGameOrNothing) {
   Store& store = Open();
   const Caller sender = NewCaller();
   const std::string first = Upload(sender, "first");
@@ -141,7 +147,7 @@ TEST_F(StoreTest, ACodeGivesOneWholeGameOrNothing) {
   EXPECT_EQ(Fetch(second), FilesOf("second"));
 }
 
-TEST_F(StoreTest, StorageHasABoundAndAFullServerSaysSo) {
+TEST_P(StoreTest, StorageHasABoundAndAFullServerSaysSo) {
   Store& store = Open(500);
   const Caller sender = NewCaller();
   store.CreateCode(sender);
@@ -161,7 +167,7 @@ TEST_F(StoreTest, StorageHasABoundAndAFullServerSaysSo) {
   EXPECT_EQ(Fetch(Upload(NewCaller(), "third")), FilesOf("third"));
 }
 
-TEST_F(StoreTest, ACodeUnusedForThirtyDaysGoesWithItsGame) {
+TEST_P(StoreTest, ACodeUnusedForThirtyDaysGoesWithItsGame) {
   Store& store = Open();
   const Caller sender = NewCaller();
   const std::string code = Upload(sender, "game");
@@ -182,6 +188,9 @@ TEST_F(StoreTest, ACodeUnusedForThirtyDaysGoesWithItsGame) {
   store.Sweep();
   EXPECT_EQ(Fetch(code), GameFiles{});
 }
+
+INSTANTIATE_TEST_SUITE_P(Backends, StoreTest, testing::Values("sqlite", "postgres"),
+                         [](const auto& backend) { return std::string(backend.param); });
 
 }  // namespace
 }  // namespace cloud

@@ -11,6 +11,7 @@ packages=(
   nlohmann-json3-dev libssl-dev openssl ca-certificates libcurl4-openssl-dev
   libboost-dev libsqlite3-dev libpq-dev postgresql
   libfmt-dev libglm-dev libgtest-dev libgmock-dev
+  xvfb
 )
 if [ "${1:-}" = --authoring ]; then
   packages+=(python3 abcmidi fluidsynth musescore-general-soundfont-small vorbis-tools)

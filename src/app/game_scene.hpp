@@ -1,8 +1,13 @@
 #pragma once
 
 #include "core/game.hpp"
+#include "engine/host/window_host.hpp"
 
 namespace game {
+
+/// The player's window and data folder.
+inline const WindowOptions kGameWindow{
+    .title = "Claydelver", .dataName = "claydelver", .iconSprite = "app/icon"};
 
 /// Builds the game's one scene under `root` and wires the tiers together.
 void BuildGameScene(Node& root);

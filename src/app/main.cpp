@@ -1,8 +1,4 @@
 #include "app/game_scene.hpp"
 #include "engine/host/window_host.hpp"
 
-int main() {
-  return engine::RunInWindow(
-      {.title = "Claydelver", .dataName = "claydelver", .iconSprite = "app/icon"},
-      game::BuildGameScene);
-}
+int main() { return engine::RunInWindow(game::kGameWindow, game::BuildGameScene); }

@@ -1,34 +1,50 @@
 #include "bench.hpp"
 
-#include "state/inventory/general_bag_items.hpp"
-#include "state/items/case_creators.hpp"
-#include "state/items/gimlo_case_info.hpp"
-#include "state/save/save_manager.hpp"
+#include <filesystem>
+#include <thread>
+
+#include "engine/frame.hpp"
+#include "engine/host/window_setup.hpp"
+#include "engine/render/screen.hpp"
 
 namespace game {
 namespace {
 
-constexpr int kShaftSpacing = 3;
+constexpr auto kFramePeriod = std::chrono::nanoseconds(std::chrono::seconds(1)) / 60;
 
-void FillBagWithCases() {
-  ItemList<GimloCaseInfo> models;
-  for (int cells = 8; cells < 40; ++cells)
-    models.push_back(GimloCaseCreater::CreateGimloCase(cells));
-  for (size_t i = 0; !GeneralBagGimloCase::CaseOverLimit(); ++i) {
-    GeneralBagGimloCase::Add(std::make_shared<GimloCaseInfo>(*models[i * 7 % models.size()]));
-  }
-}
-
-void Dig(SaveDataGroundBlockBase& blocks, SaveDataGroundOtherBase& other) {
-  auto& cells = blocks.blocksInfo.array;
-  for (size_t i = 0; i < cells.size(); i += kShaftSpacing) cells[i] = {};
-  std::ranges::fill(other.shadowsInfo.array, ShadowType::Light);
+void CopyFiles(const std::string& from, const std::string& to) {
+  std::filesystem::create_directories(to);
+  std::filesystem::copy(
+      from, to,
+      std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
 }
 
 }  // namespace
 
+BenchWindow::BenchWindow() {
+  SetVideoHints();
+  video_.emplace();
+  window_ = OpenWindow("Claydelver");
+  device_.emplace(*window_, batch_);
+  SDL_ShowWindow(window_.get());
+  const SDL_Point size = device_->OutputSize();
+  fit_ = WindowFit({size.x, size.y});
+}
+
+void BenchWindow::Present() {
+  device_->Present({fit_.corner.x, fit_.corner.y, fit_.size.x, fit_.size.y});
+}
+
+void BenchWindow::DropEvents() {
+  SDL_PumpEvents();
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+}
+
+Bench::Bench() : GameDriver({.screenHeight = window.ScreenHeight()}) {}
+
 void Bench::Report(std::string_view name, double value) {
   fmt::print("{} {}\n", name, std::round(value * 1000) / 1000);
+  std::fflush(stdout);
 }
 
 double Bench::Time(const Action& work) {
@@ -38,24 +54,52 @@ double Bench::Time(const Action& work) {
       .count();
 }
 
-double Bench::Median(int runs, const std::function<double(int)>& measure) {
-  std::vector<double> values;
-  for (int run = 0; run < runs; ++run) values.push_back(measure(run));
+double Bench::Median(std::vector<double> values) {
+  if (values.empty()) return 0;
   std::ranges::sort(values);
   return values[values.size() / 2];
 }
 
-double Bench::TimeFrame() {
-  return Time([this] {
-    Step();
-    Host().PrepareFrame();
-  });
+double Bench::Median(int runs, const std::function<double(int)>& measure) {
+  std::vector<double> values;
+  for (int run = 0; run < runs; ++run) values.push_back(measure(run));
+  return Median(values);
 }
 
-void Bench::MakeFullSave() {
-  FillBagWithCases();
-  Dig(*SaveManager::saveDataGroundBlock, *SaveManager::saveDataGroundOther);
-  Dig(*SaveManager::saveDataGroundBlockRuin, *SaveManager::saveDataGroundOtherRuin);
+Bench::Frame Bench::ShowFrame() {
+  double drawMs = 0;
+  const double ms = Time([&] {
+    RunFrame(Host().FrameSeconds(), [&] { drawMs = Time([&] { window.Present(); }); });
+    window.DropEvents();
+  });
+  mostDrawCalls_ = std::max(mostDrawCalls_, window.DrawCalls());
+  return {ms, ms - drawMs};
+}
+
+std::vector<Bench::Frame> Bench::ShowFrames(int count, bool paced) {
+  std::vector<Frame> frames;
+  auto next = std::chrono::steady_clock::now();
+  for (int i = 0; i < count; ++i) {
+    frames.push_back(ShowFrame());
+    if (!paced) continue;
+    next = std::max(next + kFramePeriod, std::chrono::steady_clock::now());
+    std::this_thread::sleep_until(next);
+  }
+  return frames;
+}
+
+double Bench::MedianMs(const std::vector<Frame>& frames) {
+  std::vector<double> values;
+  for (const Frame& frame : frames) values.push_back(frame.ms);
+  return Median(values);
+}
+
+void Bench::UseSave(const std::string& folder) { CopyFiles(folder, Host().DataPath()); }
+
+void Bench::KeepSave(const std::string& folder) { CopyFiles(Host().DataPath(), folder); }
+
+std::string ProgramPath(std::string_view name) {
+  return std::filesystem::read_symlink("/proc/self/exe").parent_path() / name;
 }
 
 }  // namespace game

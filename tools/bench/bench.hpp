@@ -1,42 +1,107 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/host/graphics_device.hpp"
+#include "engine/host/window_fit.hpp"
+#include "engine/render/backend/batch.hpp"
 #include "support/game/game_driver.hpp"
-#include "support/scenario.hpp"
 
 namespace game {
 
-/// The driver that a benchmark plays with. It prints `name value` lines, timed by the wall clock:
-///
-///     const BenchScenario kMap("map", [](Bench& bench) {
-///       bench.StartPastTutorials();
-///       Bench::Report("map_open_ms", Bench::Time([&] { bench.Tap("map_button"); }));
-///     });
-class Bench : public GameDriver {
+/// The game's window, renderer and drawing, in which the bench shows the frames that it times.
+class BenchWindow {
  public:
-  static void Report(std::string_view name, double value);
+  BenchWindow();
 
-  /// In milliseconds.
-  static double Time(const Action& work);
-  /// The middle one of so many measurements, each of which is given its number.
-  static double Median(int runs, const std::function<double(int run)>& measure);
+  float ScreenHeight() const { return fit_.screenHeight; }
+  /// Paints the scene, uploads what it needs and presents it, as the window host does.
+  void Present();
+  /// The window's own events; the game's fingers are scripted.
+  void DropEvents();
+  int DrawCalls() const { return static_cast<int>(batch_.Calls().size()); }
 
-  /// Runs one frame with the game's share of drawing it, and returns its milliseconds.
-  double TimeFrame();
-
-  /// For a prepared save: as many cases as the bag takes, and both grounds dug and lit.
-  static void MakeFullSave();
+ private:
+  std::optional<sdl::Video> video_;
+  sdl::Owned<SDL_Window> window_;
+  Batch batch_;
+  std::optional<GraphicsDevice> device_;
+  WindowFit fit_{Cell(1, 1)};
 };
 
-using BenchScenario = Scenario<Bench>;
+/// Holds the window before the driver's host exists, so that the host can take its shape.
+struct WindowMember {
+  BenchWindow window;
+};
 
-/// Plays every scenario of the gallery, each on a host of its own.
-void ReportDrawCalls();
+/// The driver that the bench plays with, on the test host's clock and fingers, with every frame
+/// that it times shown in a real window.
+class Bench : private WindowMember, public GameDriver {
+ public:
+  Bench();
 
-/// With this argument the bench is the game in its window, and ends after the first frame.
-inline constexpr std::string_view kFirstFrameArgument = "--first-frame";
-int RunToFirstFrame();
+  /// Prints a figure as `name value`.
+  static void Report(std::string_view name, double value);
+  /// Milliseconds of wall time.
+  static double Time(const Action& work);
+  static double Median(std::vector<double> values);
+  /// Of so many measurements, each of which is given its number.
+  static double Median(int runs, const std::function<double(int run)>& measure);
+
+  struct Frame {
+    double ms;
+    /// Less the painting, the uploads and the present.
+    double updateMs;
+  };
+  /// Runs one frame of the game and shows it.
+  Frame ShowFrame();
+  /// So many frames; paced ones keep to 60 a second, as the window host does.
+  std::vector<Frame> ShowFrames(int count, bool paced);
+  static double MedianMs(const std::vector<Frame>& frames);
+
+  /// Puts the files of a data folder in place, before a start.
+  void UseSave(const std::string& folder);
+  /// Copies the data folder's files out, after a quit.
+  void KeepSave(const std::string& folder);
+
+  /// The most that any shown frame has taken.
+  static int MostDrawCalls() { return mostDrawCalls_; }
+
+ private:
+  static inline int mostDrawCalls_ = 0;
+};
+
+/// The saves that the figures start from, made by playing at their first use.
+struct Fixtures {
+  /// The bench's own temporary folder.
+  std::string folder;
+  /// A ground dug by holding the arrows, row after row, and banked with a quit.
+  std::string dug;
+  /// That, with as many gimlo cases as the bag takes.
+  std::string full;
+  /// Cells that the player dug out, row by row.
+  std::vector<Cell> dugCells;
+};
+const Fixtures& GetFixtures();
+/// Removes the folder.
+void DropFixtures();
+
+/// Digs every third cell of both grounds and lights them all, as after a long game.
+void DigAndLightEverything();
+
+/// The programs built beside the bench.
+std::string ProgramPath(std::string_view name);
+
+// The groups of figures, in the order that they are printed.
+void ReportStarts();
+void ReportStillScreen();
+void ReportDugGround();
+void ReportFrames();
+void ReportGeneration();
+void ReportAutoSave();
+void ReportList();
 
 }  // namespace game

@@ -7,15 +7,18 @@ namespace {
 /// More than the list has ways of sorting.
 constexpr int kSorts = 8;
 
-const BenchScenario kLists("lists", [](Bench& bench) {
-  bench.StartPastTutorials(Bench::MakeFullSave);
+}  // namespace
+
+void ReportList() {
+  Bench bench;
+  bench.UseSave(GetFixtures().full);
+  bench.StartGame();
   bench.EnterBuilding(sites::kStorage);
   double longest = Bench::Time([&] { bench.Tap("shelves/cases"); });
   for (int i = 0; i < kSorts; ++i) {
     longest = std::max(longest, Bench::Time([&] { bench.Tap("item_list/sort"); }));
   }
   Bench::Report("list_30000_open_ms", longest);
-});
+}
 
-}  // namespace
 }  // namespace game

@@ -28,13 +28,15 @@ double LongestHold(Bench& bench) {
   return longest;
 }
 
-const BenchScenario kSaves("saves", [](Bench& bench) {
-  bench.StartPastTutorials(Bench::MakeFullSave);
-  bench.Restart();
+}  // namespace
+
+void ReportAutoSave() {
+  Bench bench;
+  bench.UseSave(GetFixtures().full);
+  bench.StartGame();
   Worker::SetStepped(false);
   Bench::Report("autosave_main_thread_ms",
                 Bench::Median(5, [&](int) { return LongestHold(bench); }));
-});
+}
 
-}  // namespace
 }  // namespace game

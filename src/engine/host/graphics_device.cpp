@@ -1,6 +1,7 @@
 #include "engine/host/graphics_device.hpp"
 
 #include "engine/base/log.hpp"
+#include "engine/host/window_setup.hpp"
 #include "engine/render/backend/batch.hpp"
 #include "engine/render/backend/scene_painter.hpp"
 #include "engine/render/screen.hpp"
@@ -24,12 +25,8 @@ SDL_BlendMode PremultipliedBlend() {
 
 }  // namespace
 
-GraphicsDevice::GraphicsDevice(SDL_Window& window, Batch& batch) : batch_(batch) {
-  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
-  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-  renderer_.reset(SDL_CreateRenderer(&window, -1, SDL_RENDERER_TARGETTEXTURE));
-  sdl::Require(renderer_ && Name() != "software", "OpenGL is needed and cannot be started");
-}
+GraphicsDevice::GraphicsDevice(SDL_Window& window, Batch& batch)
+    : batch_(batch), renderer_(CreateRenderer(window)) {}
 
 void GraphicsDevice::Present(const SDL_Rect& viewport) {
   SetDrawColor(renderer_.get(), kBarColor);

@@ -12,6 +12,7 @@
 #include "engine/host/graphics_device.hpp"
 #include "engine/host/window_fit.hpp"
 #include "engine/host/window_input.hpp"
+#include "engine/host/window_setup.hpp"
 #include "engine/render/backend/batch.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/render/sprite.hpp"
@@ -26,22 +27,6 @@ namespace engine {
 namespace {
 
 using WallClock = std::chrono::steady_clock;
-
-/// Leaves room for the title bar.
-constexpr float kShareOfDesktop = 0.9f;
-constexpr Cell kSmallestWindow{225, 400};
-
-sdl::Owned<SDL_Window> OpenWindow(const WindowOptions& options) {
-  SDL_Rect desktop{0, 0, 1920, 1080};
-  SDL_GetDisplayUsableBounds(0, &desktop);
-  const Cell size = WindowFit(Cell(Vec2(desktop.w, desktop.h) * kShareOfDesktop)).size;
-  sdl::Owned<SDL_Window> window(SDL_CreateWindow(
-      options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
-  sdl::Require(window != nullptr, "The window cannot be opened");
-  SDL_SetWindowMinimumSize(window.get(), kSmallestWindow.x, kSmallestWindow.y);
-  return window;
-}
 
 void SetIcon(SDL_Window& window, const std::string& spriteName) {
   if (!Sprite::Exists(spriteName)) return;
@@ -78,7 +63,7 @@ void DescribeDesktop() {
 class WindowHost {
  public:
   explicit WindowHost(const WindowOptions& options)
-      : window_(OpenWindow(options)), device_(*window_, batch_), input_(*window_) {
+      : window_(OpenWindow(options.title)), device_(*window_, batch_), input_(*window_) {
     SetIcon(*window_, options.iconSprite);
     Audio::Open();
   }
@@ -179,8 +164,7 @@ class WindowHost {
 
 int RunInWindow(const WindowOptions& options, const SceneBuilder& buildScene) {
   try {
-    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SetVideoHints();
     // SDL turns SIGTERM and SIGINT into its quit event.
     const sdl::Video video;
     SurviveHangUps();

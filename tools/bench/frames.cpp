@@ -1,0 +1,76 @@
+#include "bench.hpp"
+#include "ground/grid/ground_manager.hpp"
+#include "program.hpp"
+#include "support/game/equip_samples.hpp"
+
+namespace game {
+namespace {
+
+constexpr int kFrameRounds = 5;
+constexpr int kGroundRounds = 3;
+constexpr int kFramesARound = 120;
+constexpr Cell kStandingCell{0, -62};
+
+/// The bare window's middle frame of a run.
+double BareFrameMs(const std::string& folder) {
+  Program bare({ProgramPath("bare_window"), std::to_string(kFramesARound)}, folder,
+               folder + "/bare_window.log");
+  return std::stod(bare.Await("frame_ms"));
+}
+
+/// The middle frame while the player stands still on a cell of a ground.
+double StandingFrameMs(const std::string& save, const Action& editSaves) {
+  Bench bench;
+  if (save.empty()) {
+    bench.StartPastTutorials(editSaves);
+  } else {
+    bench.UseSave(save);
+    bench.StartGame(editSaves);
+  }
+  bench.WarpTo(kStandingCell);
+  if (!save.empty()) {
+    GroundManager& ground = GroundManager::Entity();
+    for (int layer = 0; layer < GroundManager::LOADGROUND_LAYERCOUNT; ++layer)
+      ground.CreateGroundEntity(layer);
+  }
+  bench.Wait(1);
+  bench.ShowFrames(kFramesARound / 4, true);
+  return Bench::MedianMs(bench.ShowFrames(kFramesARound, true));
+}
+
+}  // namespace
+
+void ReportFrames() {
+  const Fixtures& fixtures = GetFixtures();
+  std::vector<double> bare, ours;
+  {
+    Bench bench;
+    bench.StartPastTutorials(
+        [] { EquipGimlo(400, 1, {Enchant("DigSpeedUp", 3), Enchant("CriticalChanceUp", 3)}); });
+    bench.Wait(1);
+    bench.WalkToColumn(-8);
+    for (int round = 0; round < kFrameRounds; ++round) {
+      bare.push_back(BareFrameMs(fixtures.folder));
+      // Down, and across what has been dug so far.
+      bench.Press(round % 2 == 0 ? "arrows/down" : "arrows/right");
+      ours.push_back(Bench::MedianMs(bench.ShowFrames(kFramesARound, true)));
+      bench.Release();
+      bench.DismissNotices();
+    }
+  }
+  fmt::print(stderr, "Frames while digging: bare window {:.2f} ms, ours {:.2f} ms\n",
+             Bench::Median(bare), Bench::Median(ours));
+  Bench::Report("frame_ratio", Bench::Median(ours) / Bench::Median(bare));
+
+  std::vector<double> fresh, full;
+  for (int round = 0; round < kGroundRounds; ++round) {
+    fresh.push_back(StandingFrameMs({}, {}));
+    full.push_back(StandingFrameMs(fixtures.dug, DigAndLightEverything));
+  }
+  fmt::print(stderr, "Frames standing: fresh ground {:.2f} ms, dug and explored {:.2f} ms\n",
+             Bench::Median(fresh), Bench::Median(full));
+  Bench::Report("full_ground_frame_ratio", Bench::Median(full) / Bench::Median(fresh));
+  Bench::Report("draw_calls_max", Bench::MostDrawCalls());
+}
+
+}  // namespace game

@@ -1,0 +1,155 @@
+#include "program.hpp"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace game {
+namespace {
+
+/// The size of the desktop that the window takes its share of.
+constexpr const char* kVirtualScreen = "1920x1080x24";
+
+std::vector<char*> Words(std::vector<std::string>& arguments) {
+  std::vector<char*> words;
+  for (std::string& argument : arguments) words.push_back(argument.data());
+  words.push_back(nullptr);
+  return words;
+}
+
+std::string Tail(const std::string& path) {
+  std::ifstream file(path);
+  std::stringstream text;
+  text << file.rdbuf();
+  const std::string all = text.str();
+  return all.substr(all.size() > 2000 ? all.size() - 2000 : 0);
+}
+
+}  // namespace
+
+double NowMs() {
+  return std::chrono::duration<double, std::milli>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+Program::Program(std::vector<std::string> arguments, const std::string& dataHome,
+                 const std::string& logPath)
+    : logPath_(logPath) {
+  int pipeEnds[2];
+  if (pipe2(pipeEnds, O_CLOEXEC) != 0) throw std::runtime_error("No pipe for " + arguments[0]);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, logPath.c_str(),
+                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
+  const auto words = Words(arguments);
+  started_ = NowMs();
+  const int failure = posix_spawn(&id_, words.front(), &actions, nullptr, words.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(pipeEnds[1]);
+  output_ = pipeEnds[0];
+  if (failure != 0) {
+    close(output_);
+    id_ = 0;
+    throw std::runtime_error(arguments.front() + " cannot be started");
+  }
+}
+
+Program::~Program() {
+  if (id_ != 0) {
+    kill(id_, SIGKILL);
+    waitpid(id_, nullptr, 0);
+  }
+  if (output_ >= 0) close(output_);
+}
+
+std::string Program::Await(std::string_view word, double seconds) {
+  const double end = NowMs() + seconds * 1000;
+  for (;;) {
+    const std::string line = ReadLine((end - NowMs()) / 1000);
+    if (line.starts_with(word)) return line.substr(std::min(line.size(), word.size() + 1));
+  }
+}
+
+std::string Program::ReadLine(double seconds) {
+  const double end = NowMs() + seconds * 1000;
+  for (;;) {
+    if (const size_t newline = pending_.find('\n'); newline != std::string::npos) {
+      std::string line = pending_.substr(0, newline);
+      pending_.erase(0, newline + 1);
+      return line;
+    }
+    pollfd wait{output_, POLLIN, 0};
+    const int left = static_cast<int>(end - NowMs());
+    char bytes[512];
+    const ssize_t count =
+        left > 0 && poll(&wait, 1, left) > 0 ? read(output_, bytes, sizeof bytes) : -1;
+    if (count <= 0) {
+      throw std::runtime_error((left > 0 && count == 0
+                                    ? "The program ended early. Its log ends:\n"
+                                    : "The program kept silent too long. Its log ends:\n") +
+                               Tail(logPath_));
+    }
+    pending_.append(bytes, count);
+  }
+}
+
+double Program::CpuMs() const {
+  double nanoseconds = 0;
+  const auto tasks = std::filesystem::path("/proc") / std::to_string(id_) / "task";
+  for (const auto& task : std::filesystem::directory_iterator(tasks)) {
+    std::ifstream stats(task.path() / "schedstat");
+    double onCpu = 0;
+    if (stats >> onCpu) nanoseconds += onCpu;
+  }
+  return nanoseconds / 1e6;
+}
+
+double Program::Age() const { return NowMs() - started_; }
+
+VirtualDisplay::VirtualDisplay() {
+  const char* display = std::getenv("DISPLAY");
+  if (display && *display) return;
+  int pipeEnds[2];
+  if (pipe(pipeEnds) != 0) throw std::runtime_error("No pipe for the display");
+  std::vector<std::string> arguments{"Xvfb",      "-displayfd", std::to_string(pipeEnds[1]),
+                                     "-screen",   "0",          kVirtualScreen,
+                                     "-nolisten", "tcp",        "-noreset"};
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  const auto words = Words(arguments);
+  const int failure = posix_spawnp(&id_, "Xvfb", &actions, nullptr, words.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(pipeEnds[1]);
+  std::string number;
+  char byte = 0;
+  while (failure == 0 && read(pipeEnds[0], &byte, 1) == 1 && byte != '\n') number += byte;
+  close(pipeEnds[0]);
+  if (failure != 0 || number.empty()) {
+    throw std::runtime_error("There is no display, and Xvfb cannot be started: run tools/setup.sh");
+  }
+  setenv("DISPLAY", (":" + number).c_str(), 1);
+}
+
+VirtualDisplay::~VirtualDisplay() {
+  if (id_ == 0) return;
+  kill(id_, SIGTERM);
+  waitpid(id_, nullptr, 0);
+  unsetenv("DISPLAY");
+}
+
+}  // namespace game

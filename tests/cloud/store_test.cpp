@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <stdlib.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 
 #include "player.hpp"
@@ -124,6 +126,17 @@ TEST_P(StoreTest, NewAccountsAreLimitedByAddressAndSigningInAgainIsFree) {
 TEST_P(StoreTest, ACodeGivesOneWholeGameOrNothing) {
   Store& store = Open();
   const Caller sender = NewCaller();
+  // Codes are what the game always showed: ten hex digits, each letter in either case.
+  int letters = 0;
+  int upper = 0;
+  for (int i = 0; i < 100; ++i) {
+    const std::string code = store.CreateCode(sender);
+    ASSERT_THAT(code, testing::MatchesRegex("[0-9a-fA-F]{10}"));
+    letters += static_cast<int>(std::ranges::count_if(code, isalpha));
+    upper += static_cast<int>(std::ranges::count_if(code, isupper));
+  }
+  EXPECT_NEAR(static_cast<double>(upper) / letters, 0.5, 0.12);
+
   const std::string first = Upload(sender, "first");
   EXPECT_EQ(Fetch(first), FilesOf("first"));
 

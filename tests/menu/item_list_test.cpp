@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <ranges>
+#include <tuple>
+
 #include "core/data/haniwa/haniwa_data.hpp"
 #include "core/data/ore/ore_data.hpp"
 #include "core/motion/motion_scene.hpp"
@@ -8,6 +12,7 @@
 #include "engine/ui/scroll_view.hpp"
 #include "menu/framework/building_menu_manager.hpp"
 #include "menu/framework/menu_scene.hpp"
+#include "menu/lists/list_rows.hpp"
 #include "menu/lists/lists_scene.hpp"
 #include "state/inventory/general_bag_items.hpp"
 #include "state/items/case_creators.hpp"
@@ -140,11 +145,61 @@ TEST_F(ItemListTest, ALongListKeepsFewRowsAndTheyFollowTheScroll) {
   EXPECT_EQ(Count("item_list/selected"), 0) << "a reused row must not keep the mark";
   Tap("item_list/slot_299");
   EXPECT_EQ(list.GetSelectedInfo(), GeneralBagGimloCase::Get(0));
-  EXPECT_LT(list.Scroll().content->ChildCount(), 12);
+  EXPECT_LE(list.Scroll().content->ChildCount(), 31) << "ten before the centre and twenty after";
 
   GeneralBagGimloCase::ChangeAllInfo({GeneralBagGimloCase::Get(0)});
   list.UpdateListWhileOpenList();
   EXPECT_TRUE(CanTap("item_list/slot_0"));
+}
+
+TEST_F(ItemListTest, RowsFromTenBeforeTheCentreToTwentyAfterItAreShown) {
+  struct Case {
+    int count;
+    float position;
+    int centre, first, last;
+  };
+  for (const Case& c :
+       {Case{100, 0.5f, 50, 40, 70}, Case{100, 1, 0, 0, 20}, Case{100, 0, 99, 89, 99},
+        Case{5, 0.5f, 2, 0, 4}, Case{7, 0.5f, 4, 0, 6}, Case{0, 0.5f, 0, 0, -1}}) {
+    const ListRows::Window window = ListRows::WindowAt(c.count, c.position);
+    EXPECT_EQ(std::tuple(window.centre, window.first, window.last),
+              std::tuple(c.centre, c.first, c.last))
+        << c.count << " rows at " << c.position;
+  }
+
+  for (int i = 0; i < 100; ++i) AddCase(1 + i % 3);
+  bagGimloCaseList& list = Open(SharedGimloCaseList(*menus));
+  list.Scroll().SetNormalizedPosition(0.5f);
+  Step(2);
+  EXPECT_EQ(Count("item_list/slot_40") + Count("item_list/slot_70"), 2);
+  EXPECT_EQ(Count("item_list/slot_39") + Count("item_list/slot_71"), 0);
+}
+
+TEST_F(ItemListTest, SortOrderAndFavouriteActOnTheListedOrderWhereverItIsScrolled) {
+  for (int i = 0; i < 100; ++i) AddCase(1 + i % 3);
+  bagGimloCaseList& list = Open(SharedGimloCaseList(*menus));
+  const auto listed = [&] { return Listed(list, GeneralBagGimloCase::CaseBag()); };
+  Tap("item_list/sort");
+  list.Scroll().SetNormalizedPosition(0.5f);
+  Step(2);
+  Tap("item_list/slot_50");
+  const GimloCasePtr picked = list.GetSelectedInfo();
+  list.Scroll().SetNormalizedPosition(1);
+  Step(2);
+  Tap("item_list/favourite");
+  EXPECT_TRUE(picked->Favorite()) << "the selection holds while its row is out of view";
+
+  // A case whose cost changed while listed keeps its place: the order is only turned over.
+  const std::vector<int> before = listed();
+  GeneralBagGimloCase::Get(before.front())->baseCost = 0;
+  Tap("item_list/order");
+  EXPECT_TRUE(std::ranges::equal(listed(), before | std::views::reverse));
+  EXPECT_EQ(list.GetInfo(49).get(), picked.get());
+
+  Tap("item_list/sort");
+  Tap("item_list/sort");
+  Tap("item_list/sort");
+  EXPECT_EQ(list.GetInfo(99).get(), picked.get()) << "by favourite, flipped";
 }
 
 TEST_F(ItemListTest, FiltersGimlosByAnyOrOnlyTheChosenEnchants) {

@@ -14,6 +14,7 @@ namespace game {
 namespace {
 
 constexpr int kSortByGet = 0;
+constexpr std::string_view kSortByFavorite = "Favorite";
 
 LocString ListText(std::string key) {
   return LocString(homeBagListBase::Loc_TableLabel, std::move(key));
@@ -147,7 +148,15 @@ void homeBagListBase::OnClickOrderButton() {
   SoundManager::PlaySubButton();
   Unselect();
   orderReverse_ = !orderReverse_;
-  UpdateListWhileOpenList(false);
+  // Only the favourite sort reads the bag again, so that marks made since count; any other order
+  // is the one on screen turned over.
+  if (SortNames()[sortType_] == kSortByFavorite) {
+    CreateDataList();
+  } else {
+    std::ranges::reverse(dataList_);
+  }
+  UpdateButtons();
+  rows->SetCount(SlotCount());
 }
 
 void homeBagListBase::OnClickSortButton() {

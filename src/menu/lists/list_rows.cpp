@@ -1,6 +1,7 @@
 #include "menu/lists/list_rows.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/ui/button.hpp"
@@ -9,10 +10,25 @@
 namespace game {
 namespace {
 
-// One row beyond each edge, so that none pops in when the view moves later in the frame.
-constexpr int kSpareRows = 1;
+constexpr int kRowsBeforeCentre = 10;
+constexpr int kRowsAfterCentre = 20;
 
 }  // namespace
+
+ListRows::Window ListRows::WindowAt(int count, float position) {
+  if (count <= 0) return {};
+  // Halves go to the even row.
+  const float centre = std::nearbyint((1 - position) * static_cast<float>(count));
+  Window window;
+  window.centre = std::clamp(static_cast<int>(centre), 0, count - 1);
+  window.first = std::max(window.centre - kRowsBeforeCentre, 0);
+  window.last = std::min(window.centre + kRowsAfterCentre, count - 1);
+  return window;
+}
+
+ListRows::Window ListRows::ShownWindow() const {
+  return WindowAt(count_, scroll->NormalizedPosition());
+}
 
 void ListRows::OnCreate() {
   Locale::changed.Subscribe(this, [this](Locale) {
@@ -67,9 +83,12 @@ void ListRows::AddSlot() {
 }
 
 void ListRows::ShowRowsInView() {
+  // The window covers the view on every list; a row in view is kept shown even if it did not.
   const auto rowAt = [this](float depth) { return static_cast<int>(depth / Pitch()); };
-  const int first = std::max(rowAt(Offset()) - kSpareRows, 0);
-  const int end = std::min(rowAt(Offset() + scroll->viewport->Size().y) + kSpareRows + 1, count_);
+  const Window window = ShownWindow();
+  const int first = std::min(window.first, std::max(rowAt(Offset()), 0));
+  const int end =
+      std::min(std::max(window.last, rowAt(Offset() + scroll->viewport->Size().y)) + 1, count_);
 
   for (const auto& slot : slots_) {
     if (slot->slotIndex < first || slot->slotIndex >= end) slot->slotIndex = -1;

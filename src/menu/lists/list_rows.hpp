@@ -11,11 +11,22 @@ namespace game {
 
 class homeBagListSlotBase;
 
-/// Fills a scroll view with any number of equal rows, by keeping only as many slots as are in view
-/// and handing them on as it scrolls. The slot of item 7 is named "slot_7".
+/// Fills a scroll view with any number of equal rows, by keeping slots only for the rows near the
+/// scroll position and handing them on as it scrolls. The slot of item 7 is named "slot_7".
 class ListRows : public Component {
  public:
   static constexpr float kGap = 12;
+
+  /// The rows that are shown at a scroll position: from 10 before the centre row to 20 after it.
+  /// Empty, with `last` below `first`, when there are no rows.
+  struct Window {
+    int centre = 0;
+    int first = 0;
+    int last = -1;
+  };
+  /// `position` runs from 1 at the top to 0 at the bottom.
+  static Window WindowAt(int count, float position);
+  Window ShownWindow() const;
 
   Ref<ScrollView> scroll;
   Template<homeBagListSlotBase> slotTemplate;

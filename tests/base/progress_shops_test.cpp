@@ -133,6 +133,9 @@ TEST_F(ProgressShopsTest, EndOrbsCanBeBoundAndFreedAgain) {
   Tap("orb_shop/stat_3/up");
   Tap("orb_shop/stat_0/up");
   EXPECT_EQ(General().EndOrbShopLvList, (std::array{10, 0, 0, 30, 0}));
+  EXPECT_EQ(Text("orb_shop/stat_0/value"), "+30") << "3 attack a level";
+  EXPECT_EQ(Text("orb_shop/stat_0/max"), "/∞") << "999 levels";
+  EXPECT_EQ(Text("orb_shop/stat_3/max"), "/30");
   EXPECT_FALSE(Usable("orb_shop/stat_1/up"));
   Tap("orb_shop/stat_3/down");
   EXPECT_EQ(Text("orb_shop/stock/count"), "30");

@@ -4,6 +4,7 @@
 #include "board/services/ads_manager.hpp"
 #include "core/buttons/custom_button.hpp"
 #include "core/data/ore/ore_data.hpp"
+#include "core/motion/screen_cover.hpp"
 #include "core/pause/sub_board_menu_manager.hpp"
 #include "engine/base/random.hpp"
 #include "state/inventory/general_bag_counts.hpp"
@@ -156,23 +157,36 @@ TEST_F(SmithTest, TheStartScreenShowsTheLevelAndTheChancesOfBetterEnchants) {
   }
 }
 
-TEST_F(SmithTest, APlainGimloAddsTwoPipsAndTheFifthRaisesTheLevel) {
+TEST_F(SmithTest, APlainGimloAddsTwoPipsTheFifthRaisesTheLevelAndLevelThreeBringsALesson) {
   Enter([] {
+    smithLevelInfo::CurrentLv() = 1;
     smithLevelInfo::CurrentExp() = 1;
-    for (int i = 0; i < 2; ++i) AddBlockCase({2, 3}, {4, 4});
+    TutorialManager::TutorialPlayed(TutorialName::SmithLv) = false;
+    GeneralBagOre::AddOre(OreDataList::Get(kCopper), 1);
+    for (int i = 0; i < 3; ++i) AddBlockCase({2, 3}, {4, 4});
   });
-  EXPECT_EQ(Count("level_card/exp/pip/fill"), 1);
-  for (const int pips : {3, 0}) {
+  const auto forge = [this] {
     OpenNewestCase(*this);
     PlaceOre(*this, kCopper, {3, 3});
     Tap("place_ores/create");
     WaitForResult();
     Tap("result/take");
-    WaitUntil([this] { return CanTap("smith/open_maker"); });
+    WaitUntil([] { return !ScreenCover::IsActive(); });
+  };
+  EXPECT_EQ(Count("level_card/exp/pip/fill"), 1);
+  for (const int pips : {3, 0}) {
+    forge();
     EXPECT_EQ(Count("level_card/exp/pip/fill"), pips);
   }
-  EXPECT_EQ(smithLevelInfo::CurrentLv(), 1);
+  EXPECT_EQ(smithLevelInfo::CurrentLv(), 2);
   EXPECT_EQ(smithLevelInfo::CurrentExp(), 0);
+  Wait(1);
+  EXPECT_FALSE(TutorialManager::TutorialPlayed(TutorialName::SmithLv)) << "level 2";
+  EXPECT_TRUE(CanTap("smith/open_maker"));
+
+  smithLevelInfo::CurrentExp() = 3;
+  forge();
+  WaitUntil([] { return TutorialManager::TutorialPlayed(TutorialName::SmithLv); });
 }
 
 TEST_F(SmithTest, TheFirstGimlosGetNoEnchantThenOneAndTheFastSwitchComesAfterTen) {

@@ -195,12 +195,13 @@ TEST_F(AmuletWorkshopTest, LaterLessonsComeAsTheCollectionGrows) {
   EXPECT_TRUE(CanTap("bench/page"));
   EXPECT_FALSE(Played(SetOreRotateTap));
 
-  collect(4);
+  collect(3);
   Tap("bench/done");
   TapWhenReady("amulet/select");
   EXPECT_TRUE(Played(SetOreRotateTap) && Played(SetOreReverseTap));
   DismissNotices();
   Tap("bench/done");
+  collect(4);
   LeaveBuilding();
   EXPECT_FALSE(Played(AmuletGoDic));
 

@@ -45,7 +45,8 @@ TEST_F(ArtifactsTest, RollsFollowTheGhostTheLevelAndWhatThePlayerHas) {
   } totems[] = {{{0, 1}, GhostRank::Zero, 0, 0, 1},
                 {{1, 1, 20}, GhostRank::One, 20, 1, 3},
                 {{1, 2, 2, 21}, GhostRank::Two, 20, 2, 3},
-                {{2, 2, 5, 60}, GhostRank::Two, 60, 5, 4}};
+                // A draw past the top of its range takes the top: from level 60 on it is sure.
+                {{2, 2, 5, 61}, GhostRank::Two, 60, 5, 4}};
   for (const auto& c : totems) {
     Random::ScriptInts(c.draws);
     const IdentifyData data = Creator().CreateArtifact({ArtifactType::Totem, c.rank, c.level});
@@ -66,6 +67,25 @@ TEST_F(ArtifactsTest, RollsFollowTheGhostTheLevelAndWhatThePlayerHas) {
   const HaniwaPtr unused =
       Creator().CreateArtifact({ArtifactType::Haniwa, GhostRank::Two, 12}).haniwaInfo;
   EXPECT_EQ(std::tuple(unused->headID, unused->bodyID, unused->hasBEn), std::tuple(2, 6, false));
+}
+
+TEST_F(ArtifactsTest, TheLessonOnPartsWaitsForAThirdHaniwaAndUntilThenNoBonusEnchantIsKept) {
+  constexpr TutorialName kLesson = TutorialName::HaniwaParts;
+  StartPastTutorials([] {
+    UseEveryEnchant();
+    GiveHaniwa(0, 0);
+    GiveArtifacts(ArtifactType::Haniwa, 2, GhostRank::Two, 20);
+    TutorialManager::TutorialPlayed(kLesson) = false;
+  });
+  EnterBuilding(sites::kArtifactOpen);
+  Random::ScriptInts({100, 5, 2, 6});  // A bonus enchant is drawn.
+  Tap("single/tap");
+  Wait(2.5f);
+  EXPECT_FALSE(GeneralBagHaniwa::HaniwaBag().back()->hasBEn);
+  EXPECT_FALSE(TutorialManager::TutorialPlayed(kLesson)) << "two haniwa";
+  TapWhenReady("single/next");
+  TapWhenReady("single/tap");
+  WaitUntil([] { return TutorialManager::TutorialPlayed(kLesson); });
 }
 
 TEST_F(ArtifactsTest, ABatchListsNewTotemsLevelsAndSurplusCoins) {

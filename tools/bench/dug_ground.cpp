@@ -13,6 +13,8 @@ constexpr double kWarpBudgetMs = 120'000;
 constexpr float kAfterArrival = 0.5f;
 constexpr float kFadeIn = 1.3f;
 constexpr int kLongestFade = 600;
+/// Warps so slow that the bench names them.
+constexpr double kNotable = 100;
 constexpr int kDigSpots = 6;
 constexpr float kDigSeconds = 2;
 
@@ -54,7 +56,7 @@ void ReportDugGround() {
                                        : fixtures.dugCells[warps * 7 % fixtures.dugCells.size()];
     const double longest = Warp(bench, target, spentMs);
     worst = std::max(worst, longest);
-    if (warps < 10 || warps % 10 == 9)
+    if (warps < 10 || warps % 10 == 9 || longest > kNotable)
       fmt::print(stderr, "Warp {} to row {}: {:.1f} ms\n", warps + 1, target.y, longest);
   }
   if (warps < kWarps) fmt::print(stderr, "Warps stopped after {} of {}\n", warps, kWarps);

@@ -31,8 +31,9 @@ double LongestHold(Bench& bench) {
 }  // namespace
 
 void ReportAutoSave() {
+  const Fixtures& fixtures = GetFixtures();
   Bench bench;
-  bench.UseSave(GetFixtures().full);
+  bench.UseSave(fixtures.full);
   bench.StartGame();
   Worker::SetStepped(false);
   Bench::Report("autosave_main_thread_ms",

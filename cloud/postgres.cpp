@@ -90,9 +90,16 @@ class PostgresDatabase final : public Database {
       }
     }
     const std::vector<int> binary(data.size(), 1);
-    const Result result(PQexecParams(handle_, Numbered(sql).c_str(), static_cast<int>(data.size()),
-                                     types.data(), data.data(), lengths.data(), binary.data(), 0),
-                        PQclear);
+    const std::string numbered = Numbered(sql);
+    const auto run = [&] {
+      return Result(PQexecParams(handle_, numbered.c_str(), static_cast<int>(data.size()),
+                                 types.data(), data.data(), lengths.data(), binary.data(), 0),
+                    PQclear);
+    };
+    Result result = run();
+    // A read may run again on a new connection; a write may have been done before the old one
+    // broke, so it fails.
+    if (Lost(result.get()) && sql.starts_with("SELECT")) result = run();
     Check(result.get());
 
     std::vector<Row> rows(PQntuples(result.get()));
@@ -112,7 +119,12 @@ class PostgresDatabase final : public Database {
  protected:
   void Begin() override {
     Reconnect();
-    Execute("BEGIN");
+    const Result result(PQexec(handle_, "BEGIN"), PQclear);
+    if (Lost(result.get())) {
+      Execute("BEGIN");
+    } else {
+      Check(result.get());
+    }
     inTransaction_ = true;
   }
   void Commit() override {
@@ -133,6 +145,15 @@ class PostgresDatabase final : public Database {
   /// A connection that the server dropped is opened again, between transactions only.
   void Reconnect() {
     if (!inTransaction_ && PQstatus(handle_) == CONNECTION_BAD) PQreset(handle_);
+  }
+
+  /// Whether the statement failed for a connection that was found broken, and is now open again.
+  bool Lost(const PGresult* result) {
+    const ExecStatusType status = PQresultStatus(result);
+    if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) return false;
+    if (inTransaction_ || PQstatus(handle_) != CONNECTION_BAD) return false;
+    PQreset(handle_);
+    return PQstatus(handle_) == CONNECTION_OK;
   }
 
   void Check(const PGresult* result) const {

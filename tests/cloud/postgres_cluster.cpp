@@ -81,6 +81,8 @@ PostgresCluster::~PostgresCluster() {
   fs::remove_all(folder_);
 }
 
+void PostgresCluster::Restart() const { Control("-w -m fast restart"); }
+
 void PostgresCluster::Control(const std::string& arguments) const {
   const std::string command = AsServerUser(folder_) + Programs() + "pg_ctl -D " + folder_ +
                               "/data " + arguments + " >>" + folder_ + "/pg_ctl.log 2>&1";

@@ -13,6 +13,9 @@ class PostgresCluster {
   PostgresCluster(const PostgresCluster&) = delete;
   PostgresCluster& operator=(const PostgresCluster&) = delete;
 
+  /// Ends every connection, as a database server's restart does.
+  void Restart() const;
+
   /// For libpq.
   const std::string& ConnectionString() const { return connection_; }
 

@@ -72,6 +72,9 @@ TEST(ServerProcessTest, TwoServersOnOnePostgresServeOneGameAndShareItsLimits) {
   EXPECT_EQ(receiver.Call("DeleteRandomCode", {{"randomCode", code}}).status, 200);
   EXPECT_EQ(Player(a.Url()).Fetch(code), GameFiles{});
 
+  // The servers outlive a restart of the database.
+  cluster.Restart();
+
   // Fifty moves at once, half each way.
   constexpr int kMoves = 50;
   std::atomic<int> whole = 0;

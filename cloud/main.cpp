@@ -22,6 +22,7 @@ constexpr auto kUsage = R"(Usage: claydelver-cloud STORE COMMAND
   add-restore-code         print a new code that refills a player's transfer uses once
   set-form-password        read the send form's password from standard input
   export-forms FOLDER      move the forms that were sent into FOLDER, one folder each
+  messages                 print what the support pages received, one JSON text a line
 
 STORE is a folder for the database file, or a PostgreSQL connection string
 (postgresql://... or key=value pairs) that several servers share.
@@ -100,6 +101,8 @@ bool Run(const std::vector<std::string>& words) {
     std::getline(std::cin, password);
     if (password.empty()) throw std::runtime_error("The password is empty");
     store.SetFormPassword(password);
+  } else if (command == "messages" && words.size() == 2) {
+    for (const std::string& text : store.Messages()) std::cout << text << '\n';
   } else if (command == "export-forms" && words.size() == 3) {
     ExportForms(store, words[2]);
   } else {

@@ -7,6 +7,7 @@
 
 #include "form_text.hpp"
 #include "http_server.hpp"
+#include "pages.hpp"
 #include "store.hpp"
 
 namespace cloud {
@@ -48,7 +49,8 @@ HttpResponse Refused(const Refusal& refusal) {
 /// Turns requests into calls of the store. The connections call it one request at a time.
 class Api : public HttpRoutes {
  public:
-  Api(Store& store, std::string publicUrl) : store_(store), publicUrl_(std::move(publicUrl)) {}
+  Api(Store& store, std::string publicUrl)
+      : store_(store), pages_(store), publicUrl_(std::move(publicUrl)) {}
 
   size_t BodyLimit(std::string_view method, std::string_view path) const override {
     if (method == "PUT") return WordAfter(path, "/files/") ? kLargestFile : 0;
@@ -57,7 +59,7 @@ class Api : public HttpRoutes {
     if (path == "/sign-in" || path == "/items" || WordAfter(path, "/functions/")) {
       return kLargestCall;
     }
-    return 0;
+    return Pages::BodyLimit(path);
   }
 
   HttpResponse Answer(const HttpRequest& request) override {
@@ -76,8 +78,10 @@ class Api : public HttpRoutes {
     if (!request.Header("Range").empty()) throw Refusal(400, "Ranges are not served");
     const std::string_view path = request.Path();
     if (request.method == "GET") {
-      if (const auto ticket = WordAfter(path, "/downloads/"))
+      if (const auto ticket = WordAfter(path, "/downloads/")) {
         return Bytes(store_.Download(*ticket));
+      }
+      if (auto page = pages_.Get(request)) return std::move(*page);
       throw Refusal(404, "Not found");
     }
     if (request.method == "PUT") {
@@ -92,6 +96,7 @@ class Api : public HttpRoutes {
     if (const auto name = WordAfter(path, "/functions/"))
       return Bytes(CallFunction(request, *name));
     if (path == "/form") return Bytes(AcceptForm(request));
+    if (auto page = pages_.Post(request)) return std::move(*page);
     throw Refusal(404, "Not found");
   }
 
@@ -154,6 +159,7 @@ class Api : public HttpRoutes {
   }
 
   Store& store_;
+  Pages pages_;
   std::string publicUrl_;
 };
 

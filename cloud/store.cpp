@@ -41,6 +41,8 @@ constexpr Budget kAccountsFromAddress{"accounts from an address", 600, kHour,
                                       "Too many new accounts from here. Try again later."};
 constexpr Budget kFormsFromAddress{"forms from an address", 10, kHour,
                                    "Too many forms from here. Try again later."};
+constexpr Budget kMessagesFromAddress{"messages from an address", 5, kHour,
+                                      "Too many messages from here. Try again later."};
 
 // Tokens, tickets and both kinds of code are kept as hashes. A game's code holds no file until
 // it is picked, and a game is live once all ten files are in; each owner has at most one of each.
@@ -65,6 +67,8 @@ constexpr auto kSchema = R"(
   CREATE TABLE IF NOT EXISTS budgets (key BYTEA PRIMARY KEY, due BIGINT NOT NULL);
   CREATE TABLE IF NOT EXISTS server_settings (name BYTEA PRIMARY KEY, value BYTEA NOT NULL);
   CREATE TABLE IF NOT EXISTS forms (id BYTEA PRIMARY KEY, at BIGINT NOT NULL, size BIGINT NOT NULL);
+  CREATE TABLE IF NOT EXISTS messages (
+    id BYTEA PRIMARY KEY, at BIGINT NOT NULL, size BIGINT NOT NULL, text BYTEA NOT NULL);
   CREATE TABLE IF NOT EXISTS form_fields (
     form BYTEA NOT NULL REFERENCES forms ON DELETE CASCADE, name BYTEA NOT NULL,
     value BYTEA NOT NULL, PRIMARY KEY (form, name));
@@ -300,6 +304,23 @@ void Store::DeleteForm(std::string_view id) {
   database_->Run("DELETE FROM forms WHERE id = ?", {id});
 }
 
+void Store::KeepMessage(const std::string& address, std::string_view text) {
+  database_->Transact([&] {
+    Spend({{kMessagesFromAddress, address}});
+    RequireRoom(std::ssize(text));
+    database_->Run("INSERT INTO messages VALUES (?, ?, ?, ?)",
+                   {RandomHex(kIdDigits), Now(), std::ssize(text), text});
+  });
+}
+
+std::vector<std::string> Store::Messages() {
+  std::vector<std::string> texts;
+  for (auto& row : database_->Rows("SELECT text FROM messages ORDER BY at, id")) {
+    texts.push_back(std::move(row[0]));
+  }
+  return texts;
+}
+
 void Store::Sweep() {
   const int64_t now = Now();
   database_->Run("DELETE FROM games WHERE live = 1 AND used < ?",
@@ -348,7 +369,8 @@ void Store::GiveBackGuess(const Caller& caller) {
 
 void Store::RequireRoom(int64_t bytes) {
   const int64_t used = database_->Number("SELECT COALESCE(SUM(size), 0) FROM games") +
-                       database_->Number("SELECT COALESCE(SUM(size), 0) FROM forms");
+                       database_->Number("SELECT COALESCE(SUM(size), 0) FROM forms") +
+                       database_->Number("SELECT COALESCE(SUM(size), 0) FROM messages");
   if (bytes > 0 && used + bytes > settings_.storageLimit) {
     throw Refusal(507, "The server is full. Try again another day.");
   }

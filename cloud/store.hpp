@@ -95,6 +95,12 @@ class Store {
   std::vector<std::map<std::string, std::string>> Forms();
   void DeleteForm(std::string_view id);
 
+  /// Keeps what a support page sent, as a text of its own choosing. Turns it away when the address
+  /// has sent too many lately, or when the server is full.
+  void KeepMessage(const std::string& address, std::string_view text);
+  /// Every kept message, oldest first.
+  std::vector<std::string> Messages();
+
   /// Removes what has outlived its time: unused codes with their games, uploads that stopped,
   /// tickets, and budgets that are full again.
   void Sweep();

@@ -9,7 +9,7 @@ packages=(
   librsvg2-dev libfreetype-dev libunibreak-dev fonts-rocknroll fonts-mplus
   libopenal-dev libvorbis-dev libbox2d-dev
   nlohmann-json3-dev libssl-dev openssl ca-certificates libcurl4-openssl-dev
-  libboost-dev libsqlite3-dev libpq-dev postgresql
+  libboost-dev chromium libsqlite3-dev libpq-dev postgresql
   libfmt-dev libglm-dev libgtest-dev libgmock-dev
   xvfb
 )

@@ -21,7 +21,8 @@ struct Child {
   std::string firstLine;
 };
 
-Child Launch(std::vector<std::string> words, const std::string& input) {
+/// Reads what the child prints up to its first line break, or to its end when `whole`.
+Child Launch(std::vector<std::string> words, const std::string& input, bool whole = false) {
   words.insert(words.begin(),
                fs::read_symlink("/proc/self/exe").replace_filename("claydelver-cloud"));
   std::vector<char*> argv;
@@ -45,7 +46,10 @@ Child Launch(std::vector<std::string> words, const std::string& input) {
   }
   close(in[0]);
   close(out[1]);
-  for (char letter = 0; read(out[0], &letter, 1) == 1 && letter != '\n';) child.firstLine += letter;
+  for (char letter = 0; read(out[0], &letter, 1) == 1 && (whole || letter != '\n');) {
+    child.firstLine += letter;
+  }
+  if (whole && child.firstLine.ends_with('\n')) child.firstLine.pop_back();
   close(out[0]);
   return child;
 }
@@ -89,7 +93,7 @@ std::string CloudProcess::Operate(const std::vector<std::string>& command,
                                   const std::string& input) const {
   std::vector<std::string> words{store_};
   words.insert(words.end(), command.begin(), command.end());
-  const Child child = Launch(words, input);
+  const Child child = Launch(words, input, true);
   waitpid(child.process, nullptr, 0);
   return child.firstLine;
 }

@@ -19,7 +19,7 @@ class CloudProcess {
   void Kill();
   /// Makes the server take connections and never answer.
   void Freeze() const;
-  /// Runs one of the operator's commands and gives its first line.
+  /// Runs one of the operator's commands and gives what it printed, less the last line break.
   std::string Operate(const std::vector<std::string>& command, const std::string& input = "") const;
 
   const std::string& Url() const { return url_; }

@@ -172,14 +172,14 @@ class Connection : public std::enable_shared_from_this<Connection> {
     if (!group) return Send(Refuse(400, "Malformed request"), false);
     request.address = *group;
 
-    asio::post(shared_.worker,
-               [self = shared_from_this(), request = std::move(request), keepAlive]() mutable {
-                 HttpResponse response = self->Route(request);
-                 asio::post(self->stream_.get_executor(),
-                            [self, response = std::move(response), keepAlive]() mutable {
-                              self->Send(std::move(response), keepAlive);
-                            });
-               });
+    asio::post(shared_.worker, [self = shared_from_this(), request = std::move(request),
+                                keepAlive]() mutable {
+      HttpResponse response = self->Route(request);
+      // The connection goes with the reply, so that it ends on the network thread.
+      const auto network = self->stream_.get_executor();
+      asio::post(network, [self = std::move(self), response = std::move(response),
+                           keepAlive]() mutable { self->Send(std::move(response), keepAlive); });
+    });
   }
 
   HttpResponse Route(const HttpRequest& request) {

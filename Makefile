@@ -32,7 +32,7 @@ bench: setup
 # 24 seeds of 4,167 actions under the sanitizers, eight from each starting save.
 soak: release
 	$(call build,release,soak)
-	build/release/soak kill 200 build/release/claydelver
+	build/release/soak kill 300
 	build/release/soak screens 40 1
 	$(call build,test,soak)
 	seq 24 | xargs -P $(JOBS) -n 1 build/test/soak play 4167

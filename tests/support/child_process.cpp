@@ -31,10 +31,16 @@ void ChildProcess::Signal(int signal) const {
   if (id_ != 0) kill(id_, signal);
 }
 
+bool ChildProcess::HasEnded() {
+  if (id_ == 0) return true;
+  if (waitpid(id_, &status_, WNOHANG) != id_) return false;
+  id_ = 0;
+  return true;
+}
+
 int ChildProcess::Wait() {
-  int status = 0;
-  waitpid(std::exchange(id_, 0), &status, 0);
-  return WIFSIGNALED(status) ? -WTERMSIG(status) : WEXITSTATUS(status);
+  if (id_ != 0) waitpid(std::exchange(id_, 0), &status_, 0);
+  return WIFSIGNALED(status_) ? -WTERMSIG(status_) : WEXITSTATUS(status_);
 }
 
 }  // namespace engine

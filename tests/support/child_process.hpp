@@ -17,11 +17,14 @@ class ChildProcess {
   ChildProcess& operator=(const ChildProcess&) = delete;
 
   void Signal(int signal) const;
+  /// Tells without waiting; the status is kept for Wait.
+  bool HasEnded();
   /// Waits for the end. Gives the exit status, or minus the signal that ended it.
   int Wait();
 
  private:
   pid_t id_ = 0;
+  int status_ = 0;
 };
 
 }  // namespace engine

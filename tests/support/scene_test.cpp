@@ -31,10 +31,13 @@ void SceneTest::Frames(int count) {
 void SceneTest::Advance(float seconds) { Frames(RoundToInt(seconds * kFrameRate)); }
 
 void SceneTest::ExpectLogged(std::string_view text) {
-  const auto found = std::erase_if(logged_, [&](const LogEntry& entry) {
-    return entry.message.find(text) != std::string::npos;
-  });
-  EXPECT_GT(found, 0u) << "Not logged: " << text;
+  EXPECT_TRUE(Forgive(text)) << "Not logged: " << text;
+}
+
+bool SceneTest::Forgive(std::string_view text) {
+  return std::erase_if(logged_, [&](const LogEntry& entry) {
+           return entry.message.find(text) != std::string::npos;
+         }) > 0;
 }
 
 }  // namespace engine

@@ -21,6 +21,8 @@ class SceneTest : public testing::Test {
 
   /// Checks that an entry holding `text` was logged, and forgives all such entries.
   void ExpectLogged(std::string_view text);
+  /// Forgives the entries holding `text`, and tells whether there were any.
+  bool Forgive(std::string_view text);
 
  private:
   std::vector<LogEntry> logged_;

@@ -7,7 +7,7 @@ namespace {
 constexpr std::string_view kUsage =
     "Usage: soak play <actions> <seed> [--presses]   the seed also picks the starting save\n"
     "       soak screens <actions from each screen of the gallery> <seed>\n"
-    "       soak kill <times> <the game's program>\n";
+    "       soak kill <times>\n";
 
 constexpr int kMostScreens = 10'000;
 
@@ -47,10 +47,23 @@ bool PlayScreens(int actions, int seed) {
   return sound;
 }
 
-void Kill(int times, const std::string& program) {
+bool Kill(int times, const std::string& program) {
   const KillTally tally = KillWhileSaving(program, times);
-  fmt::print("{} kills, {} of them between the first class and the last\n", tally.kills,
-             tally.halfWay);
+  fmt::print(
+      "{} kills, {} inside a save ({} of them after its commit); after them {} mixed moments, {} "
+      "unknown states, {} fallbacks, "
+      "{} losses, {} doublings; {} finished saves not of their moment\n",
+      tally.kills, tally.inside, tally.committed, tally.mixed, tally.strange, tally.fallbacks,
+      tally.lost, tally.doubled, tally.wrongSaves);
+  return tally.Sound();
+}
+
+/// The game that `kill` starts and kills: soak kill-game <kind> <seed> <journal> <data folder>.
+int RunKilledGame(const std::vector<std::string>& words) {
+  const auto kind = std::ranges::find(kSaveKindNames, words.at(1));
+  if (kind == kSaveKindNames.end()) throw std::invalid_argument("No such save: " + words[1]);
+  return game::PlayAndSave(static_cast<SaveKind>(kind - kSaveKindNames.begin()),
+                           std::stoi(words.at(2)), words.at(3), words.at(4));
 }
 
 }  // namespace
@@ -58,13 +71,22 @@ void Kill(int times, const std::string& program) {
 
 int main(int count, char** arguments) {
   const std::vector<std::string> words(arguments + 1, arguments + count);
-  if (words.size() < 3 || (words[0] != "play" && words[0] != "screens" && words[0] != "kill")) {
+  if (!words.empty() && words[0] == "kill-game") {
+    try {
+      return game::RunKilledGame(words);
+    } catch (const std::exception& error) {
+      fmt::print(stderr, "FAILED soak kill-game: {}\n", error.what());
+      return 1;
+    }
+  }
+  if (words.size() < 2 || (words[0] != "play" && words[0] != "screens" && words[0] != "kill") ||
+      (words[0] != "kill" && words.size() < 3)) {
     fmt::print(stderr, "{}", game::kUsage);
     return 2;
   }
   try {
     if (words[0] == "kill") {
-      game::Kill(std::stoi(words[1]), words[2]);
+      return game::Kill(std::stoi(words[1]), "/proc/self/exe") ? 0 : 1;
     } else if (words[0] == "screens") {
       return game::PlayScreens(std::stoi(words[1]), std::stoi(words[2])) ? 0 : 1;
     } else {

@@ -137,6 +137,10 @@ void Files::Replace(const std::string& path, std::string_view bytes) {
   }
 }
 
+void Files::WriteSynced(const std::string& path, std::string_view bytes) {
+  WriteAndSync(path, bytes);
+}
+
 void Files::Copy(const std::string& from, const std::string& to) { Replace(to, Read(from)); }
 
 void Files::Rename(const std::string& from, const std::string& to) {
@@ -144,6 +148,24 @@ void Files::Rename(const std::string& from, const std::string& to) {
     Fail("replace", to);
   }
   SyncFolderOf(to);
+}
+
+void Files::RenameAll(const std::vector<std::pair<std::string, std::string>>& moves) {
+  for (const auto& [from, to] : moves) {
+    if (Faulted(FileStep::Rename, to) || ::rename(from.c_str(), to.c_str()) != 0) {
+      Fail("replace", to);
+    }
+  }
+  if (!moves.empty()) SyncFolderOf(moves.front().second);
+}
+
+std::vector<std::string> Files::List(const std::string& folder) {
+  std::vector<std::string> names;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    names.push_back(entry.path().filename().string());
+  }
+  return names;
 }
 
 void Files::Remove(const std::string& path) {

@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -26,9 +28,16 @@ class Files {
   /// Writes a temporary file, syncs it and renames it over `path`. Whatever fails, and wherever
   /// the process dies, `path` holds either its old content or the new.
   static void Replace(const std::string& path, std::string_view bytes);
+  /// Writes and syncs `path` in place, for a file that nothing reads until it is renamed.
+  static void WriteSynced(const std::string& path, std::string_view bytes);
   static void Copy(const std::string& from, const std::string& to);
   /// Atomic and durable; replaces `to`. Both must lie on one file system.
   static void Rename(const std::string& from, const std::string& to);
+  /// Renames each pair in turn, each atomically, then makes them durable with one sync of the
+  /// folder. All must lie in one folder.
+  static void RenameAll(const std::vector<std::pair<std::string, std::string>>& moves);
+  /// The names of the files in a folder; none when it cannot be read.
+  static std::vector<std::string> List(const std::string& folder);
   /// A file that is not there is not an error.
   static void Remove(const std::string& path);
   /// Makes the folder and its parents, and makes sure that it can be written.

@@ -9,8 +9,7 @@ namespace game {
 
 class SaveData;
 
-/// Puts the ten files of another game in place as one step. They are first written beside the
-/// player's own, then a mark commits them; from there on, start-up completes a move that was cut.
+/// Puts the ten files of another game in place as one commit, in place of the player's own.
 class IncomingGame {
  public:
   /// File bytes by class name.
@@ -19,11 +18,9 @@ class IncomingGame {
   /// A new object of each save class, in alphabetical order, to decode into.
   static std::vector<std::unique_ptr<SaveData>> NewObjects();
 
-  /// Saving must be off. Throws only while the player's own game is still the one on disk.
+  /// Saving must be off. After the saves in flight, it commits all the files, each as the class's
+  /// main file and backup. Throws FileError while the player's own game is still the one on disk.
   static void Install(const SaveFiles& files);
-
-  /// Before the saves are loaded. Throws rather than leave parts of two games to be loaded.
-  static void FinishInterruptedInstall();
 };
 
 }  // namespace game

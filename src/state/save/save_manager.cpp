@@ -9,6 +9,7 @@
 #include "engine/storage/preferences.hpp"
 #include "engine/time/clock.hpp"
 #include "state/save/crypto_manager.hpp"
+#include "state/save/save_commit.hpp"
 #include "state/save/save_data_converter.hpp"
 #include "state/save/save_limits.hpp"
 #include "state/startup/game_manager.hpp"
@@ -26,17 +27,36 @@ void Warn(std::string_view event, std::string_view subject) {
   Log::Warning(fmt::format("saveLog : {}_{}", event, subject));
 }
 
-/// What the writer does for one save. It carries the state as it is now.
-Worker::Step MakeWriteJob(const SaveData& saveData, CancelToken token) {
+using Snapshots = std::vector<std::shared_ptr<const SaveData>>;
+
+/// Main thread only, between two frames: no play comes between two classes.
+Snapshots TakeSnapshots(std::span<const SaveData* const> objects) {
+  Snapshots snapshots;
+  snapshots.reserve(objects.size());
+  for (const SaveData* saveData : objects) snapshots.push_back(saveData->Snapshot());
+  return snapshots;
+}
+
+/// The names of the classes of a commit, for its messages.
+std::string NamesOf(std::span<const SaveData* const> objects) {
+  std::string names;
+  for (const SaveData* saveData : objects) {
+    names += names.empty() ? "" : ",";
+    names += saveData->ClassName();
+  }
+  return names;
+}
+
+/// What the writer does for one commit: it encodes the state of the moment that it carries.
+Worker::Step MakeWriteJob(Snapshots snapshots, CancelToken token) {
   SaveLimits::Current();  // Made here on the main thread, for Encode to check on the writer's.
-  return [snapshot = std::shared_ptr<const SaveData>(saveData.Snapshot()), token,
-          main = SaveManager::GetFileName(saveData.ClassName()),
-          backUp = SaveManager::GetFileNameBackUp(saveData.ClassName())] {
-    token.ThrowIfCancelled();
-    const std::string bytes = SaveManager::Encode(*snapshot);
-    token.ThrowIfCancelled();
-    Files::Replace(main, bytes);
-    Files::Replace(backUp, bytes);
+  return [snapshots = std::move(snapshots), token] {
+    std::vector<SaveCommit::File> files;
+    for (const auto& snapshot : snapshots) {
+      token.ThrowIfCancelled();
+      files.push_back({std::string(snapshot->ClassName()), SaveManager::Encode(*snapshot)});
+    }
+    SaveCommit::Write(files, token);
   };
 }
 
@@ -92,6 +112,7 @@ std::string SaveManager::GetFileNameOnLoad(std::string_view className) {
 }
 
 void SaveManager::LoadAll() {
+  SaveCommit::Recover();
   LoadInto(saveDataSetting);
   LoadInto(saveDataGeneral);
   LoadInto(saveDataStatistics);
@@ -172,22 +193,25 @@ std::string SaveManager::Encode(const SaveData& snapshot) {
   return CryptoManager::Encrypt(SaveDataConverter::FromClassToStr(snapshot));
 }
 
-void SaveManager::Save(const SaveData& saveData) {
+void SaveManager::Save(std::span<const SaveData* const> objects) {
   try {
-    FileWriter::Run(MakeWriteJob(saveData, {}));
+    FileWriter::Run(MakeWriteJob(TakeSnapshots(objects), {}));
+  } catch (const FileError& error) {
+    // Its message begins with the class whose file failed.
+    Warn("pauseSaveError", error.what());
   } catch (const std::exception& error) {
-    Warn("pauseSaveError", fmt::format("{} : {}", saveData.ClassName(), error.what()));
+    Warn("pauseSaveError", fmt::format("{} : {}", NamesOf(objects), error.what()));
   }
 }
 
-Routine SaveManager::Save(const SaveData& saveData, CancelToken token) {
+Routine SaveManager::Save(std::vector<const SaveData*> objects, CancelToken token) {
   token.ThrowIfCancelled();
   for (int tries = 1;; ++tries) {
     try {
-      co_await FileWriter::Post(MakeWriteJob(saveData, token));
+      co_await FileWriter::Post(MakeWriteJob(TakeSnapshots(objects), token));
       co_return;
     } catch (const Cancelled&) {
-      Warn("cancel", saveData.ClassName());
+      Warn("cancel", NamesOf(objects));
       co_return;
     } catch (const std::invalid_argument&) {
       CountRetry();

@@ -3,7 +3,9 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "engine/base/run.hpp"
 #include "engine/time/cancellation.hpp"
@@ -51,7 +53,8 @@ class SaveManager {
   /// A copy of the file that the last start loaded.
   static std::string GetFileNameOnLoad(std::string_view className);
 
-  /// Replaces the ten objects' contents with what their files hold.
+  /// Completes or drops a commit that a kill cut, then replaces the ten objects' contents with
+  /// what their files hold.
   static void LoadAll();
   /// Reads the main file, else the backup, else the load copy, else gives the defaults. Without a
   /// main file the class starts a new game. It throws only for a broken asset.
@@ -76,11 +79,18 @@ class SaveManager {
   /// No real save comes near this; a longer file is refused before it is read.
   static constexpr size_t kMaxFileBytes = size_t{64} << 20;
 
-  /// Waits for the writes in flight, then writes the main file and the backup. A failure is logged.
-  static void Save(const SaveData& saveData);
-  /// Takes a snapshot when the task starts and writes it on the writer's thread. A cancellation
-  /// that comes before the first byte is written is logged and leaves the files alone.
-  static Routine Save(const SaveData& saveData, CancelToken token);
+  /// Waits for the writes in flight, then commits the state of the objects at this moment as one
+  /// step: their main files and backups. A failure is logged and leaves the last commit in place.
+  static void Save(std::span<const SaveData* const> objects);
+  /// Takes the state of the objects at this moment and commits it on the writer's thread. A
+  /// cancellation that comes before the commit is logged and leaves the files alone. Any other
+  /// failure ends the task with it, the last commit still in place. The objects must outlive it.
+  static Routine Save(std::vector<const SaveData*> objects, CancelToken token);
+  /// One class alone, as its own commit.
+  static void Save(const SaveData& saveData) { Save(std::array{&saveData}); }
+  static Routine Save(const SaveData& saveData, CancelToken token) {
+    return Save(std::vector{&saveData}, std::move(token));
+  }
 
   /// Starts saving everything, unless the last auto-save, or the start, was within 40 seconds.
   static void TryAutoSave();

@@ -4,7 +4,6 @@
 #include "engine/time/clock.hpp"
 #include "engine/ui/input.hpp"
 #include "state/save/crypto_manager.hpp"
-#include "state/save/incoming_game.hpp"
 #include "state/save/save_manager.hpp"
 #include "state/startup/state_fitting.hpp"
 
@@ -26,7 +25,6 @@ void GameManager::OnCreate() {
   CryptoManager::InitSet();
   Input::SetMultiTouch(false);
   SceneEntity::OnCreate();
-  IncomingGame::FinishInterruptedInstall();
   SaveManager::LoadAll();
   SetFPS();
   FitLoadedState();
@@ -74,22 +72,17 @@ void GameManager::PauseGameSave() { StartDetached(SaveAllData(false)); }
 Routine GameManager::SaveAllData(bool saveAsync) {
   if (!MaySave()) co_return;
   BeginSave();
-  const Ref<GameManager> self = this;
-  for (const SaveData* saveData : SaveManager::All()) {
-    if (!self || !MaySave()) co_return;
-    if (saveAsync) {
-      co_await SaveManager::Save(*saveData, cts_);
-    } else {
-      SaveManager::Save(*saveData);
-    }
+  const auto all = SaveManager::All();
+  if (saveAsync) {
+    co_await SaveManager::Save(std::vector(all.begin(), all.end()), cts_);
+  } else {
+    SaveManager::Save(all);
   }
 }
 
 void GameManager::SaveBagData() {
   if (!MaySave()) return;
-  BeginSave();
-  StartDetached(SaveManager::Save(*SaveManager::saveDataBag, cts_));
-  StartDetached(SaveManager::Save(*SaveManager::saveDataBagGimloCase, cts_));
+  StartDetached(SaveAllData(true));
 }
 
 void GameManager::BeginSave() {

@@ -33,11 +33,12 @@ class GameManager : public SceneEntity<GameManager> {
   void ApplyTempBagStats();
   /// Saves everything before it returns.
   void PauseGameSave();
-  /// Saves the ten objects in turn; a failure of an asynchronous save ends the task with it. Await
-  /// it from a task, not from a routine that may be hidden, or hand it to StartDetached.
+  /// Commits the ten objects as they are in this frame, as one step; a failure of an asynchronous
+  /// save ends the task with it. Await it from a task, not from a routine that may be hidden, or
+  /// hand it to StartDetached.
   Routine SaveAllData(bool saveAsync);
-  /// Starts saving the bag alone, which is two files: without its cases, a kill would lose those
-  /// won from the boxes that are gone, and bring back the one that was used.
+  /// Starts saving after a gimlo is made. It commits all ten objects: the bag alone would leave on
+  /// disk a bag of this moment beside cases, ruin coins and companions of an older one.
   void SaveBagData();
 
   void OnCreate() override;
@@ -48,7 +49,7 @@ class GameManager : public SceneEntity<GameManager> {
  private:
   Routine CreditAfterOneFrame();
   bool MaySave() const { return loaded_ && IsLive(); }
-  /// Cancels the write that an earlier save is waiting for, and refreshes the temp bag.
+  /// Cancels the commit that an earlier save is waiting for, and refreshes the temp bag.
   void BeginSave();
 
   CancelToken cts_;

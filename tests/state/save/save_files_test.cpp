@@ -9,6 +9,7 @@
 #include "save_test.hpp"
 #include "state/inventory/held_items.hpp"
 #include "state/items/gimlo_info.hpp"
+#include "state/save/save_commit.hpp"
 
 namespace game {
 namespace {
@@ -105,32 +106,44 @@ TEST_F(SaveFiles, AMissingMainFileIsANewGameAndALoadCopyThatFailsIsNoLoss) {
   EXPECT_EQ(Fallbacks(), (std::array{0, 0, 0}));
 }
 
-TEST_F(SaveFiles, FailingOrDyingAtAnyStepLeavesTheOldStateOrTheNew) {
-  Bag().CoinCount = 2;
+TEST_F(SaveFiles, FailingOrDyingAtAnyStepOfACommitLeavesEveryClassOldOrEveryClassNew) {
+  SaveDataStatistics& statistics = *SaveManager::saveDataStatistics;
+  const std::vector<const SaveData*> both{&Bag(), &statistics};
+  const auto mark = [&](int value) { Bag().CoinCount = statistics.CriticalCount = value; };
   for (const bool async : {false, true}) {
     for (const bool dies : {false, true}) {
       std::set<int> outcomes;
       for (int failAt = 0, steps = 1; failAt < steps; ++failAt) {
         SCOPED_TRACE(fmt::format("async {}, dies {}, at step {}", async, dies, failAt));
-        Files::Replace(main_, BagWith(1));
-        Files::Replace(backUp_, BagWith(1));
+        mark(1);
+        SaveManager::Save(both);
+        mark(2);
         steps = 0;
         {
           const FileFaults faults([&](FileStep, const auto&) {
             const int step = steps++;
             return dies ? step >= failAt : step == failAt;
           });
-          async ? void(StartDetached(SaveManager::Save(Bag(), {}))) : SaveManager::Save(Bag());
+          async ? void(StartDetached(SaveManager::Save(both, {}))) : SaveManager::Save(both);
           Frames(1);
         }
-        if (failAt < steps) {
-          ExpectLogged(async ? "Cannot " : "saveLog : pauseSaveError_SaveDataBag : Cannot ");
-          ++steps;
-        }
+        // Dying at a step is being killed there, which nobody could report.
+        const bool failed = Forgive("Cannot ") && !dies;
+        if (failAt < steps) ++steps;
+
+        SaveCommit::Recover();
         const int coins = OnDisk<SaveDataBag>().CoinCount;
-        EXPECT_THAT(SaveManager::LoadFile<SaveDataBag>(backUp_).CoinCount,
-                    testing::AnyOf(1, coins));
+        EXPECT_EQ(OnDisk<SaveDataStatistics>().CriticalCount, coins);
+        EXPECT_EQ(SaveManager::LoadFile<SaveDataBag>(backUp_).CoinCount, coins);
+        if (failed) EXPECT_EQ(coins, 1) << "A failed save was committed";
         outcomes.insert(coins);
+        const auto left = Files::List(SaveManager::appPersistentDataPath->c_str());
+        EXPECT_EQ(std::ranges::count_if(left,
+                                        [](const std::string& name) {
+                                          return name.find('~') != name.npos ||
+                                                 name.starts_with("SaveCommit");
+                                        }),
+                  0);
       }
       EXPECT_EQ(outcomes, (std::set{1, 2}));
     }
@@ -146,7 +159,7 @@ TEST_F(SaveFiles, AFullDiskAtQuittingKeepsTheLastSave) {
     const FileFaults fullDisk([](FileStep step, const auto&) { return step == FileStep::Write; });
     host_.Quit();
   }
-  ExpectLogged("saveLog : pauseSaveError_SaveDataBagGimloCase");
+  ExpectLogged("saveLog : pauseSaveError_SaveDataBag : Cannot ");
   Launch();
   EXPECT_EQ(Bag().CoinCount, 1);
   EXPECT_EQ(Fallbacks(), (std::array{0, 0, 0}));
@@ -166,6 +179,28 @@ TEST_F(SaveFiles, ASaveWritesTheStateOfItsMomentAndNeverOverwritesANewerOne) {
     SaveManager::Save(Bag());
     FileWriter::Finish();
     ASSERT_EQ(OnDisk<SaveDataBag>().CoinCount, coins);
+  }
+}
+
+TEST_F(SaveFiles, EverySaveOfTheGameCommitsAllTenClassesOfOneFrame) {
+  Boot();
+  SaveDataStatistics& statistics = *SaveManager::saveDataStatistics;
+  const auto play = [&](int frames) {
+    for (int frame = 1; frame <= frames; ++frame) {
+      Bag().CoinCount = statistics.CriticalCount = 100 + frame;
+      host_.Step();
+    }
+  };
+  int mark = 0;
+  for (const auto& save : std::vector<std::function<void()>>{
+           [] { StartDetached(GameManager::Entity().SaveAllData(true)); },
+           [] { GameManager::Entity().SaveBagData(); }}) {
+    Bag().CoinCount = statistics.CriticalCount = ++mark;
+    save();
+    play(2 * SaveManager::kClassCount);
+    SaveCommit::Recover();
+    EXPECT_EQ(OnDisk<SaveDataBag>().CoinCount, mark);
+    EXPECT_EQ(OnDisk<SaveDataStatistics>().CriticalCount, mark);
   }
 }
 

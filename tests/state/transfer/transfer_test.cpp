@@ -203,9 +203,9 @@ TEST_F(TransferTest, BeingKilledWhileTheFilesGoInNeverMixesTwoGames) {
   Device device(server, kSenderMark);
   const IncomingGame::SaveFiles files = EncodeAll();
 
-  // Ten staged files take five steps each; the cuts that matter come from the last of those on.
+  // Twenty staged files take three steps each; the cuts that matter come from the last of those on.
   bool cut = true;
-  for (int lastStep = 44; cut; lastStep += 3) {
+  for (int lastStep = 55; cut; lastStep += 2) {
     Saves::saveDataBag->CoinCount = Saves::saveDataStatistics->CriticalCount = kReceiverMark;
     GameManager::Entity().PauseGameSave();
     GameManager::Entity().GetNode().SetActive(false);
@@ -234,7 +234,9 @@ TEST_F(TransferTest, AFullDiskKeepsTheReceiversGameAndLeavesNothingBehind) {
     receiver.Confirm();
     EXPECT_EQ(receiver.Outcome(), "error");
   }
-  EXPECT_FALSE(Files::Exists(Saves::GetFileName("SaveDataBag_incoming")));
+  for (const std::string& name : Files::List(*Saves::appPersistentDataPath)) {
+    EXPECT_EQ(name.find('~'), std::string::npos) << name << " is left behind";
+  }
   receiver.Restart();
   EXPECT_EQ(Device::Mark(), kReceiverMark);
 }
@@ -245,13 +247,12 @@ TEST_F(TransferTest, ASecondMoveCutShortDoesNotMixWithAFirstThatWasLeftToTheNext
   const auto install = [](int mark, FileStep failing, const std::string& file) {
     Saves::saveDataBag->CoinCount = Saves::saveDataStatistics->CriticalCount = mark;
     const FileFaults faults([&](FileStep step, const std::string& path) {
-      return step == failing && path == Saves::GetFileName(file);
+      return step == failing && path.starts_with(Saves::GetFileName(file));
     });
     IncomingGame::Install(EncodeAll());
   };
   install(kSenderMark, FileStep::Rename, "SaveDataBag");
-  EXPECT_THROW(install(kSenderMark + 1, FileStep::Write, "SaveDataStatistics_incoming.tmp"),
-               FileError);
+  EXPECT_THROW(install(kSenderMark + 1, FileStep::Write, "SaveDataStatistics~"), FileError);
   device.Restart();
   EXPECT_EQ(Device::Mark(), kSenderMark);
 }

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/game.hpp"
+#include "engine/time/cancellation.hpp"
+
+namespace game {
+
+/// Puts the new files of several save classes in place as one step, so that a kill at any instant
+/// leaves all of them as the last whole commit had them. The new files are written and synced
+/// under a generation's names beside the current ones; a small record that names the generation
+/// then replaces nothing but itself, in one rename, and that is the commit; the files are then
+/// renamed into place and the record removed. A start completes a commit whose record is there and
+/// drops the files of any other.
+class SaveCommit {
+ public:
+  /// The new bytes of one class, which go into its main file and its backup alike.
+  struct File {
+    std::string className;
+    std::string bytes;
+  };
+
+  /// On the writer. Throws FileError, whose message begins with the class that could not be
+  /// written, while the files in place are still those of the last commit; throws Cancelled when
+  /// the token is cancelled before the commit. Once committed it does not throw: what it could
+  /// not rename is finished by the next commit or the next start.
+  static void Write(const std::vector<File>& files, const CancelToken& token = {});
+
+  /// Before anything reads the save files, on the main thread. Logs what it cannot finish.
+  static void Recover();
+
+  /// The record's path, and the path under which a generation holds a file until it is in place.
+  static std::string RecordPath();
+  static std::string StagedPath(const std::string& path, const std::string& generation);
+};
+
+}  // namespace game

@@ -63,6 +63,8 @@ void GameManager::OnApplicationPause(bool paused) {
   if (paused) PauseGameSave();
 }
 
+void GameManager::OnDisable() { cts_.Cancel(); }
+
 void GameManager::ApplyTempBagStats() {
   if (credited_) SetTempBag(readRunBag ? readRunBag() : RunBag{});
 }

@@ -45,6 +45,8 @@ class GameManager : public SceneEntity<GameManager> {
   void OnFirstFrame() override;
   void OnUpdate() override;
   void OnApplicationPause(bool paused) override;
+  /// A commit that is still waiting is of a game that may be gone from disk by the time it runs.
+  void OnDisable() override;
 
  private:
   Routine CreditAfterOneFrame();

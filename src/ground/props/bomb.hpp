@@ -25,6 +25,8 @@ class bomb final : public Component {
   AudioClip exploSound;
 
   void Spawn(Cell pos, int exploArea, const Sprite& bombSprite, float chargeTime, float bombScale);
+  /// How many cells around its own it hits.
+  int ExploArea() const { return exploArea_; }
 
  private:
   void CheckPlayerPos(Cell playerPos);

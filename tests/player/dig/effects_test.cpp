@@ -116,8 +116,8 @@ class EffectsTest : public DigTest {
   std::vector<Chance> Chances();
 
  private:
-  /// 0 for no bomb, 1 for a plain one, 2 for two that have fused.
-  int BombSetBy(const Action& act) {
+  /// 0 for no bomb, 1 for a plain one, which must reach so far, 2 for two that have fused.
+  int BombSetBy(int reach, const Action& act) {
     Node& bombs = bombCreator::Entity().GetNode();
     bombs.DestroyChildren();
     Step();
@@ -125,7 +125,9 @@ class EffectsTest : public DigTest {
     Step();
     const bomb* set = bombs.GetBelow<bomb>();
     if (!set) return 0;
-    return set->holder->Scale().x > 1 ? 2 : 1;
+    if (set->holder->Scale().x > 1) return 2;
+    EXPECT_EQ(set->ExploArea(), reach);
+    return 1;
   }
 
   std::map<int, int> struck_;
@@ -229,9 +231,9 @@ std::vector<EffectsTest::Chance> EffectsTest::Chances() {
          const auto keysAndBoxes = [=] { return GeneralBagKey::GetKeyCount() + drops(); };
          return 1 + Gain(keysAndBoxes, [&] { StrikeNext(kBoxRow); });
        }},
-      {"UnstableOre", [this] { return BombSetBy([&] { StrikeNext(kOreRow); }); }, 2},
-      {"CrateBomb", [this] { return BombSetBy([&] { StrikeNext(kCrateRow); }); }, 2},
-      {"BatteryBomb", [this] { return BombSetBy(EmptyTheBattery); }, 2},
+      {"UnstableOre", [this] { return BombSetBy(1, [&] { StrikeNext(kOreRow); }); }, 2},
+      {"CrateBomb", [this] { return BombSetBy(2, [&] { StrikeNext(kCrateRow); }); }, 2},
+      {"BatteryBomb", [this] { return BombSetBy(3, EmptyTheBattery); }, 2},
   };
 }
 

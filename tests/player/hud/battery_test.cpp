@@ -6,6 +6,7 @@
 #include "player/hud/battery/ground_battery_ui.hpp"
 #include "player/player_manager.hpp"
 #include "player/stats/player_equip_info.hpp"
+#include "state/inventory/upgrade_info.hpp"
 #include "support/game/equip_samples.hpp"
 #include "tutorial/tutorial_manager.hpp"
 
@@ -45,6 +46,19 @@ TEST_F(BatteryTest, TheFirstBatteryIsLargerAndAnEmptyOneTakesASlot) {
   Surface();
   Battery().GetGasOrb();
   EXPECT_EQ(Battery().CurrentEnergy(), 0);
+}
+
+TEST_F(BatteryTest, AnOrbGivesATenthOfTheSizeRoundedHalfToEven) {
+  const int base = UpgradeInfo::GetCurrentMaxEnergy();
+  for (const auto& [size, orb] : {std::pair{25, 2}, std::pair{35, 4}}) {
+    playerEquipInfo::Current().EnergyPlus = size - base;
+    GoDown();
+    Battery().UseBattery(10);
+    const int before = Battery().CurrentEnergy();
+    Battery().GetGasOrb();
+    EXPECT_EQ(Battery().CurrentEnergy() - before, orb) << size;
+    Surface();
+  }
 }
 
 TEST_F(BatteryTest, EitherOfTwoHungryTotemsSavesTheSlot) {

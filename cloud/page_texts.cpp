@@ -7,6 +7,7 @@ const std::vector<PageTexts>& AllPageTexts() {
       {
           .code = "en",
           .languageName = "English",
+          .gameName = "Claydelver",
           .news = "News",
           .feedback = "Feedback",
           .report = "Report a problem",
@@ -92,6 +93,7 @@ const std::vector<PageTexts>& AllPageTexts() {
       {
           .code = "ja",
           .languageName = "日本語",
+          .gameName = "クレイデルバー",
           .news = "お知らせ",
           .feedback = "ご意見",
           .report = "不具合の報告",
@@ -140,7 +142,8 @@ const std::vector<PageTexts>& AllPageTexts() {
           .privacyParagraphs =
               {
                   "<p>"
-                  "このページでは、Claydelverのサーバーが何を保存し、なぜ保存するのかを説明します。"
+                  "このページでは、クレイデルバーのサーバーが何を保存し、なぜ保存するのかを説明しま"
+                  "す。"
                   "</p>",
                   "<h2>データの引き継ぎ</h2>"
                   "<p>初めてデータを送るか受け取ると、ゲームはこのサーバーに匿名のアカウントを"
@@ -165,7 +168,7 @@ const std::vector<PageTexts>& AllPageTexts() {
                   "ゲームはほかのサービスと通信しません。</p>",
               },
           .licensesIntro =
-              "Claydelverとそのサーバーは、以下の作品を使って作られています。作者の皆さんに"
+              "クレイデルバーとそのサーバーは、以下の作品を使って作られています。作者の皆さんに"
               "感謝します。それぞれ下に記したライセンスのもとで使用しており、その全文を続けて載せて"
               "います。",
           .licenseOf = "使用先",

@@ -9,6 +9,7 @@ namespace cloud {
 struct PageTexts {
   std::string_view code;
   std::string_view languageName;
+  std::string_view gameName;
   std::string_view news, feedback, report, privacy, licenses;
 
   std::vector<std::string_view> newsPosts;

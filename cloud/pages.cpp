@@ -195,21 +195,21 @@ std::string Layout(const PageTexts& texts, const PageName& page, std::string_vie
 <head>
 <meta charset="utf-8">
 <meta name="viewport" content="width=device-width, initial-scale=1">
-<title>{1} · Claydelver</title>
+<title>{1} · {5}</title>
 <link rel="stylesheet" href="../look.css">
 <link rel="icon" href="../art/icon.svg">
 </head>
 <body>
-<header class="bar"><img class="icon" src="../art/icon.svg" alt=""><span class="name">Claydelver</span><div class="languages">{2}</div></header>
+<header class="bar"><img class="icon" src="../art/icon.svg" alt=""><span class="name">{5}</span><div class="languages">{2}</div></header>
 <nav>{3}</nav>
 <main><section class="card"><h1>{1}</h1>
 {4}
 </section></main>
-<footer>Claydelver</footer>
+<footer>{5}</footer>
 </body>
 </html>
 )",
-      texts.code, texts.*page.title, languages, links, content);
+      texts.code, texts.*page.title, languages, links, content, texts.gameName);
 }
 
 std::string Notice(std::string_view kind, std::string_view text) {

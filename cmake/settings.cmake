@@ -12,6 +12,8 @@ set(CLAYDELVER_REPORT_FORM_URL "" CACHE STRING "Error-report form")
 set(CLAYDELVER_REPORT_FORM_URL_JA "" CACHE STRING "Error-report form in Japanese")
 set(CLAYDELVER_CLOUD_ADDRESS "http://127.0.0.1:8473" CACHE STRING
     "The server that moves saves between devices: https, or http to this machine")
+set(CLAYDELVER_SUPPORT_PAGES_ADDRESS "${CLAYDELVER_CLOUD_ADDRESS}" CACHE STRING
+    "The server whose support pages the links open where their own address is empty; empty for none")
 set(CLAYDELVER_SEND_FORM_ADDRESS "${CLAYDELVER_CLOUD_ADDRESS}/form" CACHE STRING
     "Where the hidden form posts a save for support")
 

@@ -11,6 +11,9 @@ extern const std::string_view kSaveSalt;
 
 extern const std::string_view kCloudAddress;
 extern const std::string_view kSendFormAddress;
+/// The server's support pages, which the links open where no address of their own is set. Empty
+/// for none.
+extern const std::string_view kSupportPagesAddress;
 
 /// These are empty unless the publisher sets them.
 extern const std::string_view kAdsGameId;

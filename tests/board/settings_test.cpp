@@ -1,4 +1,7 @@
+#include <gmock/gmock.h>
+
 #include "board/links/error_report.hpp"
+#include "board/links/external_link_page.hpp"
 #include "engine/render/canvas.hpp"
 #include "engine/services/desktop.hpp"
 #include "engine/time/clock.hpp"
@@ -49,16 +52,41 @@ TEST_F(SettingsTest, ChangesActAtOnceAndSurviveARestart) {
   EXPECT_EQ(Locale::Selected(), Locale::Japanese());
 }
 
-TEST_F(SettingsTest, LinksWithoutAnAddressOpenNothingAndBackLeavesTheDataMoveFirst) {
+TEST_F(SettingsTest, LinksOpenTheServersPagesInTheGamesLanguageOrHideWithoutThem) {
   StartPastTutorials();
-  Desktop::Current().openUrl = [](const std::string& url) {
-    ADD_FAILURE() << "opened " << url;
+  std::vector<std::string> opened;
+  Desktop::Current().openUrl = [&](const std::string& url) {
+    opened.push_back(url);
     return true;
   };
-  OpenPauseMenu(*this, "settings", "links");
-  Tap("links/privacy");
-  ExpectLogged("no address for the privacy policy");
+  subContentsExternalLink::SupportPagesAddress() = "https://help.test";
+  const auto openAll = [&](const char* language) {
+    opened.clear();
+    Locale::Select(*Locale::Find(language));
+    OpenPauseMenu(*this, "settings", "links");
+    for (const char* link : {"social", "privacy", "licences", "report"}) {
+      Tap(std::string("links/") + link);
+    }
+    PressPauseBack(*this);
+    PressPauseBack(*this);
+    return opened;
+  };
+  using testing::ElementsAre;
+  using testing::StartsWith;
+  EXPECT_THAT(openAll("en"),
+              ElementsAre("https://help.test/en/news", "https://help.test/en/privacy",
+                          "https://help.test/en/licenses",
+                          StartsWith("https://help.test/en/report?usp=pp_url&entry.1116410517=")));
+  EXPECT_THAT(openAll("ja"),
+              ElementsAre("https://help.test/ja/news", "https://help.test/ja/privacy",
+                          "https://help.test/ja/licenses",
+                          StartsWith("https://help.test/ja/report?usp=pp_url&entry.1116410517=")));
 
+  subContentsExternalLink::SupportPagesAddress().clear();
+  OpenPauseMenu(*this, "settings", "links");
+  for (const char* link : {"social", "privacy", "licences", "report"}) {
+    EXPECT_TRUE(Hidden(std::string("links/") + link)) << link;
+  }
   Tap("links/move_data");
   EXPECT_TRUE(Hidden("links/start"));
   PressPauseBack(*this);

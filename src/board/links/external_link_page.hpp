@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/pause/sub_board_menu_contents_base.hpp"
 #include "engine/locale/loc_string.hpp"
 
@@ -9,7 +11,8 @@ class CustomButton;
 class SubBoardMenuBase;
 
 /// The pause page that leads out of the game: web pages, the error report, and moving the save to
-/// another device. A button whose address is empty only writes that to the log.
+/// another device. An address that the build or the tables leave empty is the server's own page,
+/// and a button that has no address even so is hidden.
 class subContentsExternalLink : public SubBoardMenuContentsBase {
  public:
   Ref<CustomButton> twitterButton;
@@ -25,11 +28,18 @@ class subContentsExternalLink : public SubBoardMenuContentsBase {
   LocString ppLinkLocString;
   LocString licenseLinkLocString;
 
+  /// Starts out as the build's setting in every run.
+  static std::string& SupportPagesAddress();
+
   void InitSet() override;
+  void OpenWindow() override;
   void CloseWindow() override;
   void SwitchDataMigrationMenuStats() { ShowDataMove(startMenu->IsActive()); }
 
  private:
+  std::string PrivacyAddress() const;
+  std::string LicensesAddress() const;
+  void ShowLinks();
   void OpenDataMove();
   void ShowDataMove(bool show);
 };

@@ -4,6 +4,7 @@
 #include "core/kit/buttons.hpp"
 #include "core/pause/pause_scene.hpp"
 #include "engine/services/device.hpp"
+#include "engine/ui/layout.hpp"
 #include "state/transfer/transfer_scene.hpp"
 
 namespace game {
@@ -11,14 +12,14 @@ namespace {
 
 using namespace kit;
 
-constexpr int kLinkCount = 5;
+constexpr float kLinkHeight = 264;
+constexpr float kLinkGap = 16;
 
 LocString Say(std::string entry) { return LocString("TopMenu_Settings", std::move(entry)); }
 
 CustomButton& AddLink(Node& list, std::string name, const std::string& entry, std::string_view icon,
                       std::string_view arrow = "icons/external") {
-  const Place place = Row(list.ChildCount(), kLinkCount, 16);
-  Node& face = Panel(list, std::move(name), place, "ui/button_paper").GetNode();
+  Node& face = Panel(list, std::move(name), Sized(0, kLinkHeight), "ui/button_paper").GetNode();
   Picture(face, "icon", Left(36, 10, 140, 140), icon);
   Text(face, "caption", Left(204, 56, 620, 76), Say(entry), kHeading.Size(52).Left());
   Text(face, "note", Left(204, -34, 620, 96), Say(entry + "_Note"),
@@ -49,7 +50,11 @@ subContentsExternalLink& BuildLinksPage(SubBoardMenuBase& menu) {
   page.licenseLinkLocString = Say("Licences_Address");
 
   page.startMenu = Box(node, "start");
+  // A link without an address is hidden, and the others close up.
   Node& list = Box(*page.startMenu, "list", Fill(0, 0, 0, 70));
+  auto& column = list.Add<LinearLayout>(Axis::Vertical, kLinkGap);
+  column.stretchAcross = true;
+  column.SetAlign({0.5f, 1});
   page.dataMoveButton =
       AddLink(list, "move_data", "MoveData", "icons/phone", "icons/chevron_right");
   page.reportBugButton = AddLink(list, "report", "Report", "icons/mail");

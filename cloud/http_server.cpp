@@ -135,7 +135,8 @@ class Connection : public std::enable_shared_from_this<Connection> {
     if (parser_->chunked()) return Send(Refuse(411, "Send the length of the body"), false);
     const size_t length = parser_->content_length().value_or(0);
     if (length > limit) {
-      return Send(Refuse(limit == 0 ? 404 : 413, "The request is too large"), false);
+      return Send(limit == 0 ? Refuse(404, "Not found") : Refuse(413, "The request is too large"),
+                  false);
     }
     parser_->body_limit(limit);
     stream_.expires_after(TimeFor(length, kBodyGrace, kSlowestBodyBytesPerSecond));

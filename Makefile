@@ -5,7 +5,7 @@ CLOUD_DATA ?= $(HOME)/.local/share/claydelver-cloud
 
 build = cmake --preset $(1) >/dev/null && cmake --build --preset $(1) -j $(JOBS) --target $(2)
 
-.PHONY: run dev release test gallery bench playthrough soak fuzz cloud format lint tidy setup
+.PHONY: run dev release test gallery bench playthrough playtest soak fuzz cloud format lint tidy setup
 
 run: release
 	build/release/claydelver
@@ -30,6 +30,12 @@ bench: setup
 	@build/release/bench
 
 # 24 seeds of 4,167 actions under the sanitizers, eight from each starting save.
+# PLAY_DATA is the folder of saves: a new one is a first start.
+PLAY_DATA ?= $(HOME)/.local/share/claydelver-playtest
+playtest: setup
+	@$(call build,release,playtest) >&2
+	@build/release/playtest "$(PLAY_DATA)" $(PLAY_ARGS)
+
 soak: release
 	$(call build,release,soak)
 	build/release/soak kill 300

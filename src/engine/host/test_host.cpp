@@ -22,7 +22,11 @@
 namespace engine {
 namespace {
 
-std::string MakeTemporaryFolder() {
+std::string MakeDataFolder(const std::string& given) {
+  if (!given.empty()) {
+    std::filesystem::create_directories(given);
+    return std::filesystem::absolute(given);
+  }
   std::string path = std::filesystem::temp_directory_path() / "claydelver-XXXXXX";
   if (!mkdtemp(path.data())) throw FileError("The folder " + path + " cannot be made");
   return path;
@@ -66,7 +70,7 @@ TestHost::TestHost() : TestHost(Options{}) {}
 
 TestHost::TestHost(Options options)
     : options_(std::move(options)),
-      dataPath_(MakeTemporaryFolder()),
+      dataPath_(MakeDataFolder(options_.dataFolder)),
       display_(std::make_unique<Display>()) {
   Worker::SetStepped(true);
   DataFolder::Set(dataPath_);
@@ -76,6 +80,7 @@ TestHost::~TestHost() {
   Kill();
   DataFolder::Clear();
   Worker::SetStepped(false);
+  if (!options_.dataFolder.empty()) return;
   std::error_code ignored;
   std::filesystem::remove_all(dataPath_, ignored);
 }

@@ -19,12 +19,14 @@ class TestHost {
     float topInset = 0;
     uint64_t seed = 1;
     std::string systemLanguage = "en";
+    /// A folder to play on, made if missing and kept. Empty: a temporary one.
+    std::string dataFolder;
   };
 
   /// Makes the data folder, so that files can be put in place before `Start`.
   TestHost();
   explicit TestHost(Options options);
-  /// Ends the run, as `Kill` does, and removes the data folder.
+  /// Ends the run, as `Kill` does, and removes the data folder if it is a temporary one.
   ~TestHost();
   TestHost(const TestHost&) = delete;
   TestHost& operator=(const TestHost&) = delete;

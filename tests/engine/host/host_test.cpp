@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "engine/host/test_host.hpp"
 #include "engine/host/window_fit.hpp"
 #include "engine/scene/node.hpp"
@@ -31,6 +33,20 @@ TEST_F(HostTest, QuittingSavesAndKillingDoesNot) {
   host.Kill();
   host.Start(build);
   EXPECT_EQ(Preferences::GetInt("quits"), 1);
+}
+
+TEST_F(HostTest, AGivenDataFolderOutlivesTheHost) {
+  const std::string folder = testing::TempDir() + "claydelver-kept";
+  std::filesystem::remove_all(folder);
+  const auto build = [](Node& root) { root.AddChild().Add<QuitCounter>(); };
+  for (int run = 1; run <= 2; ++run) {
+    TestHost host({.dataFolder = folder + "/saves"});
+    host.Start(build);
+    host.Quit();
+    EXPECT_EQ(Preferences::GetInt("quits"), run);
+  }
+  EXPECT_TRUE(std::filesystem::exists(folder + "/saves"));
+  std::filesystem::remove_all(folder);
 }
 
 TEST(WindowFitTest, AddsHeightOrBars) {

@@ -1,5 +1,6 @@
 #include "core/data/block/normal_block_data.hpp"
 #include "core/data/ore/ore_data.hpp"
+#include "engine/base/random.hpp"
 #include "ground/tuning/cracks_data.hpp"
 #include "ground/tuning/curse_info.hpp"
 #include "ground/tuning/ground_create_block_info.hpp"
@@ -89,6 +90,33 @@ TEST_F(Tuning, PotsBlastedFarAwayDoTheLeastGood) {
   EXPECT_EQ(curse.GetPotDropCount(PotType::HolyLarge, false, {5, -5}, {0, 0}), counts[3].minCount);
   EXPECT_EQ(curse.GetPotDropCount(PotType::Curse, false, {7, 0}, {0, 0}), counts[0].minCount);
   EXPECT_EQ(curse.GetPotDropCount(PotType::Curse, true, {5, -5}, {0, 0}), counts[0].minCount);
+}
+
+TEST_F(Tuning, ArtifactLevelsAndCaseSizesFollowTheirDraws) {
+  // Five levels for each reward level, -10 to +4 around that, and 1 to 4 more by the depth. A draw
+  // past the end of its range takes that end.
+  const int base = 5 * RuinInfo::Entity().RewardLv(3);
+  for (const auto& [draws, level] :
+       {std::pair{std::vector{5, 99, 5}, base + 8}, std::pair{std::vector{-10, 100}, base - 10},
+        std::pair{std::vector{-10, 0, 1}, base - 9}}) {
+    Random::ScriptInts(draws);
+    EXPECT_EQ(RuinInfo::Entity().GetArtifactLevel(3, -100), level) << draws[0];
+  }
+  EXPECT_EQ((Random::ScriptInts({-10, 100}), RuinInfo::Entity().GetArtifactLevel(1, -100)), 1);
+
+  // After the ending one case in five is small, of 8 to 24 cells.
+  const auto cells = [](std::vector<int> draws, float spread) {
+    Random::ScriptInts(std::move(draws));
+    Random::ScriptFloats({spread});
+    return GroundInfo::CalcGimloCaseGridCount(-200);
+  };
+  SaveManager::saveDataGeneral->ReachHeightRecord = -200;
+  const int usual = cells({0, 0}, 1);
+  SaveManager::saveDataGeneral->alreadyShowEnding = true;
+  EXPECT_EQ(cells({0, 0, 21}, 1), usual);
+  EXPECT_EQ(cells({0, 0, 20, 24}, 1), 24);
+  EXPECT_EQ(cells({0, 0, 20, 99}, 1), 24);
+  EXPECT_EQ(cells({0, 0, 20, 0}, 1), 8);
 }
 
 TEST_F(Tuning, RewardsStayInRangeFromTheSurfaceToTheBottom) {

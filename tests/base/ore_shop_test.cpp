@@ -48,6 +48,13 @@ TEST_F(OreShopTest, QuittingKeepsTheOresOnTheCounter) {
   EXPECT_EQ(GeneralBagOre::GetOreCount(3), 7);
 }
 
+TEST(OreSaleTest, ABiggerStackSendsUpMoreCoins) {
+  for (const auto& [stack, coins] :
+       {std::pair{9, 5}, {10, 8}, {49, 8}, {50, 10}, {99, 10}, {100, 12}, {999, 12}, {1000, 15}}) {
+    EXPECT_EQ(SaleParticleCount(stack), coins) << stack;
+  }
+}
+
 TEST_F(OreShopTest, AHugeSaleStopsAtAFullPurse) {
   const SellOreInfo stack{OreDataList::Entity().list.back(), 50'000'000};
   EXPECT_EQ(SalePrice(std::array{stack, stack, stack}), kCountCap);

@@ -89,6 +89,7 @@ const std::vector<PageTexts>& AllPageTexts() {
           .inGame = "the game",
           .inServer = "the server",
           .listSeparator = ", ",
+          .publicDomain = "Public domain",
       },
       {
           .code = "ja",
@@ -176,6 +177,7 @@ const std::vector<PageTexts>& AllPageTexts() {
           .inGame = "ゲーム",
           .inServer = "サーバー",
           .listSeparator = "、",
+          .publicDomain = "パブリックドメイン",
       },
   };
   return texts;

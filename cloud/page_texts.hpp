@@ -22,7 +22,8 @@ struct PageTexts {
 
   std::vector<std::string_view> privacyParagraphs;
 
-  std::string_view licensesIntro, licenseOf, licenseTexts, inGame, inServer, listSeparator;
+  std::string_view licensesIntro, licenseOf, licenseTexts, inGame, inServer, listSeparator,
+      publicDomain;
 };
 
 /// English first; a page names its language by code.

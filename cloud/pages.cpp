@@ -22,6 +22,7 @@ constexpr size_t kLargestFeedback = 16 << 10;
 // A browser counts a field's length in UTF-16 units, of which none takes more than 3 bytes.
 constexpr size_t kBytesPerUnit = 3;
 constexpr int kMessageUnits = 2000;
+constexpr size_t kLongestHeading = 60;
 
 constexpr auto kPagePolicy =
     "default-src 'none'; style-src 'self'; img-src 'self'; form-action 'self'; base-uri 'none'; "
@@ -283,6 +284,36 @@ std::string PrivacyContent(const PageTexts& texts) {
   return paragraphs;
 }
 
+/// A text wrapped at a fixed width, as paragraphs that a narrow screen can wrap anew.
+std::string Paragraphs(std::string_view text) {
+  std::string html;
+  std::string paragraph;
+  const auto end = [&] {
+    if (!paragraph.empty()) html += "<p>" + Escape(paragraph) + "</p>";
+    paragraph.clear();
+  };
+  while (!text.empty()) {
+    const size_t stop = std::min(text.find('\n'), text.size());
+    std::string_view line = text.substr(0, stop);
+    text.remove_prefix(std::min(stop + 1, text.size()));
+    const size_t start = line.find_first_not_of(" \t");
+    if (start == std::string_view::npos) {
+      end();
+      continue;
+    }
+    line = line.substr(start, line.find_last_not_of(" \t") + 1 - start);
+    // A short line in capitals is a heading of its own.
+    const bool heading = line.size() < kLongestHeading &&
+                         std::ranges::none_of(line, [](char c) { return c >= 'a' && c <= 'z'; });
+    if (heading) end();
+    if (!paragraph.empty()) paragraph += ' ';
+    paragraph += line;
+    if (heading) end();
+  }
+  end();
+  return html;
+}
+
 std::string LicensesContent(const PageTexts& texts) {
   std::string content = fmt::format("<p>{}</p>\n", texts.licensesIntro);
   std::vector<std::string_view> used;
@@ -293,7 +324,7 @@ std::string LicensesContent(const PageTexts& texts) {
     content += fmt::format(
         R"(<div class="licence"><h2>{}</h2><div class="who">{}</div><div class="who">{}: {}</div><div>{}</div></div>)",
         Escape(work.name), Escape(work.who), texts.licenseOf, where,
-        work.license.empty() ? "Public domain"
+        work.license.empty() ? std::string(texts.publicDomain)
                              : fmt::format(R"(<a href="#{0}">{0}</a>)", work.license));
     content += '\n';
     if (!work.license.empty() && std::ranges::find(used, work.license) == used.end()) {
@@ -304,8 +335,8 @@ std::string LicensesContent(const PageTexts& texts) {
   for (const std::string_view license : used) {
     const auto& files = PageFiles();
     const auto text = files.find(std::string(license) + ".txt");
-    content += fmt::format(R"(<h2 id="{}">{}</h2><pre>{}</pre>)", license, license,
-                           Escape(text == files.end() ? "" : text->second));
+    content += fmt::format(R"(<h2 id="{}">{}</h2><div class="text">{}</div>)", license, license,
+                           Paragraphs(text == files.end() ? "" : text->second));
     content += '\n';
   }
   return content;

@@ -43,6 +43,8 @@ std::string DecodeBase64(const std::string& text) {
 }  // namespace
 
 Browser::Browser(int width, int height) {
+  // A browser that is missing or died must fail the test, not end the process.
+  std::signal(SIGPIPE, SIG_IGN);
   char folder[] = "/tmp/claydelver-browser-XXXXXX";
   if (!mkdtemp(folder)) throw std::runtime_error("Cannot make a profile folder");
   profile_ = folder;
@@ -172,7 +174,9 @@ json Browser::Read() {
     }
     char bytes[65536];
     const ssize_t count = read(fromBrowser_, bytes, sizeof bytes);
-    if (count <= 0) throw std::runtime_error("Chromium closed its pipe");
+    if (count <= 0) {
+      throw std::runtime_error("Chromium closed its pipe; is it installed (tools/setup.sh)?");
+    }
     received_.append(bytes, count);
   }
 }

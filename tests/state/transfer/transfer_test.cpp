@@ -152,6 +152,8 @@ TEST_F(TransferTest, AGameMovesOnceAndOnlyTheNewestCodeWorks) {
   ASSERT_EQ(receiver.Check(code), "get_ok");
   EXPECT_EQ(Saves::saveDataGeneral->moveDataGetLeft, 18);
   EXPECT_EQ(receiver.Text("receiver/left"), "Uses left: 18");
+  receiver.Hold("get_ok/yes", 1);
+  EXPECT_TRUE(receiver.Shown("get_ok")) << "the game is replaced only after a long hold";
   receiver.Confirm();
   ASSERT_EQ(receiver.Outcome(), "get_end");
 

@@ -7,6 +7,7 @@
 #include "state/save/save_manager.hpp"
 #include "support/game/game_test.hpp"
 #include "support/game/shop_steps.hpp"
+#include "tutorial/tutorial_manager.hpp"
 
 namespace game {
 namespace {
@@ -55,6 +56,24 @@ TEST_F(GroundMakerTest, TravelsToTheRuinRemakesItAtAHigherRankAndComesBack) {
   EnterBuilding(sites::kGroundMaker);
   ChangeGround(*this, "ground_maker/move");
   EXPECT_EQ(StageManager::ActiveStageMode(), StageMode::Normal);
+}
+
+TEST_F(GroundMakerTest, TheLessonOnHighRanksWaitsForRankSix) {
+  constexpr TutorialName kLesson = TutorialName::HighRuinRank;
+  StartWithAllShops(*this, [] {
+    SaveManager::saveDataGroundOtherRuin->clearRuinRank = 4;
+    TutorialManager::TutorialPlayed(kLesson) = false;
+  });
+  EnterBuilding(sites::kGroundMakerRuin);
+  ChangeGround(*this, "ruin_maker/move");
+  EnterBuilding(sites::kGroundMakerRuin);
+  Wait(1.5f);
+  EXPECT_FALSE(TutorialManager::TutorialPlayed(kLesson)) << "rank 5 at most";
+  DismissNotices();
+  LeaveBuilding();
+  SaveManager::saveDataGroundOtherRuin->clearRuinRank = 5;
+  EnterBuilding(sites::kGroundMakerRuin);
+  WaitUntil([] { return TutorialManager::TutorialPlayed(kLesson); });
 }
 
 TEST_F(GroundMakerTest, TheGraveGivesItsGhostsOnceAndOnlyForAWholeAd) {

@@ -109,8 +109,10 @@ std::string DescribeTransferError(const std::exception& error) {
         std::max<int64_t>(1, (failure->retryAfter + kSecondsPerMinute - 1) / kSecondsPerMinute);
     return LocString("MoveData", "TooManyTries").With("Value", static_cast<int>(minutes)).Resolve();
   }
-  const std::string message = std::string(error.what()).substr(0, kLongestMessage);
-  return IsUnreachable(error) ? Localize("MoveData", "Unreachable") + "\n" + message : message;
+  if (dynamic_cast<const TransferFailure*>(&error)) {
+    return std::string(error.what()).substr(0, kLongestMessage);
+  }
+  return Localize("MoveData", IsUnreachable(error) ? "Unreachable" : "GenericError");
 }
 
 }  // namespace game

@@ -30,7 +30,14 @@ class CloudClient {
 /// Whether a failure means that the server itself never answered.
 bool IsUnreachable(const std::exception& error);
 
-/// What to tell the player about a failure. It may quote a server: show it as plain text.
+/// A failure whose message is already a sentence of the game's, in the player's language.
+class TransferFailure : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+/// What to tell the player about a failure, in the game's own words: what servers and the network
+/// say is in English and for developers, so it never reaches the screen.
 std::string DescribeTransferError(const std::exception& error);
 
 }  // namespace game

@@ -27,7 +27,7 @@ Task<std::string> FindFreeCode() {
   const bool wellFormed =
       code.size() == kCodeLength &&
       std::ranges::all_of(code, [](unsigned char digit) { return std::isxdigit(digit); });
-  if (!wellFormed) throw std::runtime_error(Localize("MoveData", "GenericError"));
+  if (!wellFormed) throw TransferFailure(Localize("MoveData", "GenericError"));
   co_return code;
 }
 

@@ -33,7 +33,7 @@ void RequireLoadable(const std::string& bytes, SaveData& newObject) {
   try {
     SaveManager::Decode(bytes, newObject);
   } catch (const std::exception&) {
-    throw std::runtime_error(Localize("MoveData", "Damaged"));
+    throw TransferFailure(Localize("MoveData", "Damaged"));
   }
 }
 
@@ -81,7 +81,7 @@ Routine getData::CheckCode() {
     throw;
   }
   if (items.empty()) co_return moveDataActionPanel::Entity().ActivateSlot(*noCode);
-  if (!items.contains("code")) throw std::runtime_error(Localize("MoveData", "GenericError"));
+  if (!items.contains("code")) throw TransferFailure(Localize("MoveData", "GenericError"));
   targetPlayerID_ = items["code"];
   moveDataActionPanel::Entity().ActivateSlot(*getOk);
 }

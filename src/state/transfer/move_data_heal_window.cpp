@@ -29,7 +29,7 @@ Routine moveDataHealWindow::Restore() {
     co_await CloudClient::SignIn();
     const std::string reply = co_await CloudClient::CallFunction(
         "DataTransferHeal_CheckCodeAndDelete", {{"code", codeInputFiled->Text()}});
-    if (reply != "true") throw std::runtime_error("Not Found Code");
+    if (reply != "true") throw TransferFailure("Not Found Code");
   } catch (const std::exception& error) {
     errorText->SetText(DescribeTransferError(error));
     co_return Show(*errorOb);

@@ -5,6 +5,7 @@
 #include "core/motion/motion_scene.hpp"
 #include "core/scene/stage_layers.hpp"
 #include "core/sound/sound_scene.hpp"
+#include "engine/locale/loc_string.hpp"
 #include "engine/services/http.hpp"
 #include "engine/storage/data_value.hpp"
 #include "engine/storage/files.hpp"
@@ -267,6 +268,27 @@ TEST_F(TransferTest, TheServerTakesNothingThatItsLimitsWouldNotCover) {
   EXPECT_EQ(device.Status(Http::Send({.method = "PATCH", .url = download})), 400);
   EXPECT_EQ(device.Status(Http::PostForm(server.Url() + "/form", {{"password", "x"}})), 400);
   EXPECT_TRUE(IsUnreachable(HttpError(HttpError::Kind::Status, "A proxy alone answered", 502)));
+}
+
+TEST(TransferErrorTextTest, APlayerReadsOnlyTheGamesOwnSentences) {
+  Locale::Select(*Locale::Find("ja"));
+  const std::string unreachable = Localize("MoveData", "Unreachable");
+  const std::string generic = Localize("MoveData", "GenericError");
+  const struct {
+    HttpError error;
+    const std::string& shown;
+  } cases[] = {
+      {HttpError(HttpError::Kind::Connection, "Couldn't connect to server"), unreachable},
+      {HttpError(HttpError::Kind::Status, "HTTP 503\nService Unavailable", 503), unreachable},
+      {HttpError(HttpError::Kind::Status, "HTTP 500\nInternal Server Error", 500), generic},
+      {HttpError(HttpError::Kind::Reading, "The reply is too large"), generic},
+  };
+  for (const auto& [error, shown] : cases) EXPECT_EQ(DescribeTransferError(error), shown);
+  EXPECT_EQ(DescribeTransferError(FileError("No space left on device")), generic);
+  EXPECT_EQ(DescribeTransferError(TransferFailure("救えない")), "救えない");
+  EXPECT_THAT(DescribeTransferError(HttpError(HttpError::Kind::Status, "HTTP 429", 429, 90)),
+              HasSubstr("2"));
+  Locale::Select(Locale::English());
 }
 
 TEST_F(TransferTest, AnAbsentServerCostsNoUseAndAHangingOneHoldsNothingUp) {

@@ -11,6 +11,8 @@ namespace {
 
 constexpr int kPixelBytes = 4;
 constexpr Color kBarColor = Color::Hex(0x150e12);
+/// A page of the atlas starts with this many rows: 4 MiB.
+constexpr int kFirstPageHeight = 256;
 
 void SetDrawColor(SDL_Renderer* renderer, Color color) {
   const auto [red, green, blue, alpha] = color.ToBytes();
@@ -68,37 +70,75 @@ void GraphicsDevice::Draw(float scale) {
   SDL_RenderFillRect(renderer_.get(), nullptr);
 
   constexpr int kStride = sizeof(Batch::DeviceVertex);
+  const std::span<const Batch::DeviceVertex> vertices = FitToPages();
   for (const Batch::Call& call : batch_.Calls()) {
-    const Batch::DeviceVertex& first = batch_.Vertices().front();
-    SDL_RenderGeometryRaw(renderer_.get(), Page(call.page), &first.x, kStride,
+    const Batch::DeviceVertex& first = vertices.front();
+    SDL_RenderGeometryRaw(renderer_.get(), PageOf(call.page).texture.get(), &first.x, kStride,
                           reinterpret_cast<const SDL_Color*>(first.rgba.data()), kStride, &first.u,
-                          kStride, static_cast<int>(batch_.Vertices().size()),
+                          kStride, static_cast<int>(vertices.size()),
                           &batch_.Indices()[call.firstIndex], static_cast<int>(call.indexCount),
                           sizeof(int));
   }
 }
 
 void GraphicsDevice::UploadTextures() {
-  for (const Atlas::Upload& upload : batch_.GetAtlas().TakeUploads()) {
+  const std::vector<Atlas::Upload> uploads = batch_.GetAtlas().TakeUploads();
+  // Each page grows at most once a frame, to the rows that its slots reach.
+  for (const Atlas::Upload& upload : uploads) {
+    if (static_cast<int>(rows_.size()) <= upload.slot.page) rows_.resize(upload.slot.page + 1);
+    int& rows = rows_[upload.slot.page];
+    rows = std::max(rows, upload.slot.y + upload.slot.height + 1);
+  }
+  for (size_t page = 0; page < rows_.size(); ++page) PageOf(static_cast<int>(page));
+  for (const Atlas::Upload& upload : uploads) {
     Guarded([&] {
       const std::vector<uint8_t> bytes = Resample(upload.texture.Read(), upload.variant);
       const SDL_Rect bordered{upload.slot.x - 1, upload.slot.y - 1, upload.slot.width + 2,
                               upload.slot.height + 2};
-      SDL_UpdateTexture(Page(upload.slot.page), &bordered, bytes.data(), kPixelBytes * bordered.w);
+      SDL_UpdateTexture(PageOf(upload.slot.page).texture.get(), &bordered, bytes.data(),
+                        kPixelBytes * bordered.w);
     });
   }
 }
 
-SDL_Texture* GraphicsDevice::Page(int index) {
-  while (static_cast<int>(pages_.size()) <= index) {
-    const bool point =
-        batch_.GetAtlas().PageFilter(static_cast<int>(pages_.size())) == TextureFilter::Point;
-    pages_.push_back(CreateTexture(SDL_TEXTUREACCESS_STATIC, Atlas::kPageSide, Atlas::kPageSide));
-    SDL_SetTextureBlendMode(pages_.back().get(), PremultipliedBlend());
-    SDL_SetTextureScaleMode(pages_.back().get(),
-                            point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+GraphicsDevice::Page& GraphicsDevice::PageOf(int index) {
+  while (static_cast<int>(pages_.size()) <= index) pages_.emplace_back();
+  if (static_cast<int>(rows_.size()) <= index) rows_.resize(index + 1);
+  Page& page = pages_[index];
+  if (page.texture && page.height >= rows_[index]) return page;
+  int height = std::max(page.height, kFirstPageHeight);
+  while (height < rows_[index]) height *= 2;
+  height = std::min(height, Atlas::kPageSide);
+
+  sdl::Owned<SDL_Texture> grown = CreateTexture(SDL_TEXTUREACCESS_TARGET, Atlas::kPageSide, height);
+  if (page.texture) {
+    // Pixel for pixel: no filtering, no blending.
+    SDL_Texture* const target = SDL_GetRenderTarget(renderer_.get());
+    SDL_SetTextureBlendMode(page.texture.get(), SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(page.texture.get(), SDL_ScaleModeNearest);
+    const SDL_Rect held{0, 0, Atlas::kPageSide, page.height};
+    sdl::Require(SDL_SetRenderTarget(renderer_.get(), grown.get()) == 0 &&
+                     SDL_RenderCopy(renderer_.get(), page.texture.get(), &held, &held) == 0,
+                 "A texture page cannot grow");
+    SDL_SetRenderTarget(renderer_.get(), target);
   }
-  return pages_[index].get();
+  const bool point = batch_.GetAtlas().PageFilter(index) == TextureFilter::Point;
+  SDL_SetTextureBlendMode(grown.get(), PremultipliedBlend());
+  SDL_SetTextureScaleMode(grown.get(), point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+  page = {std::move(grown), height};
+  return page;
+}
+
+std::span<const Batch::DeviceVertex> GraphicsDevice::FitToPages() {
+  const std::span<const Batch::DeviceVertex> placed = batch_.Vertices();
+  vertices_.assign(placed.begin(), placed.end());
+  for (const Batch::Call& call : batch_.Calls()) {
+    // Both heights are powers of two, so the scaling is exact.
+    const float stretch = static_cast<float>(Atlas::kPageSide) / PageOf(call.page).height;
+    for (const int index : batch_.Indices().subspan(call.firstIndex, call.indexCount))
+      vertices_[index].v = placed[index].v * stretch;
+  }
+  return vertices_;
 }
 
 sdl::Owned<SDL_Texture> GraphicsDevice::CreateTexture(SDL_TextureAccess access, int width,

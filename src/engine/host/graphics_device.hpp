@@ -1,14 +1,14 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
 #include "engine/host/sdl.hpp"
+#include "engine/render/backend/batch.hpp"
 #include "engine/render/pixels.hpp"
 
 namespace engine {
-
-class Batch;
 
 /// Draws the scene with a window's graphics hardware, or with its software stand-in.
 class GraphicsDevice {
@@ -26,14 +26,27 @@ class GraphicsDevice {
   std::string Name() const;
 
  private:
+  /// A page of the atlas, as wide as the atlas's and as high as the rows that its slots have
+  /// reached, rounded up to a power of two.
+  struct Page {
+    sdl::Owned<SDL_Texture> texture;
+    int height = 0;
+  };
+
   void Draw(float scale);
   void UploadTextures();
-  SDL_Texture* Page(int index);
+  /// Grows the page, keeping what it holds, when the atlas has outgrown it.
+  Page& PageOf(int index);
+  /// The atlas's texture coordinates, as fractions of the pages that the device has.
+  std::span<const Batch::DeviceVertex> FitToPages();
   sdl::Owned<SDL_Texture> CreateTexture(SDL_TextureAccess access, int width, int height);
 
   Batch& batch_;
   sdl::Owned<SDL_Renderer> renderer_;
-  std::vector<sdl::Owned<SDL_Texture>> pages_;
+  std::vector<Page> pages_;
+  /// The rows that the atlas has used of each page.
+  std::vector<int> rows_;
+  std::vector<Batch::DeviceVertex> vertices_;
 };
 
 }  // namespace engine

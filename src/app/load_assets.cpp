@@ -60,6 +60,10 @@ void LoadTexts() {
 }  // namespace
 
 void LoadAssets() {
+  struct Loaded {
+    bool done = false;
+  };
+  if (std::exchange(RunLocal<Loaded>().done, true)) return;
   LoadTables();
   CheckDefaultGround<SaveDataGroundBlock>();
   CheckDefaultGround<SaveDataGroundBlockRuin>();

@@ -63,10 +63,10 @@ void DescribeDesktop() {
 class WindowHost {
  public:
   explicit WindowHost(const WindowOptions& options)
-      : window_(OpenWindow(options.title)), device_(*window_, batch_), input_(*window_) {
-    SetIcon(*window_, options.iconSprite);
-    Audio::Open();
-  }
+      : window_(OpenWindow(options.title)),
+        device_(*window_, batch_),
+        input_(*window_),
+        iconSprite_(options.iconSprite) {}
 
   ~WindowHost() {
     Scene::Shutdown();
@@ -77,8 +77,7 @@ class WindowHost {
   WindowHost& operator=(const WindowHost&) = delete;
 
   void Run(const SceneBuilder& buildScene) {
-    Random::Seed(std::random_device()());
-    DescribeDesktop();
+    Audio::Open();
     FollowWindowSize();
     Screen::SetCapturer([this] { return device_.Capture(1); });
     Instantiate(buildScene, Scene::Root());
@@ -87,6 +86,8 @@ class WindowHost {
     RestartClock();
     while (!quitting_) {
       RunOneFrame();
+      // The desktop can wait for its picture until the first frame is on the screen.
+      if (!std::exchange(iconSet_, true)) SetIcon(*window_, iconSprite_);
       HandleEvents();
     }
     SetPaused(true);
@@ -156,21 +157,54 @@ class WindowHost {
   WindowFit fit_{kSmallestWindow};
   WallClock::time_point lastFrame_;
   WallClock::time_point nextFrame_;
+  std::string iconSprite_;
+  bool iconSet_ = false;
   bool paused_ = false;
   bool quitting_ = false;
+};
+
+/// Runs `prepare` on a thread of its own. Until `Finish`, the main thread may only open devices:
+/// the run's state belongs to the preparation.
+class Preparation {
+ public:
+  explicit Preparation(const std::function<void()>& prepare) {
+    if (!prepare) return;
+    thread_ = std::jthread([this, prepare] {
+      try {
+        prepare();
+      } catch (...) {
+        failure_ = std::current_exception();
+      }
+    });
+  }
+
+  /// Waits for the preparation, and throws what it threw.
+  void Finish() {
+    if (thread_.joinable()) thread_.join();
+    if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
+  }
+
+ private:
+  std::exception_ptr failure_;
+  std::jthread thread_;
 };
 
 }  // namespace
 
 int RunInWindow(const WindowOptions& options, const SceneBuilder& buildScene) {
   try {
+    ChooseDataFolder(options.dataName);
+    const FolderLock onlyGame(DataFolder::Path());
+    Random::Seed(std::random_device()());
+    DescribeDesktop();
+    Preparation preparation(options.prepare);
     SetVideoHints();
     // SDL turns SIGTERM and SIGINT into its quit event.
     const sdl::Video video;
     SurviveHangUps();
-    ChooseDataFolder(options.dataName);
-    const FolderLock onlyGame(DataFolder::Path());
-    WindowHost(options).Run(buildScene);
+    WindowHost host(options);
+    preparation.Finish();
+    host.Run(buildScene);
     return EXIT_SUCCESS;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "error: %s\n", error.what());

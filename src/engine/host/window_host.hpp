@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/host/application.hpp"
@@ -12,6 +13,10 @@ struct WindowOptions {
   std::string dataName;
   /// The sprite that the desktop shows for the window; ignored when there is none of that name.
   std::string iconSprite;
+  /// Work for the scene that needs no window, such as reading tables. It runs on another thread
+  /// while the window and its renderer are made, and may touch the run's state; what it throws
+  /// stops the game.
+  std::function<void()> prepare;
 };
 
 /// Runs the scene in a window until that is closed or the process is asked to end, and returns the

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <map>
+
+#include "engine/base/run.hpp"
 #include "engine/storage/assets.hpp"
 #include "engine/storage/data_value.hpp"
 #include "state/ground/cell_check.hpp"
@@ -17,12 +20,15 @@ constexpr std::string_view kRuinTable = "data/SingletonSO/RuinInfo.json";
 }  // namespace
 
 GroundArray<Cell> GroundAssets::DefaultGround(std::string_view name) {
+  // A fresh start checks them before it first needs them: they are read once a run.
+  auto& read = RunLocal<std::map<std::string, GroundArray<Cell>, std::less<>>>();
+  if (const auto found = read.find(name); found != read.end()) return found->second;
   const std::string asset = fmt::format("data/{}.txt", name);
   const SaveLimits& limits = SaveLimits::Current();
   try {
     GroundArray<Cell> ground = SaveDataConverter::StrToBlocksInfo(Assets::Read(asset));
     CheckCells(ground, limits);
-    return ground;
+    return read.emplace(name, std::move(ground)).first->second;
   } catch (const DataError& error) {
     throw AssetError(fmt::format("{}: {}", asset, error.what()));
   }

@@ -77,7 +77,6 @@ class WindowHost {
   WindowHost& operator=(const WindowHost&) = delete;
 
   void Run(const SceneBuilder& buildScene) {
-    Audio::Open();
     FollowWindowSize();
     Screen::SetCapturer([this] { return device_.Capture(1); });
     Instantiate(buildScene, Scene::Root());
@@ -197,7 +196,11 @@ int RunInWindow(const WindowOptions& options, const SceneBuilder& buildScene) {
     const FolderLock onlyGame(DataFolder::Path());
     Random::Seed(std::random_device()());
     DescribeDesktop();
-    Preparation preparation(options.prepare);
+    // The sound device opens beside the window too.
+    Preparation preparation([&prepare = options.prepare] {
+      Audio::Open();
+      if (prepare) prepare();
+    });
     SetVideoHints();
     // SDL turns SIGTERM and SIGINT into its quit event.
     const sdl::Video video;

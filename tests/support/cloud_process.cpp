@@ -89,6 +89,8 @@ void CloudProcess::Kill() {
 
 void CloudProcess::Freeze() const { kill(process_, SIGSTOP); }
 
+void CloudProcess::Thaw() const { kill(process_, SIGCONT); }
+
 std::string CloudProcess::Operate(const std::vector<std::string>& command,
                                   const std::string& input) const {
   std::vector<std::string> words{store_};

@@ -19,6 +19,8 @@ class CloudProcess {
   void Kill();
   /// Makes the server take connections and never answer.
   void Freeze() const;
+  /// Lets a frozen server answer again.
+  void Thaw() const;
   /// Runs one of the operator's commands and gives what it printed, less the last line break.
   std::string Operate(const std::vector<std::string>& command, const std::string& input = "") const;
 

@@ -21,6 +21,7 @@
 #include "state/inventory/general_bag_items.hpp"
 #include "state/items/case_creators.hpp"
 #include "state/save/crypto_manager.hpp"
+#include "state/save/incoming_game.hpp"
 #include "state/save/save_data_converter.hpp"
 #include "state/save/save_manager.hpp"
 #include "state/startup/game_manager.hpp"
@@ -254,6 +255,15 @@ void AskForSave(SaveKind kind, TestHost& host) {
       return host.SetPaused(false);
     case SaveKind::Quit:
       return host.Quit();
+    case SaveKind::Move: {
+      // The game in memory stands for the other device's, as its download would bring it.
+      IncomingGame::SaveFiles files;
+      for (const SaveData* saveData : SaveManager::All()) {
+        files[std::string(saveData->ClassName())] = SaveManager::Encode(*saveData);
+      }
+      manager.GetNode().SetActive(false);
+      return IncomingGame::Install(files);
+    }
   }
 }
 
@@ -372,7 +382,6 @@ class KillRange {
     GiveStartingRiches();
     GameManager::Entity().PauseGameSave();
     host_.Kill();
-    host_.Start();
     expected_ = Load();
     before_ = OnDisk();
     good_ = ReadFolder(folder_);
@@ -462,10 +471,12 @@ class KillRange {
            totals.amuletsAndHaniwa > expected_.amuletsAndHaniwa;
   }
 
-  static Totals Load() {
-    SaveManager::InitSet();
-    SaveManager::LoadAll();
-    return Count();
+  /// Starts the game, as a player would, and looks at what it loaded.
+  Totals Load() {
+    host_.Start([](Node& root) { BuildStartup(root); });
+    const Totals totals = Count();
+    host_.Kill();
+    return totals;
   }
 
   std::string program_;

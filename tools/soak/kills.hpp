@@ -6,11 +6,12 @@
 
 namespace game {
 
-/// The ways in which the game asks for a save, each of which a kill may cut.
-enum class SaveKind { Auto, Manual, Bag, Warp, Background, Quit };
+/// The ways in which the game asks for a save, each of which a kill may cut, and the files of a
+/// game moved from another device going in.
+enum class SaveKind { Auto, Manual, Bag, Warp, Background, Quit, Move };
 
-inline constexpr std::array<std::string_view, 6> kSaveKindNames{"auto", "manual",     "bag",
-                                                                "warp", "background", "quit"};
+inline constexpr std::array<std::string_view, 7> kSaveKindNames{
+    "auto", "manual", "bag", "warp", "background", "quit", "move"};
 
 struct KillTally {
   int kills = 0;

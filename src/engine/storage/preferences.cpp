@@ -106,7 +106,9 @@ void Preferences::Save() {
   Store& store = LoadedStore();
   if (!store.changed || !DataFolder::IsSet()) return;
   try {
-    FileWriter::Run([path = DataFolder::File(kFileName), text = ToText(store.values)] {
+    FileWriter::Run([folder = DataFolder::Path(), path = DataFolder::File(kFileName),
+                     text = ToText(store.values)] {
+      Files::CreateFolder(folder);  // The player may have removed it meanwhile.
       Files::Replace(path, text);
     });
     store.changed = false;

@@ -25,7 +25,9 @@ std::vector<std::unique_ptr<SaveData>> IncomingGame::NewObjects() {
 void IncomingGame::Install(const SaveFiles& files) {
   std::vector<SaveCommit::File> commit;
   for (const auto& [name, bytes] : files) commit.push_back({name, bytes});
-  FileWriter::Run([&commit] { SaveCommit::Write(commit); });
+  FileWriter::Run([&commit, folder = *SaveManager::appPersistentDataPath] {
+    SaveCommit::Write(folder, commit);
+  });
 }
 
 }  // namespace game

@@ -3,11 +3,8 @@
 #include <fmt/format.h>
 
 #include <random>
-#include <set>
 #include <sstream>
 
-#include "engine/base/log.hpp"
-#include "engine/storage/file_writer.hpp"
 #include "engine/storage/files.hpp"
 #include "state/save/save_manager.hpp"
 
@@ -24,15 +21,10 @@ std::string NewGeneration() {
   return fmt::format("{:016x}", random());
 }
 
-std::set<std::string, std::less<>> ClassNames() {
-  std::set<std::string, std::less<>> names;
-  for (const SaveData* saveData : SaveManager::All()) names.emplace(saveData->ClassName());
-  return names;
-}
-
 /// The main file and the backup of a class.
-std::array<std::string, 2> PathsOf(std::string_view className) {
-  return {SaveManager::GetFileName(className), SaveManager::GetFileNameBackUp(className)};
+std::array<std::string, 2> PathsOf(const std::string& folder, std::string_view className) {
+  const std::string main = SaveManager::FileIn(folder, className);
+  return {main, main + std::string(SaveManager::kBackUpSuffix)};
 }
 
 struct Record {
@@ -51,45 +43,39 @@ Record Parse(const std::string& text) {
   Record record;
   std::istringstream lines(text);
   std::getline(lines, record.generation);
-  const auto known = ClassNames();
   for (std::string name; std::getline(lines, name);) {
-    if (known.contains(name)) record.classNames.push_back(name);
+    if (std::ranges::find(SaveManager::kClassNames, name) != SaveManager::kClassNames.end()) {
+      record.classNames.push_back(name);
+    }
   }
   return record;
 }
 
 /// Moves the files of a committed generation into place, then removes its record.
-void Apply(const Record& record) {
+void Apply(const std::string& folder, const Record& record) {
   std::vector<std::pair<std::string, std::string>> moves;
   for (const std::string& name : record.classNames) {
-    for (const std::string& path : PathsOf(name)) {
+    for (const std::string& path : PathsOf(folder, name)) {
       const std::string staged = SaveCommit::StagedPath(path, record.generation);
       if (Files::Exists(staged)) moves.emplace_back(staged, path);
     }
   }
   Files::RenameAll(moves);
-  Files::Remove(SaveCommit::RecordPath());
+  Files::Remove(SaveCommit::RecordPath(folder));
 }
 
-void FinishPending() {
-  const std::string path = SaveCommit::RecordPath();
+void FinishPending(const std::string& folder) {
+  const std::string path = SaveCommit::RecordPath(folder);
   if (!Files::Exists(path)) return;
   const Record record = Parse(Files::Read(path));
   if (record.generation.empty()) return Files::Remove(path);
-  Apply(record);
+  Apply(folder, record);
 }
 
 /// Files of a generation that was never committed, and temporary files of a write that was cut.
 bool IsLeftOver(std::string_view name) {
   const bool ours = name.starts_with("SaveData") || name.starts_with(kRecordName);
   return ours && (name.find(kGenerationMark) != name.npos || name.ends_with(kTemporarySuffix));
-}
-
-void RemoveLeftOvers() {
-  for (const std::string& name : Files::List(*SaveManager::appPersistentDataPath)) {
-    if (IsLeftOver(name))
-      Files::Remove(fmt::format("{}/{}", *SaveManager::appPersistentDataPath, name));
-  }
 }
 
 void RemoveQuietly(const std::vector<std::string>& paths) {
@@ -104,20 +90,24 @@ void RemoveQuietly(const std::vector<std::string>& paths) {
 
 }  // namespace
 
-std::string SaveCommit::RecordPath() { return SaveManager::GetFileName(kRecordName); }
+std::string SaveCommit::RecordPath(const std::string& folder) {
+  return SaveManager::FileIn(folder, kRecordName);
+}
 
 std::string SaveCommit::StagedPath(const std::string& path, const std::string& generation) {
   return fmt::format("{}{}{}", path, kGenerationMark, generation);
 }
 
-void SaveCommit::Write(const std::vector<File>& files, const CancelToken& token) {
-  FinishPending();
+void SaveCommit::Write(const std::string& folder, const std::vector<File>& files,
+                       const CancelToken& token) {
+  Files::CreateFolder(folder);
+  FinishPending(folder);
   Record record{NewGeneration(), {}};
   std::vector<std::string> written;
   try {
     for (const File& file : files) {
       token.ThrowIfCancelled();
-      for (const std::string& path : PathsOf(file.className)) {
+      for (const std::string& path : PathsOf(folder, file.className)) {
         written.push_back(StagedPath(path, record.generation));
         try {
           Files::WriteSynced(written.back(), file.bytes);
@@ -129,9 +119,9 @@ void SaveCommit::Write(const std::vector<File>& files, const CancelToken& token)
     }
     token.ThrowIfCancelled();
     // The record may be in place although its folder could not be synced.
-    written.insert(written.begin(), RecordPath());
+    written.insert(written.begin(), RecordPath(folder));
     try {
-      Files::Replace(RecordPath(), ToText(record));
+      Files::Replace(RecordPath(folder), ToText(record));
     } catch (const FileError& error) {
       throw FileError(fmt::format("{} : {}", kRecordName, error.what()));
     }
@@ -140,20 +130,16 @@ void SaveCommit::Write(const std::vector<File>& files, const CancelToken& token)
     throw;
   }
   try {
-    Apply(record);
+    Apply(folder, record);
   } catch (const FileError&) {
     return;  // Committed: the record finishes it.
   }
 }
 
-void SaveCommit::Recover() {
-  try {
-    FileWriter::Run([] {
-      FinishPending();
-      RemoveLeftOvers();
-    });
-  } catch (const FileError& error) {
-    Log::Warning(fmt::format("saveLog : commitRecoveryError : {}", error.what()));
+void SaveCommit::Recover(const std::string& folder) {
+  FinishPending(folder);
+  for (const std::string& name : Files::List(folder)) {
+    if (IsLeftOver(name)) Files::Remove(SaveManager::FileIn(folder, name));
   }
 }
 

@@ -11,9 +11,9 @@ namespace game {
 /// Puts the new files of several save classes in place as one step, so that a kill at any instant
 /// leaves all of them as the last whole commit had them. The new files are written and synced
 /// under a generation's names beside the current ones; a small record that names the generation
-/// then replaces nothing but itself, in one rename, and that is the commit; the files are then
-/// renamed into place and the record removed. A start completes a commit whose record is there and
-/// drops the files of any other.
+/// then takes its place in one rename, and that is the commit; the files are renamed into place and
+/// the record removed. A start completes a commit whose record is there and drops the files of any
+/// other. Everything here touches the folder that it is given and nothing of the run.
 class SaveCommit {
  public:
   /// The new bytes of one class, which go into its main file and its backup alike.
@@ -22,17 +22,18 @@ class SaveCommit {
     std::string bytes;
   };
 
-  /// On the writer. Throws FileError, whose message begins with the class that could not be
-  /// written, while the files in place are still those of the last commit; throws Cancelled when
-  /// the token is cancelled before the commit. Once committed it does not throw: what it could
-  /// not rename is finished by the next commit or the next start.
-  static void Write(const std::vector<File>& files, const CancelToken& token = {});
+  /// On the writer. Makes the folder again if it is gone. Throws FileError, whose message begins
+  /// with the class that could not be written, while the files in place are still those of the
+  /// last commit; throws Cancelled when the token is cancelled before the commit. Once committed
+  /// it does not throw: what it could not rename, the next commit or the next start finishes.
+  static void Write(const std::string& folder, const std::vector<File>& files,
+                    const CancelToken& token = {});
 
-  /// Before anything reads the save files, on the main thread. Logs what it cannot finish.
-  static void Recover();
+  /// On the writer, before anything reads the save files.
+  static void Recover(const std::string& folder);
 
-  /// The record's path, and the path under which a generation holds a file until it is in place.
-  static std::string RecordPath();
+  /// The record, and the name under which a generation holds a file until it is in place.
+  static std::string RecordPath(const std::string& folder);
   static std::string StagedPath(const std::string& path, const std::string& generation);
 };
 

@@ -50,13 +50,14 @@ std::string NamesOf(std::span<const SaveData* const> objects) {
 /// What the writer does for one commit: it encodes the state of the moment that it carries.
 Worker::Step MakeWriteJob(Snapshots snapshots, CancelToken token) {
   SaveLimits::Current();  // Made here on the main thread, for Encode to check on the writer's.
-  return [snapshots = std::move(snapshots), token] {
+  if (SaveManager::appPersistentDataPath->empty()) SaveManager::InitSet();
+  return [snapshots = std::move(snapshots), token, folder = *SaveManager::appPersistentDataPath] {
     std::vector<SaveCommit::File> files;
     for (const auto& snapshot : snapshots) {
       token.ThrowIfCancelled();
       files.push_back({std::string(snapshot->ClassName()), SaveManager::Encode(*snapshot)});
     }
-    SaveCommit::Write(files, token);
+    SaveCommit::Write(folder, files, token);
   };
 }
 
@@ -100,19 +101,32 @@ std::array<const SaveData*, SaveManager::kClassCount> SaveManager::All() {
 
 std::string SaveManager::GetFileName(std::string_view className) {
   if (appPersistentDataPath->empty()) InitSet();
-  return fmt::format("{}/{}", *appPersistentDataPath, className);
+  return FileIn(*appPersistentDataPath, className);
+}
+
+std::string SaveManager::FileIn(std::string_view folder, std::string_view name) {
+  return fmt::format("{}/{}", folder, name);
 }
 
 std::string SaveManager::GetFileNameBackUp(std::string_view className) {
-  return GetFileName(className) + "_backUp";
+  return GetFileName(className) + std::string(kBackUpSuffix);
 }
 
 std::string SaveManager::GetFileNameOnLoad(std::string_view className) {
   return GetFileName(className) + "_onLoad";
 }
 
+void SaveManager::RecoverCommit() {
+  if (appPersistentDataPath->empty()) InitSet();
+  try {
+    FileWriter::Run([folder = *appPersistentDataPath] { SaveCommit::Recover(folder); });
+  } catch (const FileError& error) {
+    Warn("commitRecoveryError", error.what());
+  }
+}
+
 void SaveManager::LoadAll() {
-  SaveCommit::Recover();
+  RecoverCommit();
   LoadInto(saveDataSetting);
   LoadInto(saveDataGeneral);
   LoadInto(saveDataStatistics);
@@ -193,15 +207,17 @@ std::string SaveManager::Encode(const SaveData& snapshot) {
   return CryptoManager::Encrypt(SaveDataConverter::FromClassToStr(snapshot));
 }
 
-void SaveManager::Save(std::span<const SaveData* const> objects) {
+bool SaveManager::Save(std::span<const SaveData* const> objects) {
   try {
     FileWriter::Run(MakeWriteJob(TakeSnapshots(objects), {}));
+    return true;
   } catch (const FileError& error) {
     // Its message begins with the class whose file failed.
     Warn("pauseSaveError", error.what());
   } catch (const std::exception& error) {
     Warn("pauseSaveError", fmt::format("{} : {}", NamesOf(objects), error.what()));
   }
+  return false;
 }
 
 Routine SaveManager::Save(std::vector<const SaveData*> objects, CancelToken token) {
@@ -223,7 +239,7 @@ Routine SaveManager::Save(std::vector<const SaveData*> objects, CancelToken toke
 void SaveManager::TryAutoSave() {
   if (Clock::RealNow() - *preSaveTime <= kAutoSaveInterval || !GameManager::HasEntity()) return;
   *preSaveTime = Clock::RealNow();
-  StartDetached(GameManager::Entity().SaveAllData(true));
+  GameManager::Entity().SaveInBackground();
 }
 
 }  // namespace game

@@ -25,6 +25,13 @@ namespace game {
 class SaveManager {
  public:
   static constexpr int kClassCount = 10;
+  static constexpr std::array<std::string_view, kClassCount> kClassNames{
+      SaveDataSetting::kName,         SaveDataGeneral::kName,
+      SaveDataStatistics::kName,      SaveDataBag::kName,
+      SaveDataBagGimloCase::kName,    SaveDataGroundBlock::kName,
+      SaveDataGroundOther::kName,     SaveDataRuin::kName,
+      SaveDataGroundBlockRuin::kName, SaveDataGroundOtherRuin::kName};
+  static constexpr std::string_view kBackUpSuffix = "_backUp";
   /// The preference that counts asynchronous saves that had to be tried again.
   static constexpr std::string_view kRetryCountKey = "MorvaneSaveErrorCount";
 
@@ -49,12 +56,16 @@ class SaveManager {
 
   /// The paths of a class's three files: `GetFileName(SaveDataBag::kName)`.
   static std::string GetFileName(std::string_view className);
+  /// The same rule for any folder.
+  static std::string FileIn(std::string_view folder, std::string_view name);
   static std::string GetFileNameBackUp(std::string_view className);
   /// A copy of the file that the last start loaded.
   static std::string GetFileNameOnLoad(std::string_view className);
 
-  /// Completes or drops a commit that a kill cut, then replaces the ten objects' contents with
-  /// what their files hold.
+  /// Completes a commit that a kill cut after its record, and drops the files of one cut before.
+  /// A failure is logged.
+  static void RecoverCommit();
+  /// Recovers, then replaces the ten objects' contents with what their files hold.
   static void LoadAll();
   /// Reads the main file, else the backup, else the load copy, else gives the defaults. Without a
   /// main file the class starts a new game. It throws only for a broken asset.
@@ -80,14 +91,15 @@ class SaveManager {
   static constexpr size_t kMaxFileBytes = size_t{64} << 20;
 
   /// Waits for the writes in flight, then commits the state of the objects at this moment as one
-  /// step: their main files and backups. A failure is logged and leaves the last commit in place.
-  static void Save(std::span<const SaveData* const> objects);
+  /// step: their main files and backups. A failure is logged and leaves the last commit in place;
+  /// it gives whether the commit was made.
+  static bool Save(std::span<const SaveData* const> objects);
   /// Takes the state of the objects at this moment and commits it on the writer's thread. A
   /// cancellation that comes before the commit is logged and leaves the files alone. Any other
   /// failure ends the task with it, the last commit still in place. The objects must outlive it.
   static Routine Save(std::vector<const SaveData*> objects, CancelToken token);
   /// One class alone, as its own commit.
-  static void Save(const SaveData& saveData) { Save(std::array{&saveData}); }
+  static bool Save(const SaveData& saveData) { return Save(std::array{&saveData}); }
   static Routine Save(const SaveData& saveData, CancelToken token) {
     return Save(std::vector{&saveData}, std::move(token));
   }

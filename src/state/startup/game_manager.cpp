@@ -1,5 +1,7 @@
 #include "state/startup/game_manager.hpp"
 
+#include <fmt/format.h>
+
 #include "engine/base/log.hpp"
 #include "engine/time/clock.hpp"
 #include "engine/ui/input.hpp"
@@ -12,6 +14,7 @@ namespace {
 
 constexpr int kHighFrameRate = 60;
 constexpr int kLowFrameRate = 30;
+constexpr double kRetrySeconds = 5;
 
 }  // namespace
 
@@ -51,8 +54,13 @@ Routine GameManager::CreditAfterOneFrame() {
 }
 
 void GameManager::OnUpdate() {
+  if (!loaded_) return;
+  if (retryAt_ >= 0 && Clock::RealNow() >= retryAt_) {
+    retryAt_ = -1;
+    SaveInBackground();
+  }
   // A frame this long was spent in the background.
-  if (!loaded_ || Clock::RealDelta() >= 1) return;
+  if (Clock::RealDelta() >= 1) return;
   timeElapsed_ += Clock::RealDelta();
   if (timeElapsed_ < 1) return;
   timeElapsed_ -= 1;
@@ -75,17 +83,35 @@ Routine GameManager::SaveAllData(bool saveAsync) {
   if (!MaySave()) co_return;
   BeginSave();
   const auto all = SaveManager::All();
-  if (saveAsync) {
+  if (!saveAsync) co_return NoteSaved(SaveManager::Save(all));
+  const Ref<GameManager> self = this;
+  try {
     co_await SaveManager::Save(std::vector(all.begin(), all.end()), cts_);
-  } else {
-    SaveManager::Save(all);
+  } catch (const std::exception&) {
+    if (self) NoteSaved(false);
+    throw;
+  }
+  if (self) NoteSaved(true);
+}
+
+void GameManager::SaveInBackground() {
+  if (MaySave()) StartDetached(SaveAndWarn());
+}
+
+Routine GameManager::SaveAndWarn() {
+  try {
+    co_await SaveAllData(true);
+  } catch (const std::exception& error) {
+    // Nothing that the player need see: the game in memory is whole and is saved again soon.
+    Log::Warning(fmt::format("saveLog : saveError : {}", error.what()));
   }
 }
 
-void GameManager::SaveBagData() {
-  if (!MaySave()) return;
-  StartDetached(SaveAllData(true));
+void GameManager::NoteSaved(bool saved) {
+  retryAt_ = saved ? -1 : Clock::RealNow() + kRetrySeconds;
 }
+
+void GameManager::SaveBagData() { SaveInBackground(); }
 
 void GameManager::BeginSave() {
   std::exchange(cts_, {}).Cancel();

@@ -37,6 +37,9 @@ class GameManager : public SceneEntity<GameManager> {
   /// save ends the task with it. Await it from a task, not from a routine that may be hidden, or
   /// hand it to StartDetached.
   Routine SaveAllData(bool saveAsync);
+  /// Starts saving everything, as the auto-save does. A save that cannot be written is logged as a
+  /// warning, leaves the last commit in place, and is tried again a few seconds later.
+  void SaveInBackground();
   /// Starts saving after a gimlo is made. It commits all ten objects: the bag alone would leave on
   /// disk a bag of this moment beside cases, ruin coins and companions of an older one.
   void SaveBagData();
@@ -50,12 +53,17 @@ class GameManager : public SceneEntity<GameManager> {
 
  private:
   Routine CreditAfterOneFrame();
+  Routine SaveAndWarn();
+  /// A failed save is tried again until one succeeds.
+  void NoteSaved(bool saved);
   bool MaySave() const { return loaded_ && IsLive(); }
   /// Cancels the commit that an earlier save is waiting for, and refreshes the temp bag.
   void BeginSave();
 
   CancelToken cts_;
   float timeElapsed_ = 0;
+  /// When a save that failed is tried again; negative when none has.
+  double retryAt_ = -1;
   bool loaded_ = false;
   /// Until then the temp fields still hold the bag of the last launch.
   bool credited_ = false;

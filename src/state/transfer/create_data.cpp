@@ -71,7 +71,8 @@ Routine createData::Upload() {
 
   for (const auto& snapshot : TakeSnapshots()) co_await WriteSaveToFile(snapshot);
   randomCodeText->SetText(code);
-  moveDataActionPanel::Entity().ActivateSlot(*endCreateSlot);
+  // Opened again if it was closed meanwhile: the code is of no use unless the player sees it.
+  moveDataActionPanel::Entity().Reveal(*endCreateSlot);
 }
 
 }  // namespace game::MoveDataMenu

@@ -93,10 +93,15 @@ Routine getData::Download() {
     files[name] = co_await FetchFile(targetPlayerID_, name);
     RequireLoadable(files[name], *object);
   }
-  co_await CloudClient::CallFunction("DeleteRandomCode", {{"randomCode", randomCode_}});
+  // Until the new game is committed, the code stays, so that a failure leaves it usable.
   ReplaceGame(files);
+  try {
+    co_await CloudClient::CallFunction("DeleteRandomCode", {{"randomCode", randomCode_}});
+  } catch (const std::exception&) {
+    // The move is done all the same; the code is merely left usable.
+  }
   // Opened again if it was closed meanwhile: the player must learn that nothing is saved now.
-  moveDataActionPanel::Entity().Open(*endGet);
+  moveDataActionPanel::Entity().Reveal(*endGet);
 }
 
 void getData::AddUses(int count) {

@@ -27,7 +27,12 @@ moveDataActionPanel& moveDataActionPanel::Entity() {
 }
 
 void moveDataActionPanel::Open(Node& startOb) {
-  ActivateSlot(startOb);
+  // Until the step that runs has ended, nothing else can be started here.
+  Reveal(running_.IsRunning() ? *whileActionSlot : startOb);
+}
+
+void moveDataActionPanel::Reveal(Node& slot) {
+  ActivateSlot(slot);
   ScreenCover::SetActive(true);
   GetNode().SetActive(true);
   FadeTo(panelImage, kPanelAlpha, kOpenTime).Unscaled();
@@ -59,7 +64,7 @@ void moveDataActionPanel::SwitchStats() {
 }
 
 void moveDataActionPanel::Run(Routine step) {
-  running_.Stop();
+  if (running_.IsRunning()) return ActivateSlot(*whileActionSlot);
   ActivateSlot(*whileActionSlot);
   running_ = StartTask(ShowFailureOf(std::move(step)));
 }
@@ -69,7 +74,7 @@ Routine moveDataActionPanel::ShowFailureOf(Routine step) {
     co_await step;
   } catch (const std::exception& error) {
     errorText->SetText(DescribeTransferError(error));
-    ActivateSlot(*errorSlot);
+    Reveal(*errorSlot);
   }
 }
 

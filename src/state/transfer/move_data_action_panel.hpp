@@ -16,15 +16,19 @@ class moveDataActionPanel : public Component {
 
   static moveDataActionPanel& Entity();
 
+  /// Opens on the busy slot instead while a step runs.
   void Open(Node& startOb);
+  /// Opens on the slot, or shows it if the panel is open: for the end of a step.
+  void Reveal(Node& slot);
   /// A running step goes on behind the closed panel.
   void Close();
   void ActivateSlot(Node& targetOb);
   /// Shows or hides the panel without animation.
   void SwitchStats();
 
-  /// Shows the busy slot while `step` runs, and the error slot if it throws. A step that is still
-  /// waiting is abandoned, so that two uploads can never mix their files.
+  /// Shows the busy slot while `step` runs, and opens the panel on the error slot if it throws. A
+  /// step runs to its end whatever the player opens meanwhile: until then the panel opens on the
+  /// busy slot, and no other step starts.
   void Run(Routine step);
 
  private:

@@ -9,7 +9,6 @@
 #include "save_test.hpp"
 #include "state/inventory/held_items.hpp"
 #include "state/items/gimlo_info.hpp"
-#include "state/save/save_commit.hpp"
 
 namespace game {
 namespace {
@@ -124,14 +123,14 @@ TEST_F(SaveFiles, FailingOrDyingAtAnyStepOfACommitLeavesEveryClassOldOrEveryClas
             const int step = steps++;
             return dies ? step >= failAt : step == failAt;
           });
-          async ? void(StartDetached(SaveManager::Save(both, {}))) : SaveManager::Save(both);
+          async ? void(StartDetached(SaveManager::Save(both, {}))) : void(SaveManager::Save(both));
           Frames(1);
         }
         // Dying at a step is being killed there, which nobody could report.
         const bool failed = Forgive("Cannot ") && !dies;
         if (failAt < steps) ++steps;
 
-        SaveCommit::Recover();
+        SaveManager::RecoverCommit();
         const int coins = OnDisk<SaveDataBag>().CoinCount;
         EXPECT_EQ(OnDisk<SaveDataStatistics>().CriticalCount, coins);
         EXPECT_EQ(SaveManager::LoadFile<SaveDataBag>(backUp_).CoinCount, coins);
@@ -198,10 +197,34 @@ TEST_F(SaveFiles, EverySaveOfTheGameCommitsAllTenClassesOfOneFrame) {
     Bag().CoinCount = statistics.CriticalCount = ++mark;
     save();
     play(2 * SaveManager::kClassCount);
-    SaveCommit::Recover();
+    SaveManager::RecoverCommit();
     EXPECT_EQ(OnDisk<SaveDataBag>().CoinCount, mark);
     EXPECT_EQ(OnDisk<SaveDataStatistics>().CriticalCount, mark);
   }
+}
+
+TEST_F(SaveFiles, AFolderThatGoesAwayComesBackAndASaveThatCannotBeWrittenIsTriedAgain) {
+  Boot();
+  std::filesystem::remove_all(*SaveManager::appPersistentDataPath);
+  Bag().CoinCount = 1;
+  GameManager::Entity().SaveInBackground();
+  host_.Step(2);
+  EXPECT_EQ(OnDisk<SaveDataBag>().CoinCount, 1);
+
+  Bag().CoinCount = 2;
+  {
+    const FileFaults readOnly([](FileStep step, const auto&) { return step != FileStep::Read; });
+    GameManager::Entity().SaveInBackground();
+    host_.Step(2);
+    ExpectLogged("saveLog : saveError : SaveDataBag : Cannot ");
+    host_.Advance(6);
+    ExpectLogged("saveLog : saveError : SaveDataBag : Cannot ");
+    SaveManager::RecoverCommit();
+    EXPECT_EQ(OnDisk<SaveDataBag>().CoinCount, 1);
+  }
+  host_.Advance(6);
+  EXPECT_EQ(OnDisk<SaveDataBag>().CoinCount, 2);
+  EXPECT_EQ(Fallbacks(), (std::array{0, 0, 0}));
 }
 
 TEST_F(SaveFiles, ACancelledSaveLeavesTheFilesAlone) {

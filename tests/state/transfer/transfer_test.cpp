@@ -242,6 +242,39 @@ TEST_F(TransferTest, AFullDiskKeepsTheReceiversGameAndLeavesNothingBehind) {
   }
   receiver.Restart();
   EXPECT_EQ(Device::Mark(), kReceiverMark);
+  ASSERT_EQ(receiver.Check(code), "get_ok") << "The code went before the game came";
+  receiver.Confirm();
+  EXPECT_EQ(receiver.Outcome(), "get_end");
+  receiver.Restart();
+  EXPECT_EQ(Device::Mark(), kSenderMark);
+}
+
+TEST_F(TransferTest, AnUploadRunsToItsEndWhateverThePlayerOpensMeanwhile) {
+  std::string code;
+  {
+    Device sender(server, kSenderMark);
+    sender.Tap("sender/open");
+    sender.TapWhenReady("send_start/yes");
+    // The code is bound, and the files are on their way.
+    sender.WaitUntil([] { return Saves::saveDataGeneral->moveDataCreateLeft == 4; },
+                     kNetworkPatience);
+    server.Freeze();
+    sender.Tap("panel/busy/close");
+    sender.Wait(0.3f);
+    sender.Tap("receiver/open");
+    sender.Wait(0.3f);
+    EXPECT_TRUE(sender.Shown("panel/busy"));
+    EXPECT_TRUE(sender.Hidden("get_start"));
+    server.Thaw();
+    ASSERT_EQ(sender.Outcome(), "send_end");
+    code = sender.Text("send_end/code");
+  }
+  Device receiver(server, kReceiverMark);
+  ASSERT_EQ(receiver.Check(code), "get_ok");
+  receiver.Confirm();
+  ASSERT_EQ(receiver.Outcome(), "get_end");
+  receiver.Restart();
+  EXPECT_EQ(Device::Mark(), kSenderMark);
 }
 
 TEST_F(TransferTest, ASecondMoveCutShortDoesNotMixWithAFirstThatWasLeftToTheNextStart) {

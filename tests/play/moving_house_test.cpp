@@ -1,3 +1,7 @@
+#include <algorithm>
+
+#include "core/data/ore/ore_data.hpp"
+#include "player/hud/bag/ground_bag_ui.hpp"
 #include "state/inventory/general_bag_counts.hpp"
 #include "state/save/save_manager.hpp"
 #include "state/transfer/cloud_client.hpp"
@@ -23,13 +27,21 @@ class MovingHouseTest : public SceneTest {
 };
 
 TEST_F(MovingHouseTest, AGameMovesWithItsGroundAndNothingOfTheOldOneIsSavedOverIt) {
+  constexpr int kCopper = 1;
   std::string code;
   std::vector<Cell> dugGround;
+  int banked = 0;
+  int carried = 0;
   {
     GameDriver oldDevice;
     oldDevice.StartPastTutorials([] { GeneralBagKey::AddKey(77); });
     oldDevice.DigDown(2);
     oldDevice.CollectDrops();
+    // The haul of the run under way travels with the game.
+    for (int i = 0; i < 3; ++i) groundBagUI::Entity().GetOre(OreDataList::Get(kCopper));
+    banked = GeneralBagOre::GetOreCount(kCopper);
+    carried = static_cast<int>(
+        std::ranges::count(groundBagUI::Entity().Contents().ores, OreDataList::Get(kCopper)));
     oldDevice.Tap("board/pull");
     oldDevice.WaitUntil([&] { return oldDevice.CanTap("board/settings"); });
     oldDevice.Wait(0.5f);
@@ -62,6 +74,7 @@ TEST_F(MovingHouseTest, AGameMovesWithItsGroundAndNothingOfTheOldOneIsSavedOverI
 
   newDevice.Restart();
   EXPECT_GE(GeneralBagKey::GetKeyCount(), 77);
+  EXPECT_EQ(GeneralBagOre::GetOreCount(kCopper), banked + carried);
   EXPECT_TRUE(SaveManager::saveDataGroundBlock->blocksInfo.array == dugGround);
 }
 

@@ -57,15 +57,19 @@ Fixtures MakeFixtures() {
   std::string folder = std::filesystem::temp_directory_path() / "claydelver-bench-XXXXXX";
   if (!mkdtemp(folder.data())) throw std::runtime_error("The bench has no folder to work in");
   Fixtures fixtures{.folder = folder, .dug = folder + "/dug", .full = folder + "/full"};
-  const double playMs = Bench::Time([&] { PlayDigging(fixtures); });
-  fmt::print(stderr, "Dug a ground by playing, down to row {}, in {:.0f} s\n",
-             fixtures.dugCells.back().y, playMs / 1000);
-
-  Bench bench;
-  bench.UseSave(fixtures.dug);
-  bench.StartGame(FillBagWithCases);
-  bench.Host().Quit();
-  bench.KeepSave(fixtures.full);
+  try {
+    const double playMs = Bench::Time([&] { PlayDigging(fixtures); });
+    fmt::print(stderr, "Dug a ground by playing, down to row {}, in {:.0f} s\n",
+               fixtures.dugCells.back().y, playMs / 1000);
+    Bench bench;
+    bench.UseSave(fixtures.dug);
+    bench.StartGame(FillBagWithCases);
+    bench.Host().Quit();
+    bench.KeepSave(fixtures.full);
+  } catch (...) {
+    std::filesystem::remove_all(folder);
+    throw;
+  }
   return fixtures;
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/data/ore/ore_data.hpp"
 #include "menu/placing/placing_grid.hpp"
 
 namespace game {
@@ -23,8 +24,9 @@ TEST(PlacingGridTest, ADroppedShapeSnapsToTheNearestCellAndHalvesGoToTheEvenOne)
 TEST(PlacingGridTest, AShapeIsMirroredWithinItsOwnSquare) {
   BoolGrid hook(3, 3);
   hook(0, 0) = hook(0, 1) = hook(1, 0) = true;
-  EXPECT_EQ(CoveredCells(hook, {4, 1}, false), (std::vector<Cell>{{4, 1}, {4, 2}, {5, 1}}));
-  EXPECT_EQ(CoveredCells(hook, {4, 1}, true), (std::vector<Cell>{{6, 1}, {6, 2}, {5, 1}}));
+  const OreShapeInfo shape(hook);
+  EXPECT_EQ(shape.CoveredCells({4, 1}, false), (std::vector<Cell>{{4, 1}, {4, 2}, {5, 1}}));
+  EXPECT_EQ(shape.CoveredCells({4, 1}, true), (std::vector<Cell>{{6, 1}, {6, 2}, {5, 1}}));
 }
 
 }  // namespace

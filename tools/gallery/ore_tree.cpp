@@ -3,7 +3,6 @@
 #include "base/buildings/building_sites.hpp"
 #include "core/data/ore/ore_data.hpp"
 #include "gallery.hpp"
-#include "menu/placing/placing_grid.hpp"
 #include "player/player_manager.hpp"
 #include "state/ground/stage_manager.hpp"
 #include "state/inventory/equip_slots.hpp"
@@ -46,8 +45,8 @@ OreTreeCasePtr AddCrowdedTreeCase() {
   BoolGrid free = crowded->GridIsOpenArray2D();
   for (const OreData* ore : OreDataList::Entity().Real()) {
     for (Cell middle : free.Cells()) {
-      const Cell start = middle - Cell(1);
-      const std::vector<Cell> cells = CoveredCells(ore->shapeInfo.ShapeArray2D(), start, false);
+      const Cell start = middle - Cell(ore->shapeInfo.shapeLength() / 2);
+      const std::vector<Cell> cells = ore->shapeInfo.CoveredCells(start, false);
       if (!std::ranges::all_of(cells, [&](Cell cell) { return free.Holds(cell, true); })) continue;
       for (Cell cell : cells) free[cell] = false;
       crowded->SetOre(start, ore, false);

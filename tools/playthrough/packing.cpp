@@ -10,7 +10,6 @@ namespace {
 
 /// How many layouts are tried: a person's patience, not a solver's.
 constexpr int kMostTries = 400;
-constexpr int kSide = OreShapeInfo::shapeLength;
 
 /// One bit for each cell of the case.
 using Mask = uint64_t;
@@ -19,11 +18,10 @@ Mask BitOf(const BoolGrid& grid, Cell cell) { return Mask{1} << (cell.x + grid.W
 
 /// Nothing when a part of the ore would lie outside the open cells.
 std::optional<Mask> Covered(const BoolGrid& openCells, const Placement& placement) {
-  const BoolGrid& shape = placement.ore->shapeInfo.ShapeArray2D();
+  const OreShapeInfo& shape = placement.ore->shapeInfo;
+  const Cell start = placement.middle - Cell(shape.shapeLength() / 2);
   Mask mask = 0;
-  for (Cell part : shape.Cells()) {
-    if (!shape[part]) continue;
-    const Cell cell = placement.middle + (part - kSide / 2) * Cell(placement.mirrored ? -1 : 1, 1);
+  for (Cell cell : shape.CoveredCells(start, placement.mirrored)) {
     if (!openCells.Holds(cell, true)) return std::nullopt;
     mask |= BitOf(openCells, cell);
   }

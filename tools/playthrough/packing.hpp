@@ -12,7 +12,8 @@ class OreData;
 
 struct Placement {
   const OreData* ore;
-  /// Where the middle of the 3 x 3 shape goes.
+  /// Where the middle cell of the shape's square goes: for an even side, the one above and to the
+  /// right of the middle.
   Cell middle;
   bool mirrored;
 };

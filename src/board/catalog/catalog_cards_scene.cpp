@@ -50,9 +50,17 @@ Image& AddInWell(Node& parent, std::string name, const Place& place, float inset
 }
 
 /// Dark behind, so that pale shapes and chips stand out.
+constexpr float kTrayRim = 22;
+
 Image& AddInTray(Node& parent, std::string name, const Place& place) {
   Node& tray = Plate(parent, std::move(name), place, "ui/inset_wood").GetNode();
-  return Picture(tray, "picture", Fill(22));
+  return Picture(tray, "picture", Fill(kTrayRim));
+}
+
+/// A shape sits in the middle of its tray by its pivot, so the picture's box must not stretch.
+Image& AddShapeInTray(Node& parent, const Place& place, float side) {
+  Node& tray = Plate(parent, "shape", place, "ui/inset_wood").GetNode();
+  return Picture(tray, "picture", Sized(side - 2 * kTrayRim, side - 2 * kTrayRim));
 }
 
 Image& AddPortrait(Node& parent, float size = kPortraitSize) {
@@ -68,7 +76,7 @@ void AddOreView(dicOreSlot& card, Node& view) {
   card.nameLocStrEvent = Text(view, "name", Line(26, 80, kTextLeft, 240), {}, kName.Size(62));
   card.orepowerLocStrEvent = AddFigure(view, "group", Line(108, 116, kTextLeft, 240), "Group");
   card.normalShapeImg =
-      AddInTray(view, "shape", TopRight(kMargin, kMargin, kPortraitSize, kPortraitSize));
+      AddShapeInTray(view, TopRight(kMargin, kMargin, kPortraitSize, kPortraitSize), kPortraitSize);
   card.atkText = AddFigure(view, "power", TopLeft(kMargin + 8, 232, 420, 116), "Power");
   card.heightText = AddFigure(view, "depth", TopLeft(490, 232, 420, 116), "Depth");
   card.heightCaption = card.heightText->GetNode().Parent()->Find("caption")->Require<Label>();
@@ -78,7 +86,7 @@ void AddBlessView(dicOreSlot& card, Node& view) {
   constexpr float kWell = 152;
   constexpr float kLeft = kMargin + kWell + 24;
   card.blessOreImg = AddPortrait(view, kWell);
-  card.blessShapeImg = AddInTray(view, "shape", BottomLeft(kMargin, 14, kWell, kWell));
+  card.blessShapeImg = AddShapeInTray(view, BottomLeft(kMargin, 14, kWell, kWell), kWell);
   card.targetText = Text(view, "target", Line(22, 70, kLeft), {}, kName.Size(50));
   card.blessEffectText = Text(view, "effect", Fill(kLeft, 94, kMargin, 62), {}, kDetail.Size(36));
   card.blessEffectText->GetNode().Add<ForceOpenEnchantDicText>();

@@ -7,6 +7,7 @@
 #include "core/data/amulet/ore_amulet_data.hpp"
 #include "core/data/bless/ore_bless_data.hpp"
 #include "core/data/ore/ore_data.hpp"
+#include "core/data/ore/shape_picture.hpp"
 #include "core/data/saved_progress.hpp"
 #include "core/widgets/manual_layout.hpp"
 #include "engine/render/image.hpp"
@@ -110,7 +111,7 @@ void dicOreSlot::OpenSlot() {
   dicSlot::OpenSlot();
   FillOreView();
   blessOreImg->SetSprite(TargetOreData().oreSprite);
-  blessShapeImg->SetSprite(TargetOreData().shapeSprite());
+  ShowShape(*blessShapeImg, TargetOreData().shapeInfo, TargetOreData().shapeSprite());
   FillAmuletView();
 }
 
@@ -123,7 +124,7 @@ void dicOreSlot::FillOreView() {
   heightCaption->SetText(CatalogText(index_ < OreData::kFirstRuinID ? "Depth" : "RuinDepth"));
   const Cell depths = ore.ProduceHeight();
   heightText->SetText(fmt::format("{}~{}", depths.x, depths.y));
-  normalShapeImg->SetSprite(ore.shapeSprite());
+  ShowShape(*normalShapeImg, ore.shapeInfo, ore.shapeSprite());
 }
 
 void dicOreSlot::FillAmuletView() {

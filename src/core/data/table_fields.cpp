@@ -39,4 +39,9 @@ BoolGrid ReadBoolGrid(const DataValue& rows, int side) {
   return grid;
 }
 
+BoolGrid ReadBoolGrid(const DataValue& rows) {
+  rows.Require(rows.Size() > 0, "needs a row");
+  return ReadBoolGrid(rows, rows.Size());
+}
+
 }  // namespace game

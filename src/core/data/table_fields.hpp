@@ -21,6 +21,8 @@ AudioClip ReadSound(const DataValue& name);
 Array2D<char> ReadLetterGrid(const DataValue& rows, int side, std::string_view letters);
 /// The same with "#" for a true cell and "." for a false one.
 BoolGrid ReadBoolGrid(const DataValue& rows, int side);
+/// The same, of as many rows as there are: at least one.
+BoolGrid ReadBoolGrid(const DataValue& rows);
 
 /// A value written by its name.
 template <class E>

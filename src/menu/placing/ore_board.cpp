@@ -8,12 +8,6 @@
 #include "menu/placing/piece_carrier.hpp"
 
 namespace game {
-namespace {
-
-constexpr int kShapeLength = OreShapeInfo::shapeLength;
-
-}  // namespace
-
 bool SetOreInfo::Covers(Cell cell) const {
   return std::ranges::find(targetIndexList, cell) != targetIndexList.end();
 }
@@ -34,21 +28,27 @@ void OreBoard::Clear() {
 }
 
 std::optional<Cell> OreBoard::FindPlace(const OreData* oreData, Vec2 point, bool reverse) const {
-  const Cell start = grid.StartCell(kShapeLength, point);
-  for (Cell cell : CoveredCells(oreData->shapeInfo.ShapeArray2D(), start, reverse)) {
+  const OreShapeInfo& shape = oreData->shapeInfo;
+  const Cell start = grid.StartCell(shape.shapeLength(), point);
+  const std::vector<Cell> cells = shape.CoveredCells(start, reverse);
+  // A shape of no cell would lie on the board where no finger could ever lift it off again.
+  if (cells.empty()) return std::nullopt;
+  for (Cell cell : cells) {
     if (!openCells_.Holds(cell, true) || OreAt(cell)) return std::nullopt;
   }
   return start;
 }
 
 const SetOreInfo& OreBoard::Place(const OreData* oreData, Cell start, bool reverse) {
+  const int length = oreData->shapeInfo.shapeLength();
   Image& image = Instantiate(oreTemplate, *setOreImageParent).SetSprite(oreData->shapeSpriteRich);
-  const Cell last = start + Cell(kShapeLength - 1);
-  image.GetNode().SetPosition((grid.CellCentre(start) + grid.CellCentre(last)) / 2.f);
+  const Cell last = start + Cell(length - 1);
+  image.GetNode()
+      .SetSize(Vec2(grid.cellSize * static_cast<float>(length)))
+      .SetPosition((grid.CellCentre(start) + grid.CellCentre(last)) / 2.f);
   SetShapeReverse(image, reverse);
-  setOreInfoList_.push_back({oreData, start, reverse,
-                             CoveredCells(oreData->shapeInfo.ShapeArray2D(), start, reverse),
-                             image});
+  setOreInfoList_.push_back(
+      {oreData, start, reverse, oreData->shapeInfo.CoveredCells(start, reverse), image});
   return setOreInfoList_.back();
 }
 

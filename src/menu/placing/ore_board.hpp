@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/game.hpp"
+#include "core/util/array_2d.hpp"
 #include "menu/placing/placing_grid.hpp"
 
 namespace game {
@@ -29,7 +30,7 @@ class OreBoard : public Component {
   Array2D<Ref<Image>> cells;
   /// Shares the frame of the cells.
   Ref<Node> setOreImageParent;
-  /// Makes the picture of one ore, as large as a whole shape.
+  /// Makes the picture of one ore, which is sized to the square of its shape.
   Template<Image> oreTemplate;
   /// A finger came down on a cell, covered or not.
   Event<Cell> OnPointerDownListener;

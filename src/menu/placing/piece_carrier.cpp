@@ -38,6 +38,8 @@ void OreShapeCarrier::StartCarry(const OreData* oreData, bool reverse) {
   carryOreIsReverse_ = reverse;
   shapeImage->SetSprite(oreData->shapeSpriteRich);
   SetShapeReverse(*shapeImage, reverse);
+  const auto length = static_cast<float>(oreData->shapeInfo.shapeLength());
+  carryOreRect->SetSize(Vec2(PlacingGrid::kOreCellSize * length));
   BeginCarry(PlacingGrid::kOreCellSize);
 }
 

@@ -13,13 +13,4 @@ Cell PlacingGrid::StartCell(int shapeLength, Vec2 point) const {
   return {RoundToInt(cells.x), RoundToInt(cells.y)};
 }
 
-std::vector<Cell> CoveredCells(const BoolGrid& shape, Cell start, bool reverse) {
-  std::vector<Cell> cells = shape.CellsOf(true);
-  for (Cell& cell : cells) {
-    if (reverse) cell.x = shape.Width() - 1 - cell.x;
-    cell += start;
-  }
-  return cells;
-}
-
 }  // namespace game

@@ -1,9 +1,6 @@
 #pragma once
 
-#include <vector>
-
 #include "core/game.hpp"
-#include "core/util/array_2d.hpp"
 
 namespace game {
 
@@ -20,9 +17,5 @@ struct PlacingGrid {
   /// `point`. It may lie outside the grid.
   Cell StartCell(int shapeLength, Vec2 point) const;
 };
-
-/// The cells under a shape that starts at `start`, column by column of the shape. A mirrored shape
-/// is turned over within its own square.
-std::vector<Cell> CoveredCells(const BoolGrid& shape, Cell start, bool reverse);
 
 }  // namespace game

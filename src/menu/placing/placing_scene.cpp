@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "core/data/ore/ore_data.hpp"
 #include "core/kit/controls.hpp"
 #include "core/kit/surfaces.hpp"
 #include "core/scene/stage_layers.hpp"
@@ -20,10 +19,7 @@ using namespace kit;
 constexpr float kCell = PlacingGrid::kOreCellSize;
 constexpr float kBoardRim = 22;
 
-Image& BuildPlacedOre(Node& parent) {
-  constexpr float kSide = kCell * OreShapeInfo::shapeLength;
-  return Picture(parent, "ore", Sized(kSide, kSide));
-}
+Image& BuildPlacedOre(Node& parent) { return Picture(parent, "ore", Sized(kCell, kCell)); }
 
 }  // namespace
 

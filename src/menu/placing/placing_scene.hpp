@@ -20,12 +20,13 @@ OreBoard& BuildOreBoard(Node& parent, int side);
 /// The hidden gold ribbon that says that a case is full; it pops up whenever it is shown.
 Node& AddFullSetMark(Node& parent, const kit::Place& place, kit::Words words);
 
-/// Gives `carrier` its picture, `pieceSize` square, drawn in front of the whole menu.
+/// Gives `carrier` its picture, `pieceSize` square, drawn in front of the whole menu. An ore's
+/// carrier sizes it anew for each shape.
 void DressCarrier(PieceCarrier& carrier, float pieceSize);
 
 /// Puts a carrier in the frame of `grid`, the node on whose origin the cells are centred.
 template <std::derived_from<PieceCarrier> T>
-T& AddCarrier(Node& grid, float pieceSize = 3 * PlacingGrid::kOreCellSize) {
+T& AddCarrier(Node& grid, float pieceSize = PlacingGrid::kOreCellSize) {
   T& carrier = kit::Box(grid, "hand").Add<T>();
   DressCarrier(carrier, pieceSize);
   return carrier;

@@ -21,12 +21,7 @@ constexpr CasePalette kPalette{Color::Hex(0x504740), Color::Hex(0xa2988e), Color
 const OreData* OreTreeCaseInfo::SetOreStats::OreData() const { return OreDataList::Get(oreDataID); }
 
 std::vector<Cell> OreTreeCaseInfo::SetOreStats::CoveredCells() const {
-  std::vector<Cell> cells = OreData()->shapeInfo.ShapeArray2D().CellsOf(true);
-  for (Cell& cell : cells) {
-    if (reverse) cell.x = OreShapeInfo::shapeLength - 1 - cell.x;
-    cell += leftDownPos;
-  }
-  return cells;
+  return OreData()->shapeInfo.CoveredCells(leftDownPos, reverse);
 }
 
 OreTreeCaseInfo::OreTreeCaseInfo(const BoolGrid& grid) : gridNums(OpenCellNumbers(grid)) {}

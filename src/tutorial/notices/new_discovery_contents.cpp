@@ -3,6 +3,7 @@
 #include "core/data/enchant/enchant_data.hpp"
 #include "core/data/ore/ore_data.hpp"
 #include "core/data/ore/ore_group_data.hpp"
+#include "core/data/ore/shape_picture.hpp"
 #include "engine/render/image.hpp"
 #include "engine/text/label.hpp"
 #include "tutorial/tutorial_manager.hpp"
@@ -12,7 +13,7 @@ namespace game {
 void newDiscoveryOre::Open(const OreData& oreData) {
   GetNode().SetActive(true);
   oreImage->SetSprite(oreData.oreSprite);
-  shapeImage->SetSprite(oreData.shapeSprite());
+  ShowShape(*shapeImage, oreData.shapeInfo, oreData.shapeSprite());
   nameLocStrEvent->SetText(oreData.GetLocString_Name());
   atkText->SetText(oreData.GetAtkText());
   groupLocStrEvent->SetText(oreData.oreGroup->GetLocString_Name());

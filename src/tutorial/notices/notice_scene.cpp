@@ -89,8 +89,11 @@ newDiscoveryOre& BuildOreContent(Node& window) {
 
   Node& facts = Well(node, "facts", BottomBand(64, 320, 60));
   Text(facts, "shape_caption", TopLeft(30, 20, 230, 48), NoticeText("Shape"), kCaption);
-  Image& board = Plate(facts, "board", TopLeft(35, 76, 220, 220), "ui/grid_board");
-  content.shapeImage = Picture(board.SetPatternScale(0.5f).GetNode(), "shape", Fill(18));
+  constexpr float kBoard = 220;
+  constexpr float kShape = kBoard - 36;
+  Image& board = Plate(facts, "board", TopLeft(35, 76, kBoard, kBoard), "ui/grid_board");
+  content.shapeImage =
+      Picture(board.SetPatternScale(0.5f).GetNode(), "shape", Sized(kShape, kShape));
   content.atkText = Figure(facts, "attack", TopRight(30, 20, 420, 140), NoticeText("Attack"));
   content.groupLocStrEvent =
       Figure(facts, "group", TopRight(30, 172, 420, 124), NoticeText("Group")).SetFontSize(52);

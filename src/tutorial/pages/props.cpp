@@ -104,8 +104,12 @@ CaseGrid::CaseGrid(Node& parent, const std::vector<std::string_view>& rows, floa
 }
 
 Node& Piece(Node& parent, int oreID, Vec2 at, float cellSize) {
-  const Vec2 size = Vec2(cellSize, cellSize) * static_cast<float>(OreShapeInfo::shapeLength);
-  return kit::Picture(parent, "piece", Around(at, size), OreDataList::Get(oreID)->shapeSpriteRich)
+  const OreData* ore = OreDataList::Get(oreID);
+  const int length = ore->shapeInfo.shapeLength();
+  const float toMiddle = static_cast<float>(length - 1) / 2 - static_cast<float>(length / 2);
+  const Vec2 centre = at + Vec2(toMiddle * cellSize);
+  return kit::Picture(parent, "piece", Around(centre, Vec2(cellSize * static_cast<float>(length))),
+                      ore->shapeSpriteRich)
       .GetNode();
 }
 

@@ -78,7 +78,8 @@ class CaseGrid {
   float cellSize_;
 };
 
-/// An ore's shape, with the middle of its 3 x 3 grid at `at`.
+/// An ore's shape, with the middle cell of its square at `at`: for an even side, the cell above and
+/// to the right of the middle.
 Node& Piece(Node& parent, int oreID, Vec2 at, float cellSize);
 
 // Steps of a loop.

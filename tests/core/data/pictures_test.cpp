@@ -2,10 +2,13 @@
 #include "core/data/amulet/ore_amulet_data.hpp"
 #include "core/data/ore/ore_data.hpp"
 #include "core/data/ore/ore_shape_sprite_creater.hpp"
+#include "core/data/ore/shape_picture.hpp"
 #include "core/data/pixel_art.hpp"
 #include "core/data/table_fields.hpp"
+#include "core/kit/surfaces.hpp"
 #include "engine/render/texture.hpp"
 #include "support/scene_test.hpp"
+#include "support/ui_scene.hpp"
 
 namespace game {
 namespace {
@@ -39,10 +42,56 @@ TEST_F(PicturesTest, AShapesOutlineRunsAroundTheWholeShape) {
   EXPECT_EQ(Row(sprite, 25), "....................DboooooobD");
 }
 
+TEST_F(PicturesTest, AShapeOfAnySideIsDrawnInItsOwnSquare) {
+  const auto draw = [](const char* rows) {
+    return OreShapeSpriteCreater::CreateShapeSprite(ReadBoolGrid(DataValue::Parse(rows, "shape")),
+                                                    kOre);
+  };
+  const Sprite two = draw(R"(["##", "#."])");
+  EXPECT_EQ(two.GetTexture().Read().Width(), 20);
+  EXPECT_EQ(Row(two, 19), "DDDDDDDDDDDDDDDDDDDD");
+  EXPECT_EQ(Row(two, 0), "DDDDDDDDDD..........");
+  const Sprite four = draw(R"(["...#", "....", "....", "#..."])");
+  EXPECT_EQ(four.GetTexture().Read().Width(), 40);
+  const std::string lone = "DboooooobD";
+  const std::string clear(30, '.');
+  EXPECT_EQ(Row(four, 5), lone + clear);
+  EXPECT_EQ(Row(four, 35), clear + lone);
+}
+
+TEST_F(PicturesTest, AShapeSitsInTheMiddleOfItsBoxAtTheCellSizeOfTheUsualSide) {
+  constexpr float kBox = 150;  // Three cells of 50.
+  struct Case {
+    const char* rows;
+    float cell;
+    Vec2 coveredMiddle;  // In fractions of the shape's square.
+  };
+  for (const Case& c : {Case{R"(["##.", "...", "..."])", 50, {1 / 3.f, 5 / 6.f}},
+                        Case{R"(["##", "#."])", 50, {0.5f, 0.5f}},
+                        Case{R"(["#...", "##..", "....", "...."])", 50, {0.25f, 0.75f}},
+                        Case{R"(["#...", "....", "....", "...#"])", 37.5f, {0.5f, 0.5f}}}) {
+    const DataValue rows = DataValue::Parse(c.rows, "shape");
+    const OreShapeInfo shape(ReadBoolGrid(rows));
+    Image& image = kit::Picture(AddTestCanvas(), "shape", kit::Sized(kBox, kBox));
+    const Vec2 middle = image.GetNode().WorldPosition();
+    ShowShape(image, shape, OreShapeSpriteCreater::CreateShapeSprite(shape.ShapeArray2D(), kOre));
+    for (const bool mirrored : {false, true}) {
+      image.GetNode().SetTurn({0, mirrored ? 180.f : 0});
+      const Rect rect = image.GetNode().LocalRect();
+      const Vec2 covered = image.GetNode().ToWorld(rect.min + c.coveredMiddle * rect.Size());
+      EXPECT_NEAR(covered.x, middle.x, 0.01f) << c.rows << (mirrored ? " mirrored" : "");
+      EXPECT_NEAR(covered.y, middle.y, 0.01f) << c.rows;
+      EXPECT_NEAR(image.GetNode().WorldRect().Size().x, c.cell * shape.shapeLength(), 0.01f)
+          << c.rows;
+    }
+    image.GetNode().Destroy();
+  }
+}
+
 TEST_F(PicturesTest, EachOresDrawnShapeCoversTheCellsOfItsTable) {
   for (const OreData* ore : OreDataList::Entity().Real()) {
     const Pixels pixels = ore->shapeSpriteRich.GetTexture().Read();
-    const int pitch = pixels.Width() / OreShapeInfo::shapeLength;
+    const int pitch = pixels.Width() / ore->shapeInfo.shapeLength();
     for (Cell cell : ore->shapeInfo.ShapeArray2D().Cells()) {
       const Cell middle = cell * pitch + pitch / 2;
       EXPECT_EQ(pixels.Get(middle.x, middle.y).a > 0.5f, ore->shapeInfo.AccessShape(cell.x, cell.y))

@@ -36,7 +36,8 @@ TEST_F(TableRulesTest, ABrokenRecordIsRejectedByFileRecordAndField) {
   ExpectRejected<OreDataList>("Tin", "DataLabel", R"("Copper")", "list[3].DataLabel");
   ExpectRejected<OreDataList>("Tin", "oreSprite", R"("ores/gone")", "list[3].oreSprite");
   ExpectRejected<OreDataList>("Tin", "oreGroup", R"("Nobody")", "list[3].oreGroup");
-  ExpectRejected<OreDataList>("Tin", "shapeInfo", R"(["##", "##"])", "list[3].shapeInfo");
+  ExpectRejected<OreDataList>("Tin", "shapeInfo", R"(["##", "#"])", "list[3].shapeInfo[1]");
+  ExpectRejected<OreDataList>("Tin", "shapeInfo", "[]", "list[3].shapeInfo");
   ExpectRejected<OreDataList>("Amber", "AtkPlus", "1", "list[2].AtkPlus");
   ExpectRejected<OreDataList>("Gold", "orePrice", "1", "list[13].orePrice");
   ExpectRejected<OreAmuletDataList>("Copper", "amuletStatMinus", R"("None")",

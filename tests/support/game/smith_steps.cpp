@@ -39,14 +39,17 @@ void OpenNewestCase(GameDriver& driver) {
 }
 
 void PlaceOre(GameDriver& driver, int oreID, Cell middle, bool mirror) {
-  // The finger holds the shape a cell below its bottom edge.
+  // The finger holds the shape a cell below the middle of its bottom edge.
+  const int length = OreDataList::Get(oreID)->shapeInfo.shapeLength();
+  const Vec2 toFinger(static_cast<float>(length - 1) / 2 - static_cast<float>(length / 2),
+                      -static_cast<float>(length / 2) - 1.5f);
   const Node& cell = driver.Find(fmt::format("place_ores/cell_{}_{}", middle.x, middle.y));
   const std::string slot = fmt::format("place_ores/bag/ore_{}", oreID);
   if (!driver.CanTap(slot)) driver.ScrollTo(slot);
   driver.Press(slot);
   driver.MoveFinger(cell.ToWorld({0, 0}), 0.15f);
   if (mirror) driver.TapSecondFinger();
-  driver.MoveFinger(cell.ToWorld({0, -2.5f * cell.Size().y}), 0.05f);
+  driver.MoveFinger(cell.ToWorld(toFinger * cell.Size()), 0.05f);
   driver.Release();
 }
 

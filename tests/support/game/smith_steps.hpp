@@ -16,8 +16,9 @@ void UnlockSmithFunctions();
 
 /// From the smith's start screen to the grid of the newest case.
 void OpenNewestCase(GameDriver& driver);
-/// Drags an ore from the strip so that the middle of its 3 x 3 shape lands on a cell. With `mirror`
-/// a second finger turns it over on the way.
+/// Drags an ore from the strip so that the middle cell of its shape's square lands on a cell: for
+/// an even side, the one above and to the right of the middle. With `mirror` a second finger turns
+/// it over on the way.
 void PlaceOre(GameDriver& driver, int oreID, Cell middle, bool mirror = false);
 /// Fills a slot of the bench, such as "reinforce/root", with the row `index` of its list.
 void FillBenchSlot(GameDriver& driver, const std::string& slot, int index);

@@ -1,3 +1,6 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
 #include "base/buildings/building_sites.hpp"
 #include "core/buttons/custom_button.hpp"
 #include "core/data/bless/ore_bless_data.hpp"
@@ -17,12 +20,15 @@
 #include "support/game/game_test.hpp"
 #include "support/game/ore_tree_steps.hpp"
 #include "support/game/smith_steps.hpp"
+#include "support/table_edits.hpp"
 #include "tutorial/tutorial_manager.hpp"
 #include "workshop/ore_tree/devote/devote_ore_menu.hpp"
 #include "workshop/ore_tree/unlock/depth_reward_to_ore_tree.hpp"
 
 namespace game {
 namespace {
+
+using testing::UnorderedElementsAre;
 
 constexpr int kCopper = 1;
 constexpr int kAmber = 2;
@@ -173,6 +179,46 @@ TEST_F(OreTree, ShapesAreMirroredRefusedAndTakenOutAgain) {
   Wait(0.1f);
   PlaceOre(*this, kTin, {2, 2});
   EXPECT_EQ(only->settedOreStatsList, mirroredTin);
+}
+
+TEST_F(OreTree, ShapesOfOtherSidesAreCarriedLaidAndDrawnByTheirOwnSquare) {
+  UseEditedTable<OreDataList>({{"Copper", "shapeInfo", R"(["##", "#."])"},
+                               {"Tin", "shapeInfo", R"(["#...", "####", "....", "...."])"}});
+  StartWithTree();
+  const OreTreeCasePtr open = AddTreeCase({0, 0}, {5, 5});
+  EnterBuilding(sites::kOreTree);
+  OpenNewestTreeCase(*this);
+  PlaceOre(*this, kCopper, {2, 2});
+  Press("place_ores/bag/ore_3");
+  MoveFinger("place_ores/cell_3_3");
+  EXPECT_EQ(Find("place_ores/hand/piece").Size(), Vec2(4 * 123));
+  Release();
+  PlaceOre(*this, kTin, {3, 4}, true);
+
+  using Laid = OreTreeCaseInfo::SetOreStats;
+  ASSERT_EQ(open->settedOreStatsList,
+            (std::vector<Laid>{{{1, 1}, kCopper, false}, {{1, 2}, kTin, true}}));
+  EXPECT_THAT(open->settedOreStatsList[0].CoveredCells(),
+              UnorderedElementsAre(Cell(1, 1), Cell(1, 2), Cell(2, 2)));
+  EXPECT_THAT(open->settedOreStatsList[1].CoveredCells(),
+              UnorderedElementsAre(Cell(4, 5), Cell(4, 4), Cell(3, 4), Cell(2, 4), Cell(1, 4)));
+  const std::vector<Node*> pieces = Find("place_ores/board/ores").Children();
+  ASSERT_EQ(pieces.size(), 2);
+  const auto between = [&](Cell low, Cell high) {
+    const auto centre = [&](Cell cell) {
+      return Find(fmt::format("place_ores/cell_{}_{}", cell.x, cell.y)).Position();
+    };
+    return (centre(low) + centre(high)) / 2.f;
+  };
+  EXPECT_EQ(pieces[0]->Size(), Vec2(2 * 123));
+  EXPECT_EQ(pieces[0]->Position(), between({1, 1}, {2, 2}));
+  EXPECT_EQ(pieces[1]->Size(), Vec2(4 * 123));
+  EXPECT_EQ(pieces[1]->Position(), between({1, 2}, {4, 5}));
+  EXPECT_EQ(pieces[1]->Turn(), Vec2(0, 180));
+
+  Drag("place_ores/cell_1_4", "place_ores/blessings");
+  Drag("place_ores/cell_2_2", "place_ores/blessings");
+  EXPECT_FALSE(open->HaveAnyOre());
 }
 
 TEST_F(OreTree, DevotingAllGoesOnUntilNothingCanBePaidFor) {

@@ -7,6 +7,7 @@
 #include "base/smith/maker/ore_carrier.hpp"
 #include "core/buttons/custom_button.hpp"
 #include "core/data/ore/ore_data.hpp"
+#include "core/data/ore/shape_picture.hpp"
 #include "core/sound/sound_manager.hpp"
 #include "core/util/node_ext.hpp"
 #include "core/widgets/manual_layout.hpp"
@@ -22,7 +23,7 @@ void smithGimloOreBagSlot::SetSlot(const OreData* oreData, smithGimloOreBag& bag
   bag_ = bag;
   GetNode().SetName(fmt::format("ore_{}", oreData->DataID));
   oreImage->SetSprite(oreData->oreSprite);
-  shapeImage->SetSprite(oreData->shapeSpriteRich);
+  ShowShape(*shapeImage, oreData->shapeInfo, oreData->shapeSpriteRich);
   atkText->SetText(oreData->GetAtkText());
   groupLocStrEvent->SetText(oreData->oreGroup->GetLocString_Name());
 }

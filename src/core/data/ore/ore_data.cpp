@@ -47,6 +47,15 @@ Sprite OreShapeInfo::GetShapeSprite(Color color) const {
   return shapeSprite_;
 }
 
+std::vector<Cell> OreShapeInfo::CoveredCells(Cell start, bool reverse) const {
+  std::vector<Cell> cells = shapeArray_.CellsOf(true);
+  for (Cell& cell : cells) {
+    if (reverse) cell.x = shapeLength() - 1 - cell.x;
+    cell += start;
+  }
+  return cells;
+}
+
 OreData::OreData(const DataValue& record)
     : Data(record),
       oreSprite(ReadSprite(record["oreSprite"])),
@@ -55,7 +64,7 @@ OreData::OreData(const DataValue& record)
       orePrice(record["orePrice"].IntIn(1, kMaxValue)),
       AtkBase(record["AtkBase"].IntIn(1, kMaxValue)),
       AtkPlus(record["AtkPlus"].IntIn(0, oreType == OreType::Metal ? kMaxValue : 0)),
-      shapeInfo(ReadBoolGrid(record["shapeInfo"], OreShapeInfo::shapeLength)),
+      shapeInfo(ReadBoolGrid(record["shapeInfo"])),
       shapeSpriteRich(ReadSprite(record["shapeSpriteRich"])),
       veinSprite(ReadSprite(record["veinSprite"])),
       oreGroup(OreGroupDataList::Read(record["oreGroup"])) {

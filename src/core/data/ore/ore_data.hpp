@@ -12,17 +12,23 @@ namespace game {
 
 class OreAmuletData;
 
-/// The cells that an ore covers on the grid of a case.
+/// The cells that an ore covers on the grid of a case: a square of any side, in which cell (x, y)
+/// has x to the right and y upwards.
 class OreShapeInfo {
  public:
-  static constexpr int shapeLength = 3;
+  /// The side of the shapes that the tables ship with, for which slots and cards are sized.
+  static constexpr int kUsualLength = 3;
 
   explicit OreShapeInfo(BoolGrid shape) : shapeArray_(std::move(shape)) {}
 
+  int shapeLength() const { return shapeArray_.Width(); }
   /// False outside the shape's grid.
   bool AccessShape(int x, int y) const { return shapeArray_.Holds({x, y}, true); }
   const BoolGrid& ShapeArray2D() const { return shapeArray_; }
   int FillGridCount() const { return shapeArray_.Count(true); }
+  /// The cells of a grid under the shape when its cell (0, 0) lies on `start`, column by column of
+  /// the shape. A mirrored shape is turned over within its own square.
+  std::vector<Cell> CoveredCells(Cell start, bool reverse) const;
   /// Drawn once: the colour of the first call holds for the run.
   Sprite GetShapeSprite(Color color) const;
 
@@ -62,7 +68,7 @@ class OreData final : public Data {
   /// The most that a lucky roll adds to `AtkBase`; 0 for a gem.
   int AtkPlus;
   OreShapeInfo shapeInfo;
-  /// The shape as a piece on a case, covering the whole 3 x 3 grid.
+  /// The shape as a piece on a case, covering its whole square.
   Sprite shapeSpriteRich;
   /// The ore as it shows inside a block.
   Sprite veinSprite;

@@ -5,6 +5,7 @@
 #include "core/buttons/custom_button.hpp"
 #include "core/data/bless/ore_bless_data.hpp"
 #include "core/data/ore/ore_data.hpp"
+#include "core/data/ore/shape_picture.hpp"
 #include "core/motion/tween_method.hpp"
 #include "core/sound/sound_list.hpp"
 #include "core/sound/sound_manager.hpp"
@@ -23,7 +24,7 @@ void oreTreeCaseOreBagSlot::InitSet(oreTreeCaseOreBag& oreBag, int index) {
   oreBag_ = oreBag;
   index_ = index;
   GetNode().SetName(fmt::format("ore_{}", index));
-  shapeImg->SetSprite(SetOreData()->shapeSpriteRich);
+  ShowShape(*shapeImg, SetOreData()->shapeInfo, SetOreData()->shapeSpriteRich);
   oreImg->SetSprite(SetOreData()->oreSprite);
 }
 

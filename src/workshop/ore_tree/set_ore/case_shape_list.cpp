@@ -5,6 +5,7 @@
 #include "core/buttons/custom_button.hpp"
 #include "core/data/bless/ore_bless_data.hpp"
 #include "core/data/ore/ore_data.hpp"
+#include "core/data/ore/shape_picture.hpp"
 #include "core/sound/sound_manager.hpp"
 #include "core/widgets/manual_layout.hpp"
 #include "engine/render/image.hpp"
@@ -21,7 +22,8 @@ namespace game::OreTreeSetOreMenu {
 void oreTreeCaseShapeListSlot::InitSet(oreTreeCaseShapeList& shapeList, int index) {
   index_ = index;
   GetNode().SetName(fmt::format("shape_{}", index));
-  shapeImg->SetSprite(OreDataList::Get(index)->shapeSpriteRich);
+  const OreData* ore = OreDataList::Get(index);
+  ShowShape(*shapeImg, ore->shapeInfo, ore->shapeSpriteRich);
   GetNode().Require<Button>().clicked.Subscribe(
       &shapeList, [&shapeList, index] { shapeList.OnClickSlot(index); });
 }

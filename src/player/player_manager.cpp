@@ -47,6 +47,10 @@ void PlayerManager::CheckAction() {
   const Direction held = playerArrowInput->inputDir;
   // An overfull bag makes a dig so slow that the player may turn away from it.
   if (whileDig_ && held != actionDir && IsSlowedByBag()) AbortAction();
+  // A tap walks one cell however fast the walk: the next step of the same press waits until the
+  // arrow has been down for as long as a step at normal speed takes.
+  const auto& input = *playerArrowInput;
+  if (movedInPress_ == input.pressCount && input.HeldSeconds() < moveTime) return;
   if (!whileAction_) DoAction(held);
 }
 
@@ -92,6 +96,7 @@ void PlayerManager::AbortAction() {
 
 void PlayerManager::DoMove() {
   const float speed = SpeedFactor(playerEquipInfo::Current().SpeedMove);
+  movedInPress_ = playerArrowInput->pressCount;
   moveForceStringCor_ = StartRoutine(MoveForceToString(actionDir));
   playerModel->StartMove(speed);
   playerPos = actionPos_;

@@ -76,6 +76,8 @@ class PlayerManager : public SceneEntity<PlayerManager> {
   bool whileAction_ = false;
   bool whileDig_ = false;
   Cell actionPos_{0, 0};
+  /// The press of the arrows that made the last step.
+  int movedInPress_ = 0;
   /// The walk, the bump, or the wait for the next half of the dig.
   Tween actionTween_;
   RoutineHandle moveForceStringCor_;

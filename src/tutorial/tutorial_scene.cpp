@@ -3,6 +3,7 @@
 #include "core/kit/buttons.hpp"
 #include "core/scene/stage_layers.hpp"
 #include "engine/render/canvas.hpp"
+#include "engine/ui/key_binding.hpp"
 #include "tutorial/notices/notice_scene.hpp"
 #include "tutorial/notices/screen_top_notice_manager.hpp"
 #include "tutorial/pages/all_tutorials.hpp"
@@ -30,6 +31,7 @@ tutorialBackButton& BuildBackButton(Node& parent, Tutorial& tutorial) {
       Button(parent, "advance", Bottom(0, 150, 480, 150), {.text = TutorialText("Next")});
   button.autoSetLooks = false;
   Node& node = button.GetNode().SetScale(0);
+  node.Add<KeyBinding>(Key::Enter, Key::Escape);
   auto& back = node.Add<tutorialBackButton>();
   back.tutorial = tutorial;
 

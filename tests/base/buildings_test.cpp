@@ -8,6 +8,7 @@
 #include "engine/text/label.hpp"
 #include "menu/framework/building_menu_base.hpp"
 #include "menu/framework/building_menu_manager.hpp"
+#include "player/player_manager.hpp"
 #include "state/ground/ground_array.hpp"
 #include "state/save/save_manager.hpp"
 #include "support/game/game_test.hpp"
@@ -61,6 +62,37 @@ TEST_F(BuildingsTest, TheEnterButtonFollowsThePlayerThroughTheAreas) {
     WarpTo(cell);
     EXPECT_EQ(Offered(), building) << cell.x << ", " << cell.y;
   }
+}
+
+TEST_F(BuildingsTest, EnterOpensTheBuildingWhereTheFigureStandsUntilItHasArrived) {
+  StartPastTutorials();
+  const BuildingBase& smith = At(sites::kSmith);
+  // Walking off the smith's area, and onto it from outside.
+  for (const auto& [from, dir, during] :
+       {std::tuple{smith.AreaPosLeft(), Direction::Left, &smith},
+        std::tuple{smith.AreaPosLeft() - 1, Direction::Right, (const BuildingBase*)nullptr}}) {
+    WarpTo({from, 0});
+    Wait(0.4f);
+    PlayerManager::Entity().DoAction(dir);
+    Step(3);
+    EXPECT_EQ(CanTap("arrows/enter"), during != nullptr) << "mid-step from " << from;
+    WaitUntil([] { return !PlayerManager::Entity().WhileAction(); });
+  }
+  HoldKey(Key::Enter);
+  EXPECT_TRUE(Menus().WhileOpenMenu()) << "at rest on the smith's area";
+  WaitUntil([&] { return CanTap(Menus().BackButtonTM()); });
+  Wait(0.5f);
+  HoldKey(Key::Escape);
+  WaitUntil([&] { return !Menus().WhileOpenMenu(); });
+}
+
+TEST_F(BuildingsTest, EnterAndEscapeCloseTheNoticesOfAFirstStart) {
+  StartGame();
+  for (int presses = 0; presses < 40 && !CanTap("arrows/down"); ++presses) {
+    HoldKey(presses % 2 == 0 ? Key::Enter : Key::Escape);
+    Wait(1);
+  }
+  EXPECT_TRUE(CanTap("arrows/down"));
 }
 
 TEST_F(BuildingsTest, ATutorialPutsUpItsBuildingWithABadgeUntilTheFirstVisit) {

@@ -15,7 +15,7 @@ void BuildingManager::InitSet() {
     buildings_.emplace_back(child->Require<BuildingBase>())->InitSet();
   }
   enterButton->OnClickListener.Subscribe(this, &BuildingManager::OnClickEnter);
-  PlayerManager::Entity().BeforePlayerMoveListener.Subscribe(this, &BuildingManager::CheckPos);
+  PlayerManager::Entity().AfterPlayerMoveListener.Subscribe(this, &BuildingManager::CheckPos);
 }
 
 void BuildingManager::CheckPos(Cell pos) {

@@ -5,6 +5,7 @@
 
 #include "core/buttons/button_companions.hpp"
 #include "core/buttons/long_press_button_text.hpp"
+#include "engine/ui/key_binding.hpp"
 
 namespace game::kit {
 namespace {
@@ -86,13 +87,16 @@ CustomButtonSink& Button(Node& parent, std::string name, const Place& place,
 }
 
 CustomButtonSink& BackButton(Node& parent, const Place& place) {
-  return Button(parent, "back", place,
-                {.skin = Skin::Paper, .icon = "icons/back", .sound = Sound::Cancel});
+  CustomButtonSink& button = Button(
+      parent, "back", place, {.skin = Skin::Paper, .icon = "icons/back", .sound = Sound::Cancel});
+  button.GetNode().Add<KeyBinding>(Key::Escape);
+  return button;
 }
 
 CustomButtonSink& CloseButton(Node& parent, const Place& place) {
   Node& face = Panel(parent, "close", place, "ui/round_red").GetNode();
   Picture(face, "icon", Fill(28, 22, 28, 34), "icons/close");
+  face.Add<KeyBinding>(Key::Escape);
   return AddButton<CustomButtonSink>(face, Sound::Cancel);
 }
 

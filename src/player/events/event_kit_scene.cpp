@@ -1,6 +1,7 @@
 #include "core/kit/buttons.hpp"
 #include "core/kit/surfaces.hpp"
 #include "engine/render/particles/particle_emitter.hpp"
+#include "engine/ui/key_binding.hpp"
 #include "player/events/event_scenes.hpp"
 
 namespace game::event_kit {
@@ -80,6 +81,7 @@ CustomButton& CloseButton(Node& parent, LocString caption) {
   CustomButton& button =
       Button(parent, "close", BottomRight(60, 40, 730, 150), {.text = std::move(caption)});
   FoldAway(button.GetNode());
+  button.GetNode().Add<KeyBinding>(Key::Enter, Key::Escape);
   return button;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/buttons/custom_button.hpp"
 #include "engine/render/image.hpp"
+#include "engine/time/clock.hpp"
 #include "engine/ui/input.hpp"
 #include "player/input/long_press_check.hpp"
 #include "player/player_manager.hpp"
@@ -40,8 +41,14 @@ void playerArrowInput::ButtonDown(Direction dir) {
   if (whileInput) return;
   inputDir = dir;
   whileInput = true;
+  ++pressCount;
+  pressedAt_ = Clock::Now();
   OnChangeInputStatsListener.Raise(true);
   playerArrowInputLongPressCheck->StartPress();
+}
+
+float playerArrowInput::HeldSeconds() const {
+  return static_cast<float>(Clock::Now() - pressedAt_);
 }
 
 void playerArrowInput::ButtonUp(Direction dir) {

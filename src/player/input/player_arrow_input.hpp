@@ -31,6 +31,10 @@ class playerArrowInput : public Component {
   bool whileInput = false;
   /// Means something only `whileInput`.
   Direction inputDir = Direction::Up;
+  /// Counts the presses of the arrows, so that an action can tell which press it belongs to.
+  int pressCount = 0;
+  /// How long the arrow of the press has been down.
+  float HeldSeconds() const;
 
   CustomButton& upButton() const;
   CustomButton& enterButton() const;
@@ -55,6 +59,7 @@ class playerArrowInput : public Component {
   void SetLimitMode(bool limitMode, float animTime);
 
   float buttonDefaultAlpha_ = 1;
+  double pressedAt_ = 0;
   Tween enterButtonTween_;
 };
 

@@ -4,6 +4,7 @@
 #include "core/scene/stage_layers.hpp"
 #include "engine/render/canvas.hpp"
 #include "engine/tween/tween.hpp"
+#include "engine/ui/key_binding.hpp"
 #include "state/items/views/item_panels_scene.hpp"
 #include "state/items/views/item_views.hpp"
 #include "tutorial/notices/get_amulet_manager.hpp"
@@ -62,7 +63,8 @@ Manager& BuildFrame(Node& root, std::string name, float height) {
   manager.windowRTM = window.body.SetScale(0);
   manager.closeButton =
       Button(window.root, "close", Bottom(0, 150, 480, 150), {.text = NoticeText("Close")});
-  manager.closeButton->GetNode().SetScale(0);
+  Node& close = manager.closeButton->GetNode().SetScale(0);
+  close.Add<KeyBinding>(Key::Enter, Key::Escape);
   return manager;
 }
 

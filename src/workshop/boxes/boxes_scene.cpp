@@ -6,6 +6,7 @@
 #include "core/links/catalog_links.hpp"
 #include "core/text/text_variables.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "engine/ui/key_binding.hpp"
 #include "ground/world_order.hpp"
 #include "menu/cards/cards_scene.hpp"
 #include "state/items/views/item_views.hpp"
@@ -98,6 +99,7 @@ boxRewardWindow& BuildCaseWindow(Node& page) {
                               {.skin = Skin::Paper,
                                .text = Entry("Close"),
                                .sound = CustomButton::ButtonSoundType::Cancel});
+  window.closeButton->GetNode().Add<KeyBinding>(Key::Enter, Key::Escape);
   return window;
 }
 

@@ -73,6 +73,26 @@ TEST_F(DigTest, ActionsTakeTheirTimeAndOnlyTheGroundCostsEnergy) {
   EXPECT_TRUE(IsUnhurt({1, -3}));
 }
 
+TEST_F(DigTest, ATapWalksOneCellAtAnySpeedAndAHoldWalksOn) {
+  StartOnPlainEarth();
+  WalkToColumn(-5);
+  for (const int speed : {100, 220, 400}) {
+    Stats().SpeedMove = speed;
+    const int start = PlayerCell().x;
+    HoldKey(Key::Right, 0.15f);
+    Wait(0.5f);
+    EXPECT_EQ(PlayerCell().x, start + 1) << speed << " %";
+    Hold("arrows/right", 0.15f);
+    Wait(0.5f);
+    EXPECT_EQ(PlayerCell().x, start + 2) << speed << " %, by the mouse";
+  }
+  Stats().SpeedMove = 220;
+  const int start = PlayerCell().x;
+  HoldKey(Key::Left, 1);
+  Wait(0.5f);
+  EXPECT_GE(start - PlayerCell().x, 6) << "a held arrow walks on at its own speed";
+}
+
 TEST_F(DigTest, AWarpEndsTheRunningActionAndSetsNoRecord) {
   StartOnPlainEarth();
   Player().DoAction(Direction::Right);

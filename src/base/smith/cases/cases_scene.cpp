@@ -9,6 +9,7 @@
 #include "core/kit/controls.hpp"
 #include "core/kit/surfaces.hpp"
 #include "core/links/catalog_links.hpp"
+#include "engine/ui/key_binding.hpp"
 #include "engine/ui/slider.hpp"
 #include "menu/cards/cards_scene.hpp"
 #include "menu/cards/gimlocase_fav_button.hpp"
@@ -67,6 +68,7 @@ NewCaseWindow& AddNewCaseWindow(Node& screen, const Recipe& recipe, float openDe
 
   window.closeButton =
       Button(body, "close", Bottom(0, 56, 480, 140), {.text = SmithText("Case_Close")});
+  window.closeButton->GetNode().Add<KeyBinding>(Key::Enter, Key::Escape);
   window.oresTM = recipe.ores;
   window.caseTM = recipe.madeCase;
   window.createSound = AudioClip::Load("effects/create");

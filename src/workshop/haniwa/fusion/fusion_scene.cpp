@@ -2,6 +2,7 @@
 
 #include "core/kit/buttons.hpp"
 #include "core/kit/controls.hpp"
+#include "engine/ui/key_binding.hpp"
 #include "menu/framework/menu_scene.hpp"
 #include "state/items/views/item_views.hpp"
 #include "workshop/haniwa/fusion/enhance_displays.hpp"
@@ -150,6 +151,7 @@ enhanceHaniwaAnimWindow& BuildWindow(enhanceHaniwaMenu& menu) {
       window, Box(Well(body, "figures", BottomBand(240, 390, 56)), "rows", Fill(26, 16, 20, 16)));
   window.closeButton =
       Button(body, "close", Bottom(0, 60, 560, 150), {.text = HaniwaText("Close")});
+  window.closeButton->GetNode().Add<KeyBinding>(Key::Enter, Key::Escape);
   window.openSound = AudioClip::Load("effects/open_window");
   window.appearSound = AudioClip::Load("effects/appear");
   window.combineSound = AudioClip::Load("effects/combine");

@@ -6,9 +6,11 @@
 #include "core/data/enchant/enchant_data.hpp"
 #include "core/data/haniwa/haniwa_data.hpp"
 #include "core/data/ore/ore_data.hpp"
+#include "core/data/ore/ore_group_data.hpp"
 #include "core/data/totem/totem_data.hpp"
 #include "engine/storage/assets.hpp"
 #include "support/scene_test.hpp"
+#include "support/table_edits.hpp"
 
 namespace game {
 namespace {
@@ -39,7 +41,10 @@ TEST_F(TableRulesTest, ABrokenRecordIsRejectedByFileRecordAndField) {
   ExpectRejected<OreDataList>("Tin", "shapeInfo", R"(["##", "#"])", "list[3].shapeInfo[1]");
   ExpectRejected<OreDataList>("Tin", "shapeInfo", "[]", "list[3].shapeInfo");
   ExpectRejected<OreDataList>("Amber", "AtkPlus", "1", "list[2].AtkPlus");
-  ExpectRejected<OreDataList>("Gold", "orePrice", "1", "list[13].orePrice");
+  ExpectRejected<OreDataList>("Tin", "orePrice", "-1", "list[3].orePrice");
+  ExpectRejected<HaniwaHeadDataList>("Mole", "lvPerPlusStatsValue", "-1",
+                                     "list[1].lvPerPlusStatsValue");
+  ExpectRejected<OreGroupDataList>("Might", "enchantDatas", "[]", "list[0].enchantDatas");
   ExpectRejected<OreAmuletDataList>("Copper", "amuletStatMinus", R"("None")",
                                     "list[1].amuletStatMinus");
   ExpectRejected<OreAmuletDataList>("Copper", "chipPlugArray", R"(["###", "###", "###"])",
@@ -49,17 +54,45 @@ TEST_F(TableRulesTest, ABrokenRecordIsRejectedByFileRecordAndField) {
   ExpectRejected<OreBlessDataList>("Aquamarine", "plusValue", "0.1", "list[14].plusValue");
   ExpectRejected<OreBlessDataList>("Magatama", "plusValue", "5", "list[35].plusValue");
   ExpectRejected<EnchantDataList>("Miner", "LvValue", "[100]", "list[11].LvValue");
-  ExpectRejected<EnchantDataList>("Master", "LvValue", "[19, 40, 60]", "list[31].LvValue[0]");
   ExpectRejected<EnchantDataList>("QuickStart", "DataLabel", R"("Slow")", "list[15].DataLabel");
   ExpectRejected<OreBlessDataList>("Amber", "plusValue", "0", "list[2].plusValue");
   ExpectRejected<OreAmuletDataList>("Amber", "amuletStatPlus", R"("CritDamage")",
                                     "list[2].amuletStat");
   ExpectRejected<HaniwaHeadDataList>("Owl", "statsType", R"("Speed")", "list");
   ExpectRejected<TotemDataList>("Storage", "bonusEnchant", R"("Rich")", "list[0].bonusEnchant");
-  ExpectRejected<HaniwaHeadDataList>("Mole", "lvPerPlusStatsValue", "0",
-                                     "list[1].lvPerPlusStatsValue");
   ExpectRejected<NormalBlockDataList>("Soil", "Hp", "3", "list[0].Hp");
   ExpectRejected<NormalBlockDataList>("DriftSand", "Hp", "4", "list[25].Hp");
+}
+
+template <class List>
+void ExpectAccepted(const std::vector<FieldEdit>& edits) {
+  EXPECT_NO_THROW(List(DataValue::Parse(EditedTable(List::kAssetName, edits), "table.json")))
+      << edits.front().label << "." << edits.front().field << " = " << edits.front().value;
+}
+
+TEST_F(TableRulesTest, WhatTheRulesOfTheGameHandleIsAccepted) {
+  // Master stacks only as far as its value; below 20 the master totem just never zooms.
+  ExpectAccepted<EnchantDataList>({{"Master", "LvValue", "[3, 10, 19]"}});
+  // Explorer adds its value less 1 to the orbs' multiplier.
+  ExpectAccepted<EnchantDataList>({{"Explorer", "LvValue", "[1, 1, 2]"}});
+  // Without levels per step a blessing or a haniwa part stays at its first value.
+  ExpectAccepted<OreBlessDataList>({{"Tin", "valuePlusInterval", "0"}});
+  ExpectAccepted<HaniwaHeadDataList>({{"Mole", "lvPerPlusStatsValue", "0"}});
+  // A group rolls one of its enchants, however many it has, and an enchant may come from totems,
+  // haniwa and cases alone.
+  ExpectAccepted<OreGroupDataList>({{"Mystic", "enchantDatas", R"(["Master"])"}});
+  // Prices and attacks are the designer's: no ore has to be worth more than the one before.
+  ExpectAccepted<OreDataList>({{"Gold", "orePrice", "1"}, {"Tin", "orePrice", "0"}});
+  ExpectAccepted<OreDataList>({{"Amber", "AtkBase", "0"}});
+}
+
+TEST_F(TableRulesTest, ValuesWithoutAStepKeepTheirStart) {
+  UseEditedTable<OreBlessDataList>({{"Tin", "valuePlusInterval", "0"}});
+  const OreBlessData& tin = *OreBlessDataList::Get(3);
+  EXPECT_EQ(tin.GetValue(100, false), tin.baseValue);
+  UseEditedTable<HaniwaHeadDataList>({{"Mole", "lvPerPlusStatsValue", "0"}});
+  const HaniwaDataBase& mole = *HaniwaHeadDataList::Get(1);
+  EXPECT_EQ(mole.GetStatsValue(50), mole.statsValueStart);
 }
 
 TEST_F(TableRulesTest, RecordsThatTheGameNamesByNumberAreInTheirPlaces) {

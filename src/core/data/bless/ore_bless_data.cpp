@@ -31,7 +31,7 @@ float ReadStep(const DataValue& field, bool acceptFraction) {
 
 OreBlessData::OreBlessData(const DataValue& record)
     : Data(record),
-      valuePlusInterval(record["valuePlusInterval"].IntIn(1, MaxLv)),
+      valuePlusInterval(record["valuePlusInterval"].IntIn(0, MaxLv)),
       acceptFloatValue(record["acceptFloatValue"].Bool()),
       shortTextType(ReadEnum<ShortTextType>(record["shortTextType"])),
       shortTextNeedPlusMark(record.BoolOr("shortTextNeedPlusMark", false)),
@@ -68,7 +68,7 @@ int OreBlessData::BlessLvSum() {
 }
 
 float OreBlessData::GetValue(int lv, bool applyFullSetBonus) const {
-  const int steps = std::min(lv, MaxLv) / valuePlusInterval;
+  const int steps = valuePlusInterval == 0 ? 0 : std::min(lv, MaxLv) / valuePlusInterval;
   const float value = baseValue + plusValue * static_cast<float>(steps);
   if (!applyFullSetBonus) return value;
   return acceptFloatValue ? std::floor(value * kFullSetMulti * 10) / 10

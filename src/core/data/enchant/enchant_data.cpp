@@ -30,19 +30,6 @@ void RequireNumberedPlaces(const DataValue& records) {
   }
 }
 
-// Below these the master totem would never see a step, and Explorer would multiply by 1.
-void RequireWorkingValues(const DataValue& records) {
-  constexpr std::pair<const char*, int> kLeast[] = {{"Master", 20}, {"Explorer", 2}};
-  for (const DataValue& record : records.Items()) {
-    for (const auto& [label, least] : kLeast) {
-      if (record["DataLabel"].String() != label) continue;
-      for (const DataValue& value : record["LvValue"].Items()) {
-        if (value.Int() < least) value.Fail(fmt::format("must be {} or more", least));
-      }
-    }
-  }
-}
-
 }  // namespace
 
 EnchantData::EnchantData(const DataValue& record)
@@ -92,7 +79,6 @@ EnchantDataList::EnchantDataList(const DataValue& table)
   table["list"][0]["MaxLv"].Require(list[0]->MaxLv == EnchantData::kLevelCount,
                                     "must be 3: amulets fall back on the first enchant");
   RequireNumberedPlaces(table["list"]);
-  RequireWorkingValues(table["list"]);
 }
 
 Color EnchantDataList::GetGroupColor(ColorGroup group) {

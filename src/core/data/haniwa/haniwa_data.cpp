@@ -31,7 +31,7 @@ HaniwaDataBase::HaniwaDataBase(const DataValue& record)
       speedType(ReadEnum<SpeedType>(record["speedType"])),
       statsType(ReadEnum<HaniwaStatsType>(record["statsType"])),
       statsValueStart(record["statsValueStart"].IntIn(0, kMaxValue)),
-      lvPerPlusStatsValue(record["lvPerPlusStatsValue"].IntIn(1, kMaxValue)) {}
+      lvPerPlusStatsValue(record["lvPerPlusStatsValue"].IntIn(0, kMaxValue)) {}
 
 DataStatsClass::Stats HaniwaDataBase::ConvertHaniwaStatsToDataStats(HaniwaStatsType type) {
   using enum DataStatsClass::Stats;

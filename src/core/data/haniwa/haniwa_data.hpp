@@ -42,7 +42,10 @@ class HaniwaDataBase : public Data {
   HaniwaStatsType StatsType() const { return statsType; }
   /// What the part adds to a walking pace of 1.
   float GetSpeedMulti() const;
-  int GetStatsValue(int lv) const { return statsValueStart + lv / lvPerPlusStatsValue; }
+  /// With no levels per point, the bonus stays at its start.
+  int GetStatsValue(int lv) const {
+    return statsValueStart + (lvPerPlusStatsValue == 0 ? 0 : lv / lvPerPlusStatsValue);
+  }
 
   std::string GetStatsTypeStr() const { return StatsTypeToStr(statsType); }
   std::string GetStatsTypeUnit() const { return StatsTypeToUnit(statsType); }

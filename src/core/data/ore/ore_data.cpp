@@ -61,8 +61,8 @@ OreData::OreData(const DataValue& record)
       oreSprite(ReadSprite(record["oreSprite"])),
       oreColor(record["oreColor"].ToColor()),
       oreType(ReadEnum<OreType>(record["oreType"])),
-      orePrice(record["orePrice"].IntIn(1, kMaxValue)),
-      AtkBase(record["AtkBase"].IntIn(1, kMaxValue)),
+      orePrice(record["orePrice"].IntIn(0, kMaxValue)),
+      AtkBase(record["AtkBase"].IntIn(0, kMaxValue)),
       AtkPlus(record["AtkPlus"].IntIn(0, oreType == OreType::Metal ? kMaxValue : 0)),
       shapeInfo(ReadBoolGrid(record["shapeInfo"])),
       shapeSpriteRich(ReadSprite(record["shapeSpriteRich"])),
@@ -103,8 +103,6 @@ OreDataList::OreDataList(const DataValue& table) : OreIndexedList(table) {
     const DataValue record = table["list"][ore->DataID];
     record["oreType"].Require(ore->oreType == TypeOfPlace(ore->DataID),
                               "breaks the order of metals and gems");
-    record["orePrice"].Require(ore->orePrice >= list[ore->DataID - 1]->orePrice,
-                               "is below that of the ore before");
     (ore->oreType == OreType::Metal ? metalDatas : gemDatas).push_back(ore);
   }
 }

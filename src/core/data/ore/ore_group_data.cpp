@@ -13,7 +13,7 @@ OreGroupData::OreGroupData(const DataValue& record)
     : Data(record),
       oreType(ReadEnum<OreType>(record["oreType"])),
       enchantDatas(record["enchantDatas"].List(EnchantDataList::Read)) {
-  record["enchantDatas"].Require(enchantDatas.size() > 1, "needs several enchants");
+  record["enchantDatas"].Require(!enchantDatas.empty(), "needs an enchant");
 }
 
 bool OreGroupData::GroupIsOpen() const {
@@ -22,14 +22,6 @@ bool OreGroupData::GroupIsOpen() const {
   });
 }
 
-OreGroupDataList::OreGroupDataList(const DataValue& table) : DataList(table) {
-  for (const EnchantData* enchant : EnchantDataList::Entity().list) {
-    const auto rollsIt = [&](const OreGroupData* group) {
-      return std::ranges::count(group->enchantDatas, enchant) > 0;
-    };
-    if (std::ranges::none_of(list, rollsIt))
-      table["list"].Fail("no group rolls " + enchant->DataLabel);
-  }
-}
+OreGroupDataList::OreGroupDataList(const DataValue& table) : DataList(table) {}
 
 }  // namespace game

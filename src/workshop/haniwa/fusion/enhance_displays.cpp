@@ -64,8 +64,10 @@ void enhanceHaniwaTarget::ShowStat(const StatsHolder& row, const HaniwaDataBase&
   row.valueText->SetText(HaniwaStatValue(part, level));
   row.newValueText->SetText(HaniwaStatValue(part, newLevel, false))
       .SetFontMaterial(rises ? fontMatPlus : fontMatNormal);
-  row.nextLvText->SetVariable("Value",
-                              part.lvPerPlusStatsValue - newLevel % part.lvPerPlusStatsValue);
+  // A part without levels per point never gains one, so there is no next level to count down to.
+  const int perPoint = part.lvPerPlusStatsValue;
+  row.nextLvText->GetNode().SetActive(perPoint != 0);
+  if (perPoint != 0) row.nextLvText->SetVariable("Value", perPoint - newLevel % perPoint);
 }
 
 void enhanceHaniwaMaterial::InitSet(enhanceHaniwaMenu& menu) {

@@ -153,8 +153,9 @@ TEST_F(CatalogTest, AGroupsEnchantLeadsToItsCardAndBackReturnsStepByStep) {
   EXPECT_TRUE(Shown(card + "/detail"));
   EXPECT_THAT(Text(card + "/groups"), HasSubstr("(Might)"));
   Tap(card);
+  Tap(card);
   Wait(0.4f);
-  EXPECT_EQ(Find(card).Size(), dicEnchantSlot::kFoldedSize);
+  EXPECT_EQ(Find(card).Size(), dicEnchantSlot::kFoldedSize) << "a tap while it folds does nothing";
   EXPECT_TRUE(Hidden(card + "/detail"));
 
   PressPauseBack(*this);

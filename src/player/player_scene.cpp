@@ -1,6 +1,7 @@
 #include "player/player_scene.hpp"
 
 #include "core/kit/buttons.hpp"
+#include "core/pause/sub_board_menu_manager.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/canvas.hpp"
 #include "engine/render/particles/particle_emitter.hpp"
@@ -146,6 +147,9 @@ PlayerScene BuildPlayer(const StageLayers& layers) {
   Node& controls = kit::Box(layers.hud, "controls");
   auto& seeThrough = controls.Add<uiSkeltonController>();
   seeThrough.canvasGroups = {controls.Add<CanvasGroup>()};
+  // A pause menu leaves a strip at the foot of the screen, where the pad would show through.
+  SubBoardMenuManager::OnOpenChanged.Subscribe(
+      &seeThrough, [&controls](bool open) { controls.SetActive(!open); });
   playerArrowInput& arrows = BuildArrows(controls);
   player.playerArrowInput = arrows;
   groundZoomUI& zoom = BuildZoom(*widgets.uis, arrows);

@@ -29,6 +29,7 @@ TEST_F(PauseBoardTest, BackClosesThePageAndThenTheMenuButAJumpAtOnce) {
   StartPastTutorials();
   OpenPauseMenu(*this, "items");
   EXPECT_EQ(Clock::TimeScale(), 0);
+  EXPECT_FALSE(Shown("arrows/down")) << "the pad is put away under a menu";
   Tap("pause/open_totem");
   EXPECT_TRUE(Hidden("pages/totem")) << "no totem was ever found";
   Tap("pause/open_gimlo");
@@ -37,9 +38,11 @@ TEST_F(PauseBoardTest, BackClosesThePageAndThenTheMenuButAJumpAtOnce) {
   PressPauseBack(*this);
   EXPECT_TRUE(Shown("items/buttons"));
   EXPECT_EQ(Clock::TimeScale(), 0);
-  PressPauseBack(*this);
+  HoldKey(Key::Escape);
+  Wait(0.3f);
   EXPECT_TRUE(Hidden("pause/contents"));
   EXPECT_EQ(Clock::TimeScale(), 1);
+  EXPECT_TRUE(CanTap("arrows/down"));
 
   SubBoardMenuManager::Entity().JumpToPage<subContetnsEquipGimlo>();
   EXPECT_TRUE(Shown("pause/gimlo"));

@@ -15,6 +15,7 @@ void SubBoardMenuManager::OpenMenu(SubBoardMenuBase& menu, float animTime) {
   ScreenCover::SetActive(true);
   targetMenu_ = menu;
   menu.OpenMenu();
+  OnOpenChanged.Raise(true);
   titleTextLocStrEvent->SetText(menu.titleLocString());
   contents->SetActive(true);
   if (animTime <= 0) SetOpenness(1);
@@ -75,6 +76,7 @@ void SubBoardMenuManager::FinishClosing() {
   targetMenu_->CloseMenu();
   targetMenu_ = nullptr;
   pause_.Release();
+  OnOpenChanged.Raise(false);
 }
 
 void subBoardButton::OnFirstFrame() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/scene/scene_entity.hpp"
+#include "engine/base/event.hpp"
 #include "engine/time/clock.hpp"
 #include "engine/tween/tween.hpp"
 
@@ -16,6 +17,9 @@ class SubBoardMenuManager : public SceneEntity<SubBoardMenuManager> {
   static constexpr float ANIMTIME_OPEN = 0.3f;
   static constexpr float ANIMTIME_CLOSE = 0.2f;
   static constexpr float PANELFADE = 0.5f;
+
+  /// True when a menu begins to open, false when it has closed.
+  static inline StaticEvent<bool> OnOpenChanged;
 
   Ref<Node> titleOb;
   Ref<Label> titleTextLocStrEvent;

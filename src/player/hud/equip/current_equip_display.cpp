@@ -56,7 +56,12 @@ void currentEquipDisplay::SetEquipNumber(EquipNumber number, bool animate) {
 }
 
 void currentEquipDisplay::OnClickChange() {
-  if (!playerEquipInfo_->dowbleEquip()) return;
+  if (!playerEquipInfo_->dowbleEquip()) {
+    // With one set there is nothing to switch to: say no, as a locked slot does.
+    SoundManager::PlayCancel();
+    refusalTween_.SetTween(Shake(SlotOf(EquipNumber::Zero).slotOb, 0.5f, 10));
+    return;
+  }
   playerEquipInfo::Current().Unequipped();
   SoundManager::PlayOneShot(switchEquipSound);
   SetEquipNumber(Other(playerEquipInfo_->currentEquipNumber), true);

@@ -45,6 +45,7 @@ class currentEquipDisplay final : public Component {
   std::array<Vec2, 3> slotPosList_{};
   MonoTweenComplete gimloChangeTween0_;
   MonoTweenComplete gimloChangeTween1_;
+  MonoTweenComplete refusalTween_;
 };
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include <csignal>
 #include <filesystem>
 #include <map>
+#include <ranges>
 #include <thread>
 
 #include "engine/base/log.hpp"
@@ -69,34 +70,30 @@ Digests OnDisk() {
   return digests;
 }
 
-/// The counts that play moves from one class to another and never makes or spends.
-struct Totals {
-  int64_t coins = 0;
-  int64_t ores = 0;
-  int64_t ruinCoins = 0;
-  /// A box opens into a case, a case becomes a gimlo, a gimlo is traded for a box.
-  int64_t boxesCasesAndGimlos = 0;
-  /// An amulet is traded for a haniwa and back.
-  int64_t amuletsAndHaniwa = 0;
-
-  bool operator==(const Totals&) const = default;
-};
+/// The counts that play moves from one class to another and never makes or spends: coins, ores,
+/// ruin coins, boxes with cases and gimlos (a box opens into a case, a case becomes a gimlo, a
+/// gimlo is traded for a box), and amulets with haniwa (traded for each other).
+using Totals = std::array<int64_t, 5>;
 
 Totals Count() {
   const SaveDataBag& bag = *SaveManager::saveDataBag;
   const SaveDataRuin& ruin = *SaveManager::saveDataRuin;
-  Totals totals;
-  totals.coins = int64_t{bag.CoinCount} + bag.tempDigCoin;
+  int64_t ores = std::ssize(bag.tempDigBagOres);
   for (size_t ore = 0; ore < bag.OreCounts.size(); ++ore) {
-    totals.ores += int64_t{bag.OreCounts[ore]} + bag.OreCountsOver[ore];
+    ores += int64_t{bag.OreCounts[ore]} + bag.OreCountsOver[ore];
   }
-  totals.ores += std::ssize(bag.tempDigBagOres);
-  totals.ruinCoins = int64_t{ruin.ruinCoinSum} + bag.tempRuinCoinCount;
-  totals.boxesCasesAndGimlos = std::ssize(bag.BoxInfoList) + std::ssize(bag.tempDigBagBoxs) +
-                               std::ssize(bag.GimloInfoList) +
-                               std::ssize(SaveManager::saveDataBagGimloCase->GimloCaseInfoList);
-  totals.amuletsAndHaniwa = std::ssize(bag.AmuletInfoList) + std::ssize(ruin.bagHaniwaList);
-  return totals;
+  return {int64_t{bag.CoinCount} + bag.tempDigCoin, ores,
+          int64_t{ruin.ruinCoinSum} + bag.tempRuinCoinCount,
+          std::ssize(bag.BoxInfoList) + std::ssize(bag.tempDigBagBoxs) +
+              std::ssize(bag.GimloInfoList) +
+              std::ssize(SaveManager::saveDataBagGimloCase->GimloCaseInfoList),
+          std::ssize(bag.AmuletInfoList) + std::ssize(ruin.bagHaniwaList)};
+}
+
+/// Some count of `fewer` is below that of `more`.
+bool SomeBelow(const Totals& fewer, const Totals& more) {
+  return std::ranges::any_of(std::views::iota(size_t{0}, fewer.size()),
+                             [&](size_t i) { return fewer[i] < more[i]; });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -446,8 +443,8 @@ class KillRange {
     tally.strange += !known;
     tally.fallbacks += !fallback.empty();
     tally.wrongSaves += told.done && disk != saved;
-    tally.lost += HasLess(totals);
-    tally.doubled += HasMore(totals);
+    tally.lost += SomeBelow(totals, expected_);
+    tally.doubled += SomeBelow(expected_, totals);
 
     if (whole && fallback.empty() && totals == expected_) {
       before_ = disk;
@@ -456,19 +453,6 @@ class KillRange {
       // The next kills start again from the last sound state.
       PutFolder(folder_, good_);
     }
-  }
-
-  bool HasLess(const Totals& totals) const {
-    return totals.coins < expected_.coins || totals.ores < expected_.ores ||
-           totals.ruinCoins < expected_.ruinCoins ||
-           totals.boxesCasesAndGimlos < expected_.boxesCasesAndGimlos ||
-           totals.amuletsAndHaniwa < expected_.amuletsAndHaniwa;
-  }
-  bool HasMore(const Totals& totals) const {
-    return totals.coins > expected_.coins || totals.ores > expected_.ores ||
-           totals.ruinCoins > expected_.ruinCoins ||
-           totals.boxesCasesAndGimlos > expected_.boxesCasesAndGimlos ||
-           totals.amuletsAndHaniwa > expected_.amuletsAndHaniwa;
   }
 
   /// Starts the game, as a player would, and looks at what it loaded.
@@ -486,7 +470,7 @@ class KillRange {
   std::string journal_ = journalFolder_ + "/lines";
   RandomStream random_;
   int seed_ = 0;
-  Totals expected_;
+  Totals expected_{};
   Digests before_{};
   FolderFiles good_;
 };

@@ -58,6 +58,8 @@ TEST_F(CompanionsTest, AFirstHaniwaAndTotemRaiseTheirBuildingsAndActInTheNextRun
   LeaveBuilding();
 
   EnterBuilding(sites::kTotem);
+  Tap("totems/slot_1");
+  EXPECT_TRUE(Shown("totems/slots")) << "the second slot is locked";
   Tap("totems/slot_0");
   Tap(fmt::format("totems/totem_{}", totem->DataID));
   Tap("totems/decide");

@@ -20,7 +20,7 @@ void dropItem::InitSet() { playerTM_ = PlayerManager::Entity().GetNode(); }
 
 void dropItem::PlayDropAnim(Sprite sprite, Cell startPos, AfterAnimMethod afterAnimMethod,
                             float idleTime, bool bounceMove) {
-  usable_ = false;
+  SetUsable(false);
   sRenderer->SetSprite(std::move(sprite));
   GetNode().SetPosition(Vec2(startPos)).SetScale(1).SetActive(true);
   StartRoutine(Fly(std::move(afterAnimMethod), idleTime, bounceMove));
@@ -65,7 +65,7 @@ Routine dropItem::Fly(AfterAnimMethod afterAnimMethod, float idleTime, bool boun
   Guarded(afterAnimMethod);
   amuletSRen->GetNode().SetActive(false);
   node.SetActive(false);
-  usable_ = true;
+  SetUsable(true);
 }
 
 }  // namespace game

@@ -22,7 +22,6 @@ class dropItem final : public Component, public IObjectPoolElement {
                     float idleTime = 0.4f, bool bounceMove = true);
   void PlayDropAmulet(const AmuletInfo& amuletInfo, Cell startPos, AfterAnimMethod afterAnimMethod);
 
-  bool Usable() const override { return usable_; }
   void InitSet() override;
 
  private:
@@ -30,7 +29,6 @@ class dropItem final : public Component, public IObjectPoolElement {
   Routine Fly(AfterAnimMethod afterAnimMethod, float idleTime, bool bounceMove);
 
   Ref<Node> playerTM_;
-  bool usable_ = true;
 };
 
 }  // namespace game

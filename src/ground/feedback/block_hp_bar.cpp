@@ -6,7 +6,7 @@
 namespace game {
 
 void blockHpBar::Set(Cell pos) {
-  usable_ = false;
+  SetUsable(false);
   GetNode().SetPosition(Vec2(pos)).SetActive(true);
 }
 
@@ -18,7 +18,7 @@ void blockHpBar::SetHp(int hp, int maxHp) {
 }
 
 void blockHpBar::EndUse() {
-  usable_ = true;
+  SetUsable(true);
   GetNode().SetActive(false);
 }
 

@@ -16,11 +16,7 @@ class blockHpBar final : public Component, public IObjectPoolElement {
   void SetHp(int hp, int maxHp);
   void EndUse();
 
-  bool Usable() const override { return usable_; }
   void InitSet() override {}
-
- private:
-  bool usable_ = true;
 };
 
 class BlockHpBarCreator final : public SceneEntity<BlockHpBarCreator> {

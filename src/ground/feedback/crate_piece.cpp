@@ -16,7 +16,7 @@ constexpr Vec2 kSolidShare{0.8f, 0.36f};
 }  // namespace
 
 void cratePiece::Activate(Cell pos, bool isRuin) {
-  usable_ = false;
+  SetUsable(false);
   RandomStream& random = Random::Cosmetic();
   const auto& sprites =
       isRuin ? CommonData::Entity().cratePiecesRuin : CommonData::Entity().cratePieces;
@@ -33,7 +33,7 @@ void cratePiece::Activate(Cell pos, bool isRuin) {
 
   ScaleTo(node, 0, 0.8f).Delayed(random.Float(5, 6)).OnComplete([this] {
     GetNode().SetActive(false);
-    usable_ = true;
+    SetUsable(true);
   });
 }
 

@@ -17,11 +17,7 @@ class cratePiece final : public Component, public IObjectPoolElement {
 
   void Activate(Cell pos, bool isRuin);
 
-  bool Usable() const override { return usable_; }
   void InitSet() override {}
-
- private:
-  bool usable_ = true;
 };
 
 class cratePieceCreator final : public SceneEntity<cratePieceCreator> {

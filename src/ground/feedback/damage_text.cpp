@@ -50,7 +50,7 @@ std::string damageText::DamageToStr(int damage) {
 }
 
 void damageText::SetText(int damage, Cell blockPos, float textScale) {
-  usable_ = false;
+  SetUsable(false);
   const float scale =
       std::min(textScale, Settings().damageTextSizeLimit ? kLimitedScale : kMaxScale);
   text->SetText(DamageToStr(damage)).SetAlpha(1);
@@ -71,7 +71,7 @@ void damageText::SetText(int damage, Cell blockPos, float textScale) {
       .Insert(plusTime + 0.4f, FadeTo(text, 0, 0.2f))
       .OnComplete([this] {
         GetNode().SetActive(false);
-        usable_ = true;
+        SetUsable(true);
       });
 }
 

@@ -21,11 +21,7 @@ class damageText final : public Component, public IObjectPoolElement {
 
   void SetText(int damage, Cell blockPos, float textScale);
 
-  bool Usable() const override { return usable_; }
   void InitSet() override {}
-
- private:
-  bool usable_ = true;
 };
 
 class BlockDamageTextCreator final : public SceneEntity<BlockDamageTextCreator> {

@@ -15,13 +15,13 @@ constexpr float kShadeRange = 0.1f;
 
 void criticalParticle::InitSet() {
   thisParticle->Stopped.Subscribe(this, [this] {
-    usable_ = true;
+    SetUsable(true);
     GetNode().SetActive(false);
   });
 }
 
 void criticalParticle::PlayParticle(Cell blockPos) {
-  usable_ = false;
+  SetUsable(false);
   const Direction face = DirectionExt::Reverse(PlayerManager::Entity().actionDir);
   GetNode()
       .SetPosition(Vec2(blockPos) + 0.5f * DirectionExt::ToV2(face))

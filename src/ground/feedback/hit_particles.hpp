@@ -19,11 +19,7 @@ class criticalParticle : public Component, public IObjectPoolElement {
 
   void PlayParticle(Cell blockPos);
 
-  bool Usable() const override { return usable_; }
   void InitSet() override;
-
- private:
-  bool usable_ = true;
 };
 
 /// The same in the colour of the block.

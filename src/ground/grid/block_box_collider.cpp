@@ -12,12 +12,12 @@ constexpr int kCollidersMadeInAdvance = 1000;
 void blockBoxCollider::SetCollider(Cell pos) {
   GetNode().SetPosition(Vec2(pos));
   collider->SetEnabled(true);
-  usable_ = false;
+  SetUsable(false);
 }
 
 void blockBoxCollider::Deactivate() {
   collider->SetEnabled(false);
-  usable_ = true;
+  SetUsable(true);
 }
 
 void blockBoxColliderCreator::OnCreate() {

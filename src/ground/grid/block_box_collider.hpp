@@ -17,11 +17,7 @@ class blockBoxCollider : public Component, public IObjectPoolElement {
   void SetCollider(Cell pos);
   void Deactivate();
 
-  bool Usable() const override { return usable_; }
   void InitSet() override {}
-
- private:
-  bool usable_ = true;
 };
 
 class blockBoxColliderCreator : public SceneEntity<blockBoxColliderCreator> {

@@ -14,7 +14,7 @@ constexpr float kTabSeconds = 2;
 }  // namespace
 
 void groundBagLogSlot::SetItem(const Sprite& sprite, int index) {
-  usable_ = false;
+  SetUsable(false);
   image->SetSprite(sprite);
   SetCount(1);
   GetNode().SetAnchoredPosition({kSlideFrom, 0}).SetScale(1).SetActive(true);
@@ -31,7 +31,7 @@ void groundBagLogSlot::CloseTab() {
   groundBagLog->LogClosed(*this);
   ScaleTo(*this, 0, 0.2f).Unscaled().OnComplete([this] {
     GetNode().SetActive(false);
-    usable_ = true;
+    SetUsable(true);
   });
 }
 

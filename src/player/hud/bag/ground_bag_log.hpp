@@ -13,7 +13,6 @@ class groundBagLog;
 /// One tab of the log: a kind of item and how many have come. It runs on real time.
 class groundBagLogSlot final : public Component, public IObjectPoolElement {
  public:
-  bool Usable() const override { return usable_; }
   void InitSet() override {}
 
   void SetItem(const Sprite& sprite, int index);
@@ -28,7 +27,6 @@ class groundBagLogSlot final : public Component, public IObjectPoolElement {
  private:
   void SetCount(int count);
 
-  bool usable_ = true;
   int count_ = 0;
   MonoTweenComplete countTextTween_;
   MonoTween closeTween_;

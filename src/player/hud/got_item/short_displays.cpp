@@ -8,7 +8,7 @@
 namespace game {
 
 void ShortDisplayElement::PopUp() {
-  usable_ = false;
+  SetUsable(false);
   RandomStream& random = Random::Cosmetic();
   GetNode()
       .SetPosition({random.Float(0.3f, 0.7f), random.Float(0.6f, 0.8f)})
@@ -24,7 +24,7 @@ Routine ShortDisplayElement::Anim() {
   co_await Seconds(1.6f);
   co_await ScaleTo(*this, 0, 0.4f).Eased(Ease::InBack);
   GetNode().SetActive(false);
-  usable_ = true;
+  SetUsable(true);
 }
 
 void getAmuletShortDisplayElement::PlayAnim(const AmuletInfo& amulet) {

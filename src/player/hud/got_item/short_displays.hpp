@@ -12,7 +12,6 @@ class AmuletInfo;
 /// A pop-up that appears over the player, wobbles and goes.
 class ShortDisplayElement : public Component, public IObjectPoolElement {
  public:
-  bool Usable() const override { return usable_; }
   void InitSet() override {}
 
  protected:
@@ -20,8 +19,6 @@ class ShortDisplayElement : public Component, public IObjectPoolElement {
 
  private:
   Routine Anim();
-
-  bool usable_ = true;
 };
 
 class getAmuletShortDisplayElement final : public ShortDisplayElement {

@@ -26,7 +26,7 @@ constexpr float kPause = 0.3f;
 void digResultAnimOb::InitSet() { GetNode().SetActive(false); }
 
 void digResultAnimOb::SetAnim(const Sprite& sprite, float scale) {
-  usable_ = false;
+  SetUsable(false);
   sRenderer->SetSprite(sprite).SetAlpha(1);
   RandomStream& random = Random::Cosmetic();
   GetNode()
@@ -38,7 +38,7 @@ void digResultAnimOb::SetAnim(const Sprite& sprite, float scale) {
   MoveYTo(*this, scale * kRisePerScale, 0.8f).Relative();
   ScaleTo(*this, scale, 0.2f);
   FadeTo(sRenderer, 0, 0.2f).Delayed(0.8f).OnComplete([this] {
-    usable_ = true;
+    SetUsable(true);
     GetNode().SetActive(false);
   });
 }

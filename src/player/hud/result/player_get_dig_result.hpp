@@ -12,14 +12,10 @@ struct RunBag;
 /// One picture that rises over the player and fades.
 class digResultAnimOb final : public Component, public IObjectPoolElement {
  public:
-  bool Usable() const override { return usable_; }
   void InitSet() override;
   void SetAnim(const Sprite& sprite, float scale);
 
   Ref<SpriteRenderer> sRenderer;
-
- private:
-  bool usable_ = true;
 };
 
 /// Banks the run's bag and coins when the player surfaces, and shows what came home.

@@ -22,6 +22,7 @@ void statsChangeIcon::PlayAnim(bool up, AmuletStat stat, Vec2 localPos) {
   const int across = random.Int(0, 25);
   const Vec2 start =
       localPos + Vec2{UtilMethod::ApplyRandomNumSign(across, random), random.Int(0, 25)};
+  SetUsable(false);
   Node& icon = GetNode().SetPosition(start).SetScale(1).SetActive(true);
 
   const int sideways = random.Int(20, 50);
@@ -33,7 +34,10 @@ void statsChangeIcon::PlayAnim(bool up, AmuletStat stat, Vec2 localPos) {
   MoveAlong(icon, {start + Vec2(drift, rise), start + Vec2(1.9f * drift, rise - fall)}, 0.8f,
             PathType::CatmullRom)
       .Unscaled()
-      .OnComplete([&icon] { icon.SetActive(false); });
+      .OnComplete([this] {
+        GetNode().SetActive(false);
+        SetUsable(true);
+      });
 }
 
 void statChangeIconManager::UpdateDisplay(UpdateType type, const AmuletInfo& amulet,

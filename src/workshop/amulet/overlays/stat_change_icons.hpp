@@ -14,7 +14,6 @@ class statsChangeIcon final : public Component, public IObjectPoolElement {
   Sprite upSprite;
   Sprite downSprite;
 
-  bool Usable() const override { return !GetNode().IsActive(); }
   void InitSet() override { GetNode().SetActive(false); }
   void PlayAnim(bool up, AmuletStat stat, Vec2 localPos);
 };

@@ -29,9 +29,9 @@ TEST_F(SettingsTest, ChangesActAtOnceAndSurviveARestart) {
   EXPECT_EQ(Clock::TargetFrameRate(), 30);
   const float arrowsY = Find("arrows/down").WorldPosition().y;
   Press(Find<Slider>("control_height/slider").PointOf(190));
-  EXPECT_FLOAT_EQ(Find("pause/contents").Require<CanvasGroup>().alpha, 0.3f);
+  EXPECT_FLOAT_EQ(Find("pause/contents").Require<CanvasGroup>().Alpha(), 0.3f);
   Release();
-  EXPECT_FLOAT_EQ(Find("pause/contents").Require<CanvasGroup>().alpha, 1);
+  EXPECT_FLOAT_EQ(Find("pause/contents").Require<CanvasGroup>().Alpha(), 1);
   EXPECT_NEAR(Find("arrows/down").WorldPosition().y, arrowsY + 100, 0.1f);
 
   Tap("settings/tabs/tab_2");

@@ -23,7 +23,7 @@ const char* OwnHiding(const Node& node) {
     return "has its canvas disabled";
   }
   const auto* group = node.Get<CanvasGroup>();
-  if (group && group->IsEnabled() && group->alpha < kInvisibleAlpha) return "is faded out";
+  if (group && group->IsEnabled() && group->Alpha() < kInvisibleAlpha) return "is faded out";
   return nullptr;
 }
 

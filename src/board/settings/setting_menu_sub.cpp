@@ -62,7 +62,7 @@ void SettingMenuSub::SetSliderFloat(SliderValueFloat value, Slider& slider,
 
 void SettingMenuSub::SetDetailArea(CanvasGroup& targetCanvasGroup, Toggle& basisToggle) {
   const auto apply = [group = Ref(targetCanvasGroup)](bool on) {
-    group->alpha = on ? 1 : kDetailOffAlpha;
+    group->SetAlpha(on ? 1 : kDetailOffAlpha);
     group->blocksRaycasts = on;
     group->interactable = on;
   };

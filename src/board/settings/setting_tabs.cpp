@@ -46,7 +46,7 @@ void SelectNextLocale() {
 void SetAvailable(const Toggle& toggle, bool available) {
   auto& group = toggle.GetNode().Require<CanvasGroup>();
   group.interactable = available;
-  group.alpha = available ? 1 : kUnavailableAlpha;
+  group.SetAlpha(available ? 1 : kUnavailableAlpha);
 }
 
 }  // namespace
@@ -83,11 +83,12 @@ void settingGeneral::InitSet() {
   SetSlider(&SaveDataSetting::PlayerUIPosY, *uiPosSlider,
             {.changeMethod = [this](int) { playerUIPos->SetPos(); },
              .startInputMethod = [this] { ShowControlsBehind(); },
-             .endInputMethod = [this] { subBoardMenuCanvasGroup->alpha = 1; }});
+             .endInputMethod = [this] { subBoardMenuCanvasGroup->SetAlpha(1); }});
 }
 
 void settingGeneral::ShowControlsBehind() {
-  if (playerArrowInput->GetNode().Scale().x == 1) subBoardMenuCanvasGroup->alpha = kSeeThroughAlpha;
+  if (playerArrowInput->GetNode().Scale().x == 1)
+    subBoardMenuCanvasGroup->SetAlpha(kSeeThroughAlpha);
 }
 
 void settingSound::InitSet() {

@@ -30,12 +30,19 @@ SDL_BlendMode PremultipliedBlend() {
 GraphicsDevice::GraphicsDevice(SDL_Window& window, Batch& batch)
     : batch_(batch), renderer_(CreateRenderer(window)) {}
 
-void GraphicsDevice::Present(const SDL_Rect& viewport) {
+bool GraphicsDevice::Present(const SDL_Rect& viewport, bool again) {
+  ScenePainter::Paint(batch_, viewport.w / Screen::Width());
+  const bool sameViewport = SDL_RectEquals(&viewport, &shownViewport_);
+  // Pages change only by uploads, so a frame with none and the same triangles looks the same.
+  if (!UploadTextures() && !again && sameViewport && batch_.RepeatsKept()) return false;
   SetDrawColor(renderer_.get(), kBarColor);
   SDL_RenderClear(renderer_.get());
   SDL_RenderSetViewport(renderer_.get(), &viewport);
-  Draw(viewport.w / Screen::Width());
+  DrawPainted();
   SDL_RenderPresent(renderer_.get());
+  batch_.Keep();
+  shownViewport_ = viewport;
+  return true;
 }
 
 Pixels GraphicsDevice::Capture(float scale) {
@@ -66,6 +73,10 @@ std::string GraphicsDevice::Name() const {
 void GraphicsDevice::Draw(float scale) {
   ScenePainter::Paint(batch_, scale);
   UploadTextures();
+  DrawPainted();
+}
+
+void GraphicsDevice::DrawPainted() {
   SetDrawColor(renderer_.get(), batch_.Background());
   SDL_RenderFillRect(renderer_.get(), nullptr);
 
@@ -81,7 +92,7 @@ void GraphicsDevice::Draw(float scale) {
   }
 }
 
-void GraphicsDevice::UploadTextures() {
+bool GraphicsDevice::UploadTextures() {
   const std::vector<Atlas::Upload> uploads = batch_.GetAtlas().TakeUploads();
   // Each page grows at most once a frame, to the rows that its slots reach.
   for (const Atlas::Upload& upload : uploads) {
@@ -99,6 +110,7 @@ void GraphicsDevice::UploadTextures() {
                         kPixelBytes * bordered.w);
     });
   }
+  return !uploads.empty();
 }
 
 GraphicsDevice::Page& GraphicsDevice::PageOf(int index) {

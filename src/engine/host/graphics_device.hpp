@@ -16,8 +16,10 @@ class GraphicsDevice {
   /// The device keeps the pages of `batch`'s atlas: the batch may serve no other device.
   GraphicsDevice(SDL_Window& window, Batch& batch);
 
-  /// Shows the scene in `viewport` (device pixels from the top left), with bars around it.
-  void Present(const SDL_Rect& viewport);
+  /// Shows the scene in `viewport` (device pixels from the top left), with bars around it, unless
+  /// it would look exactly as the window does already. `again` shows it whatever it looks like, for
+  /// a window whose pixels were lost. Returns whether it showed the scene.
+  bool Present(const SDL_Rect& viewport, bool again = false);
   /// Draws the scene off the screen, at `scale` pixels to a unit.
   Pixels Capture(float scale);
 
@@ -34,7 +36,9 @@ class GraphicsDevice {
   };
 
   void Draw(float scale);
-  void UploadTextures();
+  void DrawPainted();
+  /// Whether there were any.
+  bool UploadTextures();
   /// Grows the page, keeping what it holds, when the atlas has outgrown it.
   Page& PageOf(int index);
   /// The atlas's texture coordinates, as fractions of the pages that the device has.
@@ -47,6 +51,7 @@ class GraphicsDevice {
   /// The rows that the atlas has used of each page.
   std::vector<int> rows_;
   std::vector<Batch::DeviceVertex> vertices_;
+  SDL_Rect shownViewport_{};
 };
 
 }  // namespace engine

@@ -1,15 +1,18 @@
 #include "engine/host/test_host.hpp"
 
 #include <dlfcn.h>
+#include <fmt/format.h>
 #include <link.h>
 
 #include <filesystem>
 
+#include "engine/base/log.hpp"
 #include "engine/base/random.hpp"
 #include "engine/frame.hpp"
 #include "engine/host/graphics_device.hpp"
 #include "engine/render/backend/batch.hpp"
 #include "engine/render/backend/scene_painter.hpp"
+#include "engine/render/redraw.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/scene/creation.hpp"
 #include "engine/scene/scene.hpp"
@@ -112,7 +115,25 @@ void TestHost::Restart() {
 }
 
 void TestHost::Step(int frames) {
-  for (int i = 0; i < frames; ++i) RunFrame(FrameSeconds());
+  const auto check = [this] {
+    const bool asked = Redraw::Take();
+    framesAskedToDraw_ += asked;
+    if (PrepareFrame().changed && !asked)
+      Log::Error(fmt::format("Frame {} changed without asking to be drawn", Clock::Frame()));
+  };
+  for (int i = 0; i < frames; ++i) {
+    if (checkRedraws_) {
+      RunFrame(FrameSeconds(), check);
+    } else {
+      RunFrame(FrameSeconds());
+    }
+  }
+}
+
+void TestHost::CheckRedraws() {
+  checkRedraws_ = true;
+  PrepareFrame();
+  Redraw::Take();
 }
 
 void TestHost::Advance(float seconds) {
@@ -139,7 +160,10 @@ void TestHost::SaveScreenshot(const std::string& path, float scale) {
 TestHost::FrameCost TestHost::PrepareFrame() {
   Batch& batch = display_->batch;
   ScenePainter::Paint(batch, 1);
-  return {static_cast<int>(batch.Calls().size()), static_cast<int>(batch.Indices().size() / 3)};
+  const bool changed = !batch.RepeatsKept();
+  batch.Keep();
+  return {static_cast<int>(batch.Calls().size()), static_cast<int>(batch.Indices().size() / 3),
+          changed};
 }
 
 std::string TestHost::DeviceName() { return display_->Device().Name(); }

@@ -62,9 +62,16 @@ class TestHost {
   struct FrameCost {
     int drawCalls;
     int triangles;
+    /// Whether it differs from the frame prepared before it.
+    bool changed;
   };
   /// Does the game's share of drawing a frame, up to the hand-over to the device, which it skips.
   FrameCost PrepareFrame();
+  /// From now on every frame is prepared as the window would draw it, and one that changes without
+  /// having asked for a redraw is logged as an error: a window would have kept showing the last.
+  void CheckRedraws();
+  /// Since `CheckRedraws`, how many frames asked to be drawn.
+  int FramesAskedToDraw() const { return framesAskedToDraw_; }
   /// The name of the graphics back end that takes the screenshots.
   std::string DeviceName();
 
@@ -78,6 +85,8 @@ class TestHost {
   SceneBuilder buildScene_;
   std::unique_ptr<Display> display_;
   bool running_ = false;
+  bool checkRedraws_ = false;
+  int framesAskedToDraw_ = 0;
 };
 
 }  // namespace engine

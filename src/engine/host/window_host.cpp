@@ -14,6 +14,7 @@
 #include "engine/host/window_input.hpp"
 #include "engine/host/window_setup.hpp"
 #include "engine/render/backend/batch.hpp"
+#include "engine/render/redraw.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/scene/creation.hpp"
@@ -27,6 +28,10 @@ namespace engine {
 namespace {
 
 using WallClock = std::chrono::steady_clock;
+
+/// A screen that asks for no redraw is still painted this often, and shown if it differs after
+/// all, so that a change that forgot to ask shows a moment late rather than never.
+constexpr int kFramesBetweenStillChecks = 15;
 
 void SetIcon(SDL_Window& window, const std::string& spriteName) {
   if (!Sprite::Exists(spriteName)) return;
@@ -97,8 +102,7 @@ class WindowHost {
     const auto now = WallClock::now();
     const std::chrono::duration<float> elapsed = now - std::exchange(lastFrame_, now);
     FollowWindowSize();
-    RunFrame(elapsed.count(),
-             [this] { device_.Present({fit_.corner.x, fit_.corner.y, fit_.size.x, fit_.size.y}); });
+    RunFrame(elapsed.count(), [this] { PresentIfAsked(); });
     input_.SyncTextEntry(fit_);
 
     // A late frame is not made up for with a burst of quick ones.
@@ -108,6 +112,15 @@ class WindowHost {
     std::this_thread::sleep_until(nextFrame_);
   }
 
+  /// A still screen is neither painted nor shown again.
+  void PresentIfAsked() {
+    const bool asked = Redraw::Take() || windowLost_ || ++stillFrames_ >= kFramesBetweenStillChecks;
+    if (!asked) return;
+    stillFrames_ = 0;
+    device_.Present({fit_.corner.x, fit_.corner.y, fit_.size.x, fit_.size.y},
+                    std::exchange(windowLost_, false));
+  }
+
   /// Does not return while the game is in the background, unless it is to end.
   void HandleEvents() {
     SDL_Event event;
@@ -115,11 +128,18 @@ class WindowHost {
       if (event.type == SDL_QUIT) quitting_ = true;
       if (event.type == SDL_WINDOWEVENT) HandleWindowEvent(event.window);
       if (!paused_) input_.Handle(event, fit_);
+      // Whatever the input changes asks for itself; this only answers it in the coming frame.
+      Redraw::Ask();
     }
   }
 
   void HandleWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
+      case SDL_WINDOWEVENT_SHOWN:
+      case SDL_WINDOWEVENT_EXPOSED:
+      case SDL_WINDOWEVENT_SIZE_CHANGED:
+        windowLost_ = true;
+        return;
       case SDL_WINDOWEVENT_FOCUS_LOST:
         return input_.Cancel();
       case SDL_WINDOWEVENT_MINIMIZED:
@@ -127,6 +147,8 @@ class WindowHost {
         return SetPaused(true);
       case SDL_WINDOWEVENT_RESTORED:
       case SDL_WINDOWEVENT_MAXIMIZED:
+        windowLost_ = true;
+        return SetPaused(false);
       case SDL_WINDOWEVENT_FOCUS_GAINED:
         return SetPaused(false);
       default:
@@ -158,6 +180,9 @@ class WindowHost {
   WallClock::time_point nextFrame_;
   std::string iconSprite_;
   bool iconSet_ = false;
+  int stillFrames_ = 0;
+  /// Set when the window's pixels may have been lost, so that the next frame is shown whatever.
+  bool windowLost_ = true;
   bool paused_ = false;
   bool quitting_ = false;
 };

@@ -1,6 +1,7 @@
 #include "engine/locale/revision.hpp"
 
 #include "engine/base/run.hpp"
+#include "engine/render/redraw.hpp"
 
 namespace engine {
 namespace {
@@ -12,7 +13,10 @@ struct Revisions {
 
 }  // namespace
 
-uint64_t NextTextRevision() { return ++RunLocal<Revisions>().latest; }
+uint64_t NextTextRevision() {
+  Redraw::Ask();
+  return ++RunLocal<Revisions>().latest;
+}
 
 uint64_t SharedTextRevision() { return RunLocal<Revisions>().shared; }
 

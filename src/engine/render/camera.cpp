@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/base/run.hpp"
+#include "engine/render/redraw.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/time/clock.hpp"
@@ -76,7 +77,10 @@ Vec2 View::ScreenToWorld(Vec2 screenPoint) {
 }
 
 Color View::Background() { return state->background; }
-void View::SetBackground(Color color) { state->background = color; }
+void View::SetBackground(Color color) {
+  if (state->background != color) Redraw::Ask();
+  state->background = color;
+}
 void View::Cut() { state->cut = true; }
 
 void View::Update() {
@@ -96,8 +100,10 @@ void View::Update() {
   const bool cut = std::exchange(view.cut, false) || driver->blendTime <= 0;
   view.glide = cut ? 1 : Clamp01(view.glide + Clock::RealDelta() / driver->blendTime);
   const float left = 1 - glm::smoothstep(0.f, 1.f, view.glide);
-  view.now = {Lerp(driver->Focus(), view.glideStart.centre, left),
-              Lerp(driver->size, view.glideStart.size, left)};
+  const Vec2 centre = Lerp(driver->Focus(), view.glideStart.centre, left);
+  const float size = Lerp(driver->size, view.glideStart.size, left);
+  if (centre != view.now.centre || size != view.now.size) Redraw::Ask();
+  view.now = {centre, size};
 }
 
 }  // namespace engine

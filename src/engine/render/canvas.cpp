@@ -3,6 +3,7 @@
 #include "engine/base/run.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/graphic.hpp"
+#include "engine/render/redraw.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/scene/node.hpp"
 
@@ -41,6 +42,7 @@ int Canvas::SortingOrder() const {
 }
 
 Canvas& Canvas::SetSortingOrder(int order) {
+  if (order != sortingOrder_ || !hasOwnOrder_) Redraw::Ask();
   sortingOrder_ = order;
   hasOwnOrder_ = true;
   return *this;
@@ -70,6 +72,12 @@ Canvas* Canvas::Above() const {
 void Canvas::FitToScreen() {
   if (mode_ == CanvasMode::World || Above()) return;
   GetNode().SetSize(Screen::Size()).SetPosition(Screen::Size() * GetNode().Pivot());
+}
+
+CanvasGroup& CanvasGroup::SetAlpha(float alpha) {
+  if (alpha != alpha_ && IsLive()) Redraw::Ask();
+  alpha_ = alpha;
+  return *this;
 }
 
 }  // namespace engine

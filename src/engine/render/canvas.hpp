@@ -66,13 +66,17 @@ class Canvas final : public Component {
 /// Fades, and lets pointers through, everything at and below its node. Disabled, it does nothing.
 class CanvasGroup final : public Component {
  public:
-  explicit CanvasGroup(float startAlpha = 1) : alpha(startAlpha) {}
+  explicit CanvasGroup(float startAlpha = 1) : alpha_(startAlpha) {}
 
-  float alpha;
+  float Alpha() const { return alpha_; }
+  CanvasGroup& SetAlpha(float alpha);
   /// False makes the controls below ignore pointers, which still hit them.
   bool interactable = true;
   /// False lets pointers pass through.
   bool blocksRaycasts = true;
+
+ private:
+  float alpha_;
 };
 
 /// Cuts the graphics below its node, and their hit areas, to the node's upright bounds.

@@ -28,7 +28,7 @@ void Walk(const Node& node, Inherited state, std::vector<CanvasLayer>& layers) {
     }
   }
   if (const auto* group = node.Get<CanvasGroup>(); group && group->IsEnabled()) {
-    state.alpha *= Clamp01(group->alpha);
+    state.alpha *= Clamp01(group->Alpha());
     state.blocksRaycasts &= group->blocksRaycasts;
   }
   for (const auto& component : node.Components()) {

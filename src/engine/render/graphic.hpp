@@ -48,6 +48,8 @@ class Graphic : public Component {
   void OnPlacementChanged() override;
 
  protected:
+  /// To be called by a setter of anything that `Paint` reads.
+  void Changed() const;
   /// What `PixelRect` returns, for graphics whose size is not their node's.
   virtual Rect Area(float pixelsPerUnit) const;
   /// True promises that nothing is painted outside `Area`, and that `OnPlacementChanged` is called

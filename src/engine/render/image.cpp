@@ -38,21 +38,25 @@ void DrawSweep(Painter& painter, const Sprite& sprite, Rect rect, Color color, f
 Image::Image(Sprite sprite, Color color) : sprite_(std::move(sprite)) { SetColor(color); }
 
 Image& Image::SetSprite(Sprite sprite) {
+  if (sprite_ != sprite) Changed();
   sprite_ = std::move(sprite);
   return *this;
 }
 
 Image& Image::SetKeepAspect(bool keep) {
+  if (keepAspect_ != keep) Changed();
   keepAspect_ = keep;
   return *this;
 }
 
 Image& Image::SetTiled(bool tiled) {
+  if (tiled_ != tiled) Changed();
   tiled_ = tiled;
   return *this;
 }
 
 Image& Image::SetPatternScale(float scale) {
+  if (patternScale_ != scale) Changed();
   patternScale_ = scale;
   return *this;
 }
@@ -63,11 +67,13 @@ Image& Image::SetNativeSize() {
 }
 
 Image& Image::SetFillAmount(float amount) {
+  if (fillAmount_ != Clamp01(amount)) Changed();
   fillAmount_ = Clamp01(amount);
   return *this;
 }
 
 Image& Image::SetFillFrom(FillFrom from) {
+  if (fillFrom_ != from) Changed();
   fillFrom_ = from;
   return *this;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/base/log.hpp"
 #include "engine/render/material_properties.hpp"
+#include "engine/render/redraw.hpp"
 
 namespace engine {
 namespace {
@@ -60,7 +61,11 @@ Material Material::Copy() const { return properties_ ? Material(*properties_) : 
 Material::Kind Material::GetKind() const { return properties_ ? properties_->kind : Kind::Plain; }
 
 void Material::SetColor(std::string_view property, Color color) const {
-  if (Color* found = Find(properties_.get(), property, FindColor)) *found = color;
+  Color* found = Find(properties_.get(), property, FindColor);
+  if (found && *found != color) {
+    *found = color;
+    Redraw::Ask();
+  }
 }
 
 Color Material::GetColor(std::string_view property) const {
@@ -69,7 +74,11 @@ Color Material::GetColor(std::string_view property) const {
 }
 
 void Material::SetFloat(std::string_view property, float value) const {
-  if (float* found = Find(properties_.get(), property, FindFloat)) *found = value;
+  float* found = Find(properties_.get(), property, FindFloat);
+  if (found && *found != value) {
+    *found = value;
+    Redraw::Ask();
+  }
 }
 
 float Material::GetFloat(std::string_view property) const {
@@ -78,7 +87,11 @@ float Material::GetFloat(std::string_view property) const {
 }
 
 void Material::SetTexture(std::string_view property, const Sprite& sprite) const {
-  if (Sprite* found = Find(properties_.get(), property, FindTexture)) *found = sprite;
+  Sprite* found = Find(properties_.get(), property, FindTexture);
+  if (found && *found != sprite) {
+    *found = sprite;
+    Redraw::Ask();
+  }
 }
 
 const Material::Properties& Material::GetProperties() const {

@@ -1,6 +1,7 @@
 #include "engine/render/backend/batch.hpp"
 #include "engine/render/material_properties.hpp"
 #include "engine/render/painter.hpp"
+#include "engine/render/redraw.hpp"
 #include "engine/time/clock.hpp"
 
 namespace engine {
@@ -44,6 +45,7 @@ void Painter::Paint(const Sprite& sprite, std::span<const Quad> quads, float spr
 }
 
 void Painter::PaintGlow(const Sprite& sprite, std::span<const Quad> quads, float spriteScale) {
+  Redraw::Ask();  // It pulses.
   const float pulse =
       0.5f + 0.5f * static_cast<float>(std::sin(Clock::RealNow() * 2 * kPi / kGlowPeriod));
   const Color glow = material_.color;

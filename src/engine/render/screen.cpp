@@ -4,6 +4,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/canvas.hpp"
 #include "engine/render/pixels.hpp"
+#include "engine/render/redraw.hpp"
 #include "engine/scene/node.hpp"
 
 namespace engine {
@@ -56,6 +57,7 @@ void Screen::Resize(float height, float topInset, float bottomInset) {
   if (height == state->height && safeArea == state->safeArea) return;
   state->height = height;
   state->safeArea = safeArea;
+  Redraw::Ask();
   for (Canvas* canvas : Canvas::Active()) canvas->FitToScreen();
   Resized.Raise();
 }

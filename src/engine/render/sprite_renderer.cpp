@@ -35,6 +35,7 @@ SpriteRenderer::SpriteRenderer(Sprite sprite, int sortingOrder) : sprite_(std::m
 }
 
 SpriteRenderer& SpriteRenderer::SetSprite(Sprite sprite) {
+  if (sprite == sprite_) return *this;
   sprite_ = std::move(sprite);
   OnPlacementChanged();
   return *this;
@@ -63,6 +64,7 @@ Rect SpriteRenderer::Area(float pixelsPerUnit) const {
 }
 
 SpriteRenderer& SpriteRenderer::SetMode(Mode mode, Vec2 size) {
+  if (mode == mode_ && size == size_) return *this;
   mode_ = mode;
   size_ = size;
   OnPlacementChanged();

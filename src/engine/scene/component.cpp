@@ -1,12 +1,14 @@
 #include "engine/scene/component.hpp"
 
 #include "engine/base/log.hpp"
+#include "engine/render/redraw.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/scene/scene.hpp"
 
 namespace engine {
 
 void Component::SetEnabled(bool enabled) {
+  if (enabled_ != enabled && node_ && node_->IsShown()) Redraw::Ask();
   enabled_ = enabled;
   SyncLive();
 }

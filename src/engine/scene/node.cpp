@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "engine/render/redraw.hpp"
 #include "engine/scene/creation.hpp"
 #include "engine/scene/scene.hpp"
 
@@ -55,6 +56,7 @@ Node& Node::SetParent(Node& parent, Keep keep) {
   std::erase(oldParent.children_, this);
   parent_ = &parent;
   parent.children_.push_back(this);
+  if (shown_ || parent.shown_) Redraw::Ask();
   Invalidate();
 
   if (keep == Keep::World) {
@@ -82,6 +84,7 @@ Node& Node::SetSiblingIndex(int index) {
   auto& siblings = parent_->children_;
   std::erase(siblings, this);
   siblings.insert(siblings.begin() + std::clamp(index, 0, parent_->ChildCount()), this);
+  if (shown_) Redraw::Ask();
   parent_->NotifyChildrenChanged();
   return *this;
 }
@@ -91,6 +94,7 @@ Node& Node::MakeLastSibling() { return SetSiblingIndex(parent_->ChildCount()); }
 Node& Node::SetActive(bool active) {
   if (active == active_) return *this;
   active_ = active;
+  if (!parent_ || parent_->shown_) Redraw::Ask();
   if (parent_) parent_->NotifyChildrenChanged();
   SyncShown();
   return *this;

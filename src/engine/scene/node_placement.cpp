@@ -1,3 +1,4 @@
+#include "engine/render/redraw.hpp"
 #include "engine/scene/node.hpp"
 
 namespace engine {
@@ -16,6 +17,7 @@ template <class T>
 Node& Node::Change(T& field, T value) {
   if (field == value) return *this;
   field = value;
+  if (shown_) Redraw::Ask();
   return Invalidate();
 }
 

@@ -1,6 +1,7 @@
 #include "engine/text/label.hpp"
 
 #include "engine/render/painter.hpp"
+#include "engine/render/redraw.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/text/text_mesh.hpp"
 #include "engine/text/typeface.hpp"
@@ -35,7 +36,10 @@ Rect ItemRect(const ShapedText& shaped, const TextLayout& layout, size_t item) {
 struct Label::Cache {
   enum class Stage { Text, Shaped, Fitted, Meshed };
 
-  void FallBackTo(Stage lastGood) { stage = std::min(stage, lastGood); }
+  void FallBackTo(Stage lastGood) {
+    stage = std::min(stage, lastGood);
+    Redraw::Ask();
+  }
 
   void SetText(std::string newText) {
     if (newText == text) return;
@@ -91,7 +95,10 @@ Label& Label::SetVariable(std::string_view name, VariableValue value) {
   return *this;
 }
 
-void Label::Refresh() { cache_->sourceRevision.reset(); }
+void Label::Refresh() {
+  cache_->sourceRevision.reset();
+  Redraw::Ask();
+}
 
 Label& Label::SetFontSize(float size) {
   fontSize_ = std::max(size, kSmallestFontSize);
@@ -216,6 +223,8 @@ void Label::Paint(Painter& painter) {
       cache.paintedFrame == Clock::Frame() - 1 && !SameDensity(density, cache.paintedDensity);
   cache.paintedFrame = Clock::Frame();
   cache.paintedDensity = density;
+  // Once the scaling stops, the next frame draws the letters sharp again.
+  if (beingScaled) Redraw::Ask();
 
   const float wanted = beingScaled ? CoarseDensity(density) : density;
   if (cache.stage < Cache::Stage::Meshed || !SameDensity(wanted, cache.meshDensity)) {

@@ -185,8 +185,8 @@ Tween FadeTo(Target<Graphic> target, float alpha, float seconds) {
 Tween FadeTo(Target<CanvasGroup> target, float alpha, float seconds) {
   CanvasGroup* group = target.object;
   return ValueTo(
-      group, [group] { return group->alpha; }, alpha, seconds,
-      [group](float value) { group->alpha = value; });
+      group, [group] { return group->Alpha(); }, alpha, seconds,
+      [group](float value) { group->SetAlpha(value); });
 }
 
 Tween ColorTo(Target<Graphic> target, Color color, float seconds) {

@@ -1,6 +1,7 @@
 #include "ground/light/ground_shadows.hpp"
 
 #include "core/util/circle_range_data.hpp"
+#include "engine/render/redraw.hpp"
 
 namespace game {
 
@@ -34,6 +35,7 @@ void GroundShadows::CreateShadows(int startYPos, int endYPos) {
 }
 
 void GroundShadows::DestroyAllShadows() {
+  Redraw::Ask();
   shadows_.SetAll({});
   lightUpMemory_.SetAll(0);
 }

@@ -1,6 +1,7 @@
 #include "ground/light/shadow.hpp"
 
 #include "core/util/direction.hpp"
+#include "engine/render/redraw.hpp"
 #include "engine/time/clock.hpp"
 #include "engine/tween/ease.hpp"
 #include "ground/grid/ground_block_base.hpp"
@@ -19,6 +20,7 @@ void shadow::Set(int x, int y) {
   pos_ = {x, y};
   loaded_ = true;
   fadeFrom_ = fadeTo_ = AlphaOf(shadowType());
+  Redraw::Ask();
   if (shadowType() != ShadowType::Dark) CheckCollider();
 }
 
@@ -37,6 +39,7 @@ ShadowType& shadow::shadowType() const {
 float shadow::Alpha() const {
   const auto elapsed = static_cast<float>(Clock::Now() - fadeStart_);
   if (elapsed >= ANIMTIME) return fadeTo_;
+  Redraw::Ask();  // The darkness goes on fading in the next frame.
   return Lerp(fadeFrom_, fadeTo_, Evaluate(Ease::OutQuad, elapsed / ANIMTIME));
 }
 
@@ -46,6 +49,7 @@ void shadow::FadeTo(ShadowType type, bool checkCollider) {
   fadeFrom_ = Alpha();
   fadeTo_ = AlphaOf(type);
   fadeStart_ = Clock::Now();
+  Redraw::Ask();
   if (checkCollider) CheckCollider();
 }
 

@@ -47,9 +47,9 @@ void groundZoomUI::Zoom(float target) {
 
 void groundZoomUI::SetZoomLevel(float level) {
   zoomLevel_ = level;
-  arrowsCanvasGroup->alpha = 1 - level;
-  for (const Ref<CanvasGroup>& group : canvasGroups) group->alpha = 1 - level;
-  zoomCanvasGroup->alpha = Lerp(1.f, kHeldButtonAlpha, level);
+  arrowsCanvasGroup->SetAlpha(1 - level);
+  for (const Ref<CanvasGroup>& group : canvasGroups) group->SetAlpha(1 - level);
+  zoomCanvasGroup->SetAlpha(Lerp(1.f, kHeldButtonAlpha, level));
 }
 
 }  // namespace game

@@ -45,7 +45,7 @@ void InGroundUis::SetLookable(bool judge, bool lastDepth) {
 void InGroundUis::DebugSetOpen(bool open) {
   canvasMonoTween_.EndTween();
   uis->SetActive(open);
-  canvasGroup->alpha = open ? 1 : 0;
+  canvasGroup->SetAlpha(open ? 1 : 0);
   SetTouchable(open);
 }
 

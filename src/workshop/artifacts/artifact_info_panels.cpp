@@ -23,7 +23,7 @@ constexpr float kLineTime = 0.4f;
 bool Speedy() { return buildingMenu_ArtifactOpen::SpeedOpenMode(); }
 
 void BeforeAnimSet(CanvasGroup& item, float scale) {
-  item.alpha = 0;
+  item.SetAlpha(0);
   item.GetNode().SetScale(scale);
 }
 

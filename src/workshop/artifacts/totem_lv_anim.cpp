@@ -36,7 +36,7 @@ void totemLvAnim::SetLooks(const TotemData* totem, int count) {
 void totemLvAnim::CreateDisplay(const TotemData* totem, int count) {
   const int level = TotemData::CalcLvByCount(count);
   lvIcon->SetSprite(LevelIcon(level));
-  enchaCanvasGroup->alpha = level > 0 ? 1 : 0;
+  enchaCanvasGroup->SetAlpha(level > 0 ? 1 : 0);
   ShowEnchant(totem, level);
 
   const auto [bars, filled] = GetBarFillNum(count);

@@ -43,7 +43,7 @@ TEST_F(MotionTest, TheFadeRunsOnRealTimeAndBlocksInputUntilItIsClear) {
   bool cleared = false;
   fade.FadeOut([&] { fade.FadeIn(1, 0.5f, [&] { cleared = true; }); }, "Title", 0.5f);
   Advance(1.4f);
-  EXPECT_EQ(fade.canvasGroup->alpha, 1);
+  EXPECT_EQ(fade.canvasGroup->Alpha(), 1);
   Advance(0.55f);
   EXPECT_TRUE(IsBlocked());
   Advance(0.1f);

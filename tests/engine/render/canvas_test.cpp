@@ -47,7 +47,7 @@ TEST_F(CanvasTest, MasksAndGroupsActOnEverythingBelow) {
   ExpectScreen({{"both groups", kCentre, kWhite * 0.25f}, {"outside the mask", cutOff, kBlack}});
   EXPECT_EQ(GraphicsAt(cutOff), Hits{});
 
-  group.alpha = 0;
+  group.SetAlpha(0);
   EXPECT_EQ(GraphicsAt(kCentre), Hits{&image}) << "transparent things still catch pointers";
   group.blocksRaycasts = false;
   EXPECT_EQ(GraphicsAt(kCentre), Hits{});

@@ -186,9 +186,9 @@ TEST_F(DigTest, TheArrowsFollowTheHeightAndSeeThroughSettings) {
   const CanvasGroup& controls = Find<CanvasGroup>("controls");
   Hold("arrows/down", 0.5f);
   Wait(0.8f);
-  EXPECT_FLOAT_EQ(controls.alpha, 0.15f);
+  EXPECT_FLOAT_EQ(controls.Alpha(), 0.15f);
   Wait(0.6f);
-  EXPECT_FLOAT_EQ(controls.alpha, 1);
+  EXPECT_FLOAT_EQ(controls.Alpha(), 1);
 }
 
 TEST_F(DigTest, TheViewFollowsTheScreenTheZoomTotemAndTheZoomButton) {
@@ -216,7 +216,7 @@ TEST_F(DigTest, TheViewFollowsTheScreenTheZoomTotemAndTheZoomButton) {
   Wait(1);
   Release();
   EXPECT_FLOAT_EQ(View::Size(), 10);
-  EXPECT_EQ(Find<CanvasGroup>("arrows").alpha, 1);
+  EXPECT_EQ(Find<CanvasGroup>("arrows").Alpha(), 1);
 }
 
 }  // namespace

@@ -83,7 +83,7 @@ TEST_F(RuinEventsTest, AZoomHeldIntoTheRewardRoomKeepsNeitherTheViewNorTheArrows
     WaitUntil([this] { return CanTap("reward_room/close"); });
     EXPECT_GT(cameras.GetCam(RuinGoal).priority, cameras.GetCam(Ground).priority);
     CloseWindow();
-    EXPECT_EQ(Find<CanvasGroup>("arrows").alpha, 1);
+    EXPECT_EQ(Find<CanvasGroup>("arrows").Alpha(), 1);
   }
 }
 

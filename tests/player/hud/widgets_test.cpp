@@ -145,14 +145,14 @@ TEST_F(WidgetsTest, TheDepthMeterFadesAsAWholeAndANewFadeTakesOver) {
   Wait(0.1f);
   meter.SetLookable(true);
   Wait(0.3f);
-  EXPECT_EQ(group.alpha, 1);
+  EXPECT_EQ(group.Alpha(), 1);
 
   meter.PlayReachText(LocString("Hud", "DepthReward"));
   meter.SetLookable(false);
   Wait(0.2f);
-  EXPECT_GT(group.alpha, 0) << "at 4 a second";
+  EXPECT_GT(group.Alpha(), 0) << "at 4 a second";
   Wait(0.1f);
-  EXPECT_EQ(group.alpha, 0);
+  EXPECT_EQ(group.Alpha(), 0);
   EXPECT_TRUE(Hidden("depth/plate"));
   EXPECT_TRUE(Hidden("depth/announcement")) << "the announcement fades with its meter";
 }

@@ -47,6 +47,18 @@ void Batch::AddQuad(const std::array<Corner, 4>& corners, const Rect& bounds, co
   if (polygon.size() >= 3) AddPolygon(polygon, slot);
 }
 
+bool Batch::RepeatsKept() const {
+  return background_ == kept_.background && vertices_ == kept_.vertices &&
+         indices_ == kept_.indices && calls_ == kept_.calls;
+}
+
+void Batch::Keep() {
+  kept_.background = background_;
+  kept_.vertices.assign(vertices_.begin(), vertices_.end());
+  kept_.indices.assign(indices_.begin(), indices_.end());
+  kept_.calls.assign(calls_.begin(), calls_.end());
+}
+
 Vec2 Batch::Snap(Vec2 screenPoint) const {
   const Vec2 topLeft(0, screenHeight_);
   return topLeft + glm::round((screenPoint - topLeft) * deviceScale_) / deviceScale_;

@@ -25,6 +25,8 @@ class Batch {
     float x, y;  ///< In device pixels from the top left.
     std::array<uint8_t, 4> rgba;
     float u, v;  ///< Within the page.
+
+    bool operator==(const DeviceVertex&) const = default;
   };
 
   /// A run of indices that use one page.
@@ -32,6 +34,8 @@ class Batch {
     int page;
     size_t firstIndex;
     size_t indexCount;
+
+    bool operator==(const Call&) const = default;
   };
 
   /// `deviceScale` is in device pixels to a screen unit.
@@ -40,6 +44,12 @@ class Batch {
   /// Adds what `clip` leaves of a convex quad within `bounds`. Cut here, masks cost no draw call.
   void AddQuad(const std::array<Corner, 4>& corners, const Rect& bounds, const Rect& clip,
                const Atlas::Slot& slot);
+
+  /// Whether this frame's triangles and background are those of the frame last kept. Then it looks
+  /// the same, unless the pages have changed since.
+  bool RepeatsKept() const;
+  /// Keeps this frame to compare the next ones with.
+  void Keep();
 
   /// The nearest screen point that lies on a corner of a device pixel.
   Vec2 Snap(Vec2 screenPoint) const;
@@ -61,6 +71,14 @@ class Batch {
   std::vector<DeviceVertex> vertices_;
   std::vector<int> indices_;
   std::vector<Call> calls_;
+
+  struct Frame {
+    Color background;
+    std::vector<DeviceVertex> vertices;
+    std::vector<int> indices;
+    std::vector<Call> calls;
+  };
+  Frame kept_;
 };
 
 }  // namespace engine

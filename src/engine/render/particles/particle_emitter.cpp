@@ -48,10 +48,13 @@ void ParticleEmitter::Stop() {
 
 void ParticleEmitter::Clear() {
   for (ParticleEmitter* emitter : Family()) emitter->particles_.clear();
+  Changed();
 }
 
 void ParticleEmitter::Emit(int count) {
+  if (count <= 0) return;
   for (int i = 0; i < count; ++i) Spawn({});
+  Changed();
 }
 
 void ParticleEmitter::OnEnable() {
@@ -69,6 +72,8 @@ void ParticleEmitter::OnDisable() {
 void ParticleEmitter::OnLateUpdate() {
   if (!busy_) return;
   const float seconds = settings.unscaled ? Clock::RealDelta() : Clock::Delta();
+  // Particles stand still while the game is paused.
+  if (seconds > 0) Changed();
   Move(seconds);
   if (emitting_) EmitOverTime(seconds);
   if (wake) FeedWake(seconds);

@@ -90,7 +90,7 @@ AnimatorState& AnimatorState::Alpha(Target<Graphic> target, KeyFrames<float> key
 }
 
 AnimatorState& AnimatorState::Alpha(Target<CanvasGroup> target, KeyFrames<float> keys) {
-  return Value(target.object, std::move(keys), [target](float v) { target.object->alpha = v; });
+  return Value(target.object, std::move(keys), [target](float v) { target.object->SetAlpha(v); });
 }
 
 AnimatorState& AnimatorState::Frames(Target<SpriteRenderer> target, std::vector<Sprite> sprites) {

@@ -20,7 +20,7 @@ constexpr float kCountedPitch = 1.1f;
 
 void repeatClearInfo::InitSet(reachDeepTimer& window) { reachDeepTimer_ = window; }
 
-void repeatClearInfo::ResetValue() { GetNode().Require<CanvasGroup>().alpha = 0; }
+void repeatClearInfo::ResetValue() { GetNode().Require<CanvasGroup>().SetAlpha(0); }
 
 Routine repeatClearInfo::Anim() {
   SoundManager::PlayOneShot(reachDeepTimer_->infoOpenSound);

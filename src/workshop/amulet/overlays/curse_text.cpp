@@ -18,7 +18,7 @@ constexpr float kBareSkullAlpha = 0.45f;
 
 void curseText::UpdateDisplay(UpdateType type, const AmuletInfo& amulet, const StageCells& cells) {
   const bool cursed = amulet.curseState == AmuletInfo::CurseState::Curse;
-  cGroup->alpha = cursed ? 1 : 0;
+  cGroup->SetAlpha(cursed ? 1 : 0);
   if (!cursed) return;
   const std::vector<Cell>& tiles = amulet.effectTilePosList;
   for (size_t i = 0; i < imgs.size(); ++i) {

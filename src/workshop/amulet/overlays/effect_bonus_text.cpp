@@ -50,7 +50,7 @@ void effectBonusText::ShowBonusOf(const AmuletInfo& amulet) {
 }
 
 void effectBonusText::SetVisible(bool visible) {
-  cGroup->alpha = visible ? 1 : 0;
+  cGroup->SetAlpha(visible ? 1 : 0);
   // The name is a link, which would give a hidden bonus away.
   cGroup->blocksRaycasts = visible;
 }

@@ -32,6 +32,10 @@ using WallClock = std::chrono::steady_clock;
 /// A screen that asks for no redraw is still painted this often, and shown if it differs after
 /// all, so that a change that forgot to ask shows a moment late rather than never.
 constexpr int kFramesBetweenStillChecks = 15;
+/// After so many still frames the game runs at most this many frames a second, and wakes at once
+/// for input. The game also runs at that rate by choice, so its timing holds.
+constexpr int kFramesBeforeIdling = 30;
+constexpr int kIdleFrameRate = 30;
 
 void SetIcon(SDL_Window& window, const std::string& spriteName) {
   if (!Sprite::Exists(spriteName)) return;
@@ -106,19 +110,27 @@ class WindowHost {
     input_.SyncTextEntry(fit_);
 
     // A late frame is not made up for with a burst of quick ones.
-    const auto period =
-        std::chrono::nanoseconds(std::chrono::seconds(1)) / std::max(Clock::TargetFrameRate(), 1);
-    nextFrame_ = std::max(nextFrame_ + period, WallClock::now());
-    std::this_thread::sleep_until(nextFrame_);
+    const bool idle = stillStreak_ >= kFramesBeforeIdling;
+    const int rate = std::max(
+        idle ? std::min(Clock::TargetFrameRate(), kIdleFrameRate) : Clock::TargetFrameRate(), 1);
+    nextFrame_ = std::max(nextFrame_ + std::chrono::nanoseconds(std::chrono::seconds(1)) / rate,
+                          WallClock::now());
+    if (!idle) return std::this_thread::sleep_until(nextFrame_);
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(nextFrame_ - WallClock::now());
+    if (left.count() > 0 && SDL_WaitEventTimeout(nullptr, static_cast<int>(left.count())) == 1)
+      nextFrame_ = WallClock::now();
   }
 
   /// A still screen is neither painted nor shown again.
   void PresentIfAsked() {
-    const bool asked = Redraw::Take() || windowLost_ || ++stillFrames_ >= kFramesBetweenStillChecks;
-    if (!asked) return;
-    stillFrames_ = 0;
-    device_.Present({fit_.corner.x, fit_.corner.y, fit_.size.x, fit_.size.y},
-                    std::exchange(windowLost_, false));
+    const bool asked = Redraw::Take();
+    ++stillStreak_;
+    if (asked) stillStreak_ = 0;
+    if (!asked && !windowLost_ && ++framesSincePaint_ < kFramesBetweenStillChecks) return;
+    framesSincePaint_ = 0;
+    if (device_.Present({fit_.corner.x, fit_.corner.y, fit_.size.x, fit_.size.y},
+                        std::exchange(windowLost_, false)))
+      stillStreak_ = 0;
   }
 
   /// Does not return while the game is in the background, unless it is to end.
@@ -180,7 +192,9 @@ class WindowHost {
   WallClock::time_point nextFrame_;
   std::string iconSprite_;
   bool iconSet_ = false;
-  int stillFrames_ = 0;
+  int framesSincePaint_ = 0;
+  /// Frames in a row that neither asked for a redraw nor showed one.
+  int stillStreak_ = 0;
   /// Set when the window's pixels may have been lost, so that the next frame is shown whatever.
   bool windowLost_ = true;
   bool paused_ = false;

@@ -14,8 +14,9 @@ constexpr Vec2 kTugImpulse{-30, 0};
 void pullRope::OnCreate() { endPointRb->SetStatic(true).GetNode().SetPosition(fixPos); }
 
 void pullRope::OnLateUpdate() {
-  lineRenderer->points.resize(points.size());
-  for (size_t i = 0; i < points.size(); ++i) lineRenderer->points[i] = points[i]->Position();
+  std::vector<Vec2> positions;
+  for (const auto& point : points) positions.push_back(point->Position());
+  lineRenderer->SetPoints(std::move(positions));
 }
 
 void pullRope::FixRope() {

@@ -93,8 +93,7 @@ int casePriceLine::GetPrice(int openCount) {
 void casePriceLine::Draw() {
   for (int i = GetNode().ChildCount() - 1; i > 0; --i)
     GetNode().Child(i).SetActive(false).Destroy();
-  std::vector<Vec2>& points = GetNode().Require<Line>().points;
-  points.clear();
+  std::vector<Vec2> points;
   for (int cells = startX; cells <= endX; ++cells) {
     const int price = GetPrice(cells);
     const Vec2 point{static_cast<float>(cells), valuePerY * static_cast<float>(price)};
@@ -103,6 +102,7 @@ void casePriceLine::Draw() {
     cellsText.SetScale(cellsText.Scale() / 2.f);
     AddText(price, point + Vec2{0, kPriceTextLift});
   }
+  GetNode().Require<Line>().SetPoints(std::move(points));
 }
 
 void casePriceLine::CheckPrice() {

@@ -23,14 +23,20 @@ Vec2 Mitre(const std::vector<Vec2>& points, size_t index) {
 
 }  // namespace
 
+Line& Line::SetPoints(std::vector<Vec2> points) {
+  if (points != points_) Changed();
+  points_ = std::move(points);
+  return *this;
+}
+
 void Line::Paint(Painter& painter) {
   if (worldSpace) painter.UseSceneSpace();
   const float scale = worldSpace ? 1 : PixelsPerUnit();
   const auto edge = [&](size_t index, Vec2 uv) {
-    return Vertex{(points[index] + Mitre(points, index) * width * (uv.y - 0.5f)) * scale, uv,
+    return Vertex{(points_[index] + Mitre(points_, index) * width * (uv.y - 0.5f)) * scale, uv,
                   GetColor()};
   };
-  for (size_t i = 1; i < points.size(); ++i) {
+  for (size_t i = 1; i < points_.size(); ++i) {
     painter.DrawQuad(sprite,
                      {edge(i - 1, {0, 0}), edge(i, {1, 0}), edge(i, {1, 1}), edge(i - 1, {0, 1})});
   }

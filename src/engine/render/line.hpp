@@ -13,7 +13,9 @@ class Line : public Graphic {
   Line() { raycastTarget = false; }
 
   /// In the node's own space, or world positions when `worldSpace` is set.
-  std::vector<Vec2> points;
+  const std::vector<Vec2>& Points() const { return points_; }
+  Line& SetPoints(std::vector<Vec2> points);
+
   bool worldSpace = false;
   /// In the same units as the points.
   float width = 0.1f;
@@ -21,6 +23,9 @@ class Line : public Graphic {
   Sprite sprite;
 
   void Paint(Painter& painter) override;
+
+ private:
+  std::vector<Vec2> points_;
 };
 
 }  // namespace engine

@@ -32,7 +32,7 @@ TEST_F(ImageTest, LaysOutItsSprite) {
   AddImage(*overlay, Square(4)).SetFillFrom(FillFrom::Clockwise).SetFillAmount(0.3f);
   AddImage(*overlay, Square(5), kWhite, Sprite(Quarters(), {20, 20}, {0.5f, 0.5f}, {10, 0, 0, 10}));
   auto& line = overlay->AddChild().Add<Line>();
-  line.points = {{610, 10}, {690, 10}, {690, 90}};
+  line.SetPoints({{610, 10}, {690, 10}, {690, 90}});
   line.worldSpace = true;
   line.width = 10;
 

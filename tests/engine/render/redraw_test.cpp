@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.hpp"
 #include "engine/render/line.hpp"
+#include "engine/render/painter.hpp"
 #include "engine/render/particles/particle_emitter.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/text/label.hpp"
@@ -24,6 +25,9 @@ class RedrawTest : public RenderTest {
     hidden = overlay->AddChild().SetActive(false);
     AddImage(*hidden, kBox, kBlue);
     world = Scene::Root().AddChild().Add<SpriteRenderer>(Sprite::White());
+    line = overlay->AddChild().Add<Line>();
+    line->width = 10;
+    line->SetPoints({{500, 500}, {600, 500}});
     host.Step(2);
     Next();
   }
@@ -44,6 +48,7 @@ class RedrawTest : public RenderTest {
   Ref<CanvasGroup> group;
   Ref<Node> hidden;
   Ref<SpriteRenderer> world;
+  Ref<Line> line;
 };
 
 TEST_F(RedrawTest, AStillScreenAsksForNothingAndEachChangeAsksOnce) {
@@ -61,6 +66,7 @@ TEST_F(RedrawTest, AStillScreenAsksForNothingAndEachChangeAsksOnce) {
       {"a node shown", [&] { hidden->SetActive(true); }},
       {"a graphic switched off", [&] { image->SetEnabled(false); }},
       {"a new sprite", [&] { world->SetSprite(Sprite::Load("icons/lock")); }},
+      {"a line's points", [&] { line->SetPoints({{500, 500}, {600, 600}}); }},
       {"the view's background", [&] { View::SetBackground(kGreen); }},
       {"a graphic destroyed", [&] { world->GetNode().Destroy(); }},
   };
@@ -102,13 +108,19 @@ TEST_F(RedrawTest, WhatMovesByItselfAsksInEveryFrameUntilItRests) {
   EXPECT_FALSE(Next().asked);
 }
 
+/// Draws a bar as long as `length`, a field that it reads without asking for a redraw.
+class ForgetfulBar final : public Graphic {
+ public:
+  float length = 100;
+
+  void Paint(Painter& painter) override { painter.Fill({{0, 0}, {length, 10}}, GetColor()); }
+};
+
 TEST_F(RedrawTest, TheCheckCatchesAChangeThatForgotToAsk) {
-  auto& line = overlay->AddChild().Add<Line>();
-  line.points = {{0, 0}, {200, 0}};
-  line.width = 10;
+  auto& bar = overlay->AddChild().Add<ForgetfulBar>();
   host.CheckRedraws();
   host.Step();
-  line.points.back() = {200, 300};
+  bar.length = 300;
   host.Step();
   ExpectLogged("changed without asking to be drawn");
 }

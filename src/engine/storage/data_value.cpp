@@ -12,24 +12,26 @@
 namespace engine {
 namespace {
 
-using Value = JsonDocument::Value;
+using Place = JsonDocument::Node;
 using Kind = JsonDocument::Kind;
 
 constexpr int kMaxDepth = 64;
 
-const Value& At(const void* node) { return *static_cast<const Value*>(node); }
-
 // A value does not carry its path, which keeps reading cheap; only an error pays for the search.
-bool FindPath(const JsonDocument& json, const Value& from, const Value* target, std::string& path,
-              int depth) {
-  if (&from == target) return true;
-  const bool isArray = from.kind == Kind::Array;
-  if ((!isArray && from.kind != Kind::Object) || depth > kMaxDepth) return false;
-  const auto children = json.Children(from);
-  for (size_t i = 0; i < children.size(); ++i) {
-    if (!FindPath(json, children[i], target, path, depth + 1)) continue;
-    path.insert(0,
-                isArray ? fmt::format("[{}]", i) : fmt::format(".{}", json.Text(children[i - 1])));
+bool FindPath(const JsonDocument& json, Place from, Place target, std::string& path, int depth) {
+  if (from == target) return true;
+  const Kind kind = json.KindOf(from);
+  if ((kind != Kind::Array && kind != Kind::Object) || depth > kMaxDepth) return false;
+  Place child = JsonDocument::First(from);
+  for (uint32_t i = 0, count = json.Count(from); i < count; ++i, child = json.Next(child)) {
+    if (kind == Kind::Array) {
+      if (!FindPath(json, child, target, path, depth + 1)) continue;
+      path.insert(0, fmt::format("[{}]", i));
+      return true;
+    }
+    const Place key = child++;
+    if (!FindPath(json, child, target, path, depth + 1)) continue;
+    path.insert(0, fmt::format(".{}", json.Text(key)));
     return true;
   }
   return false;
@@ -44,7 +46,7 @@ struct DataValue::Document : JsonDocument {
   std::string sourceName;
 };
 
-DataValue::DataValue(std::shared_ptr<const Document> document, const void* node)
+DataValue::DataValue(std::shared_ptr<const Document> document, uint32_t node)
     : document_(std::move(document)), node_(node) {}
 
 DataValue DataValue::Load(std::string_view assetName) {
@@ -52,45 +54,53 @@ DataValue DataValue::Load(std::string_view assetName) {
 }
 
 DataValue DataValue::Parse(std::string_view text, std::string_view sourceName) {
-  const auto document = std::make_shared<Document>(text, sourceName);
-  return {document, &document->Root()};
+  return {std::make_shared<Document>(text, sourceName), JsonDocument::Root()};
 }
 
-bool DataValue::IsNull() const { return At(node_).kind == Kind::Null; }
+bool DataValue::IsNull() const { return document_->KindOf(node_) == Kind::Null; }
 
-bool DataValue::IsBool() const { return At(node_).kind == Kind::Bool; }
+bool DataValue::IsBool() const { return document_->KindOf(node_) == Kind::Bool; }
 
 bool DataValue::IsNumber() const {
-  return At(node_).kind == Kind::Int || At(node_).kind == Kind::Real;
+  const Kind kind = document_->KindOf(node_);
+  return kind == Kind::Int || kind == Kind::Real;
 }
 
-bool DataValue::IsString() const { return At(node_).kind == Kind::String; }
+bool DataValue::IsString() const { return document_->KindOf(node_) == Kind::String; }
 
-bool DataValue::IsArray() const { return At(node_).kind == Kind::Array; }
+bool DataValue::IsArray() const { return document_->KindOf(node_) == Kind::Array; }
 
-bool DataValue::IsObject() const { return At(node_).kind == Kind::Object; }
+bool DataValue::IsObject() const { return document_->KindOf(node_) == Kind::Object; }
 
 bool DataValue::Has(std::string_view key) const {
   Require(IsObject(), "expected an object");
-  const Value* member = document_->Find(At(node_), key);
-  return member && member->kind != Kind::Null;
+  const std::optional<Place> member = document_->Find(node_, key);
+  return member && document_->KindOf(*member) != Kind::Null;
+}
+
+std::optional<DataValue> DataValue::Member(std::string_view key) const {
+  Require(IsObject(), "expected an object");
+  const std::optional<Place> member = document_->Find(node_, key);
+  if (!member || document_->KindOf(*member) == Kind::Null) return std::nullopt;
+  return DataValue(document_, *member);
 }
 
 DataValue DataValue::operator[](std::string_view key) const {
   Require(IsObject(), "expected an object");
-  const Value* member = document_->Find(At(node_), key);
+  const std::optional<Place> member = document_->Find(node_, key);
   if (!member) Fail(fmt::format("the field \"{}\" is missing", key));
-  return {document_, member};
+  return {document_, *member};
 }
 
 std::vector<std::pair<std::string, DataValue>> DataValue::Members() const {
   Require(IsObject(), "expected an object");
-  const auto children = document_->Children(At(node_));
-  std::map<std::string_view, const Value*> sorted;
-  for (size_t i = 0; i < children.size(); i += 2)
-    sorted[document_->Text(children[i])] = &children[i + 1];
+  std::map<std::string_view, Place> sorted;
+  Place key = JsonDocument::First(node_);
+  for (uint32_t i = document_->Count(node_); i > 0; --i, key = document_->Next(key + 1)) {
+    sorted[document_->Text(key)] = key + 1;
+  }
   std::vector<std::pair<std::string, DataValue>> members;
-  for (const auto& [key, value] : sorted) members.emplace_back(key, DataValue(document_, value));
+  for (const auto& [name, value] : sorted) members.emplace_back(name, DataValue(document_, value));
   return members;
 }
 
@@ -102,24 +112,30 @@ void DataValue::ExpectOnly(std::initializer_list<std::string_view> keys) const {
 
 int DataValue::Size() const {
   Require(IsArray(), "expected an array");
-  return static_cast<int>(At(node_).size);
+  return static_cast<int>(document_->Count(node_));
 }
 
 DataValue DataValue::operator[](int index) const {
   if (index < 0 || index >= Size()) Fail(fmt::format("there is no item {}", index));
-  return {document_, &document_->Children(At(node_))[static_cast<size_t>(index)]};
+  Place item = JsonDocument::First(node_);
+  for (int i = 0; i < index; ++i) item = document_->Next(item);
+  return {document_, item};
 }
 
 std::vector<DataValue> DataValue::Items() const {
+  const int count = Size();
   std::vector<DataValue> items;
-  items.reserve(static_cast<size_t>(Size()));
-  for (const Value& item : document_->Children(At(node_))) items.push_back({document_, &item});
+  items.reserve(static_cast<size_t>(count));
+  Place item = JsonDocument::First(node_);
+  for (int i = 0; i < count; ++i, item = document_->Next(item)) {
+    items.push_back({document_, item});
+  }
   return items;
 }
 
 int DataValue::Int() const {
-  Require(At(node_).kind == Kind::Int, "expected a whole number");
-  return At(node_).integer;
+  Require(document_->KindOf(node_) == Kind::Int, "expected a whole number");
+  return document_->Integer(node_);
 }
 
 int DataValue::IntIn(int min, int max) const {
@@ -130,27 +146,30 @@ int DataValue::IntIn(int min, int max) const {
 
 float DataValue::Float() const {
   Require(IsNumber(), "expected a number");
-  const Value& number = At(node_);
-  const auto value = static_cast<float>(number.kind == Kind::Int ? number.integer : number.real);
+  const auto value = static_cast<float>(
+      document_->KindOf(node_) == Kind::Int ? document_->Integer(node_) : document_->Real(node_));
   Require(std::isfinite(value), "the number is too large");
   return value;
 }
 
 bool DataValue::Bool() const {
   Require(IsBool(), "expected true or false");
-  return At(node_).integer != 0;
+  return document_->Integer(node_) != 0;
 }
 
 std::string DataValue::String() const {
   Require(IsString(), "expected a text");
-  return std::string(document_->Text(At(node_)));
+  return std::string(document_->Text(node_));
 }
 
 std::vector<int> DataValue::Ints() const {
+  const int count = Size();
   std::vector<int> values;
-  values.reserve(static_cast<size_t>(Size()));
-  for (const Value& item : document_->Children(At(node_))) {
-    values.push_back(item.kind == Kind::Int ? item.integer : DataValue(document_, &item).Int());
+  values.reserve(static_cast<size_t>(count));
+  Place item = JsonDocument::First(node_);
+  for (int i = 0; i < count; ++i, item = document_->Next(item)) {
+    values.push_back(document_->KindOf(item) == Kind::Int ? document_->Integer(item)
+                                                          : DataValue(document_, item).Int());
   }
   return values;
 }
@@ -188,7 +207,7 @@ std::string DataValue::StringOr(std::string_view key, std::string_view fallback)
 
 void DataValue::Fail(std::string_view problem) const {
   std::string path;
-  FindPath(*document_, document_->Root(), &At(node_), path, 0);
+  FindPath(*document_, JsonDocument::Root(), node_, path, 0);
   if (path.starts_with('.')) path.erase(0, 1);
   if (!path.empty()) path += ": ";
   throw DataError(fmt::format("{}: {}{}", document_->sourceName, path, problem));

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -41,6 +43,8 @@ class DataValue {
 
   /// Whether this object has the member, and it is not null.
   bool Has(std::string_view key) const;
+  /// The member, unless it is missing or null: one look where Has and then [] take two.
+  std::optional<DataValue> Member(std::string_view key) const;
   DataValue operator[](std::string_view key) const;
   /// The members of this object, sorted by key.
   std::vector<std::pair<std::string, DataValue>> Members() const;
@@ -103,10 +107,10 @@ class DataValue {
  private:
   struct Document;
 
-  DataValue(std::shared_ptr<const Document> document, const void* node);
+  DataValue(std::shared_ptr<const Document> document, uint32_t node);
 
   std::shared_ptr<const Document> document_;
-  const void* node_;  // A `JsonDocument::Value`, kept out of this widely included header.
+  uint32_t node_;  // A `JsonDocument::Node`, its type kept out of this widely included header.
 };
 
 }  // namespace engine

@@ -27,7 +27,11 @@ class SaveFields {
 
   template <class T>
   void Add(std::string_view name, T& value) {
-    if (json_ || object_->Has(name)) AddRequired(name, value);
+    if (json_) {
+      Write(json_->Key(name), value);
+    } else if (const std::optional<DataValue> member = object_->Member(name)) {
+      Read(*member, value);
+    }
   }
 
   /// For a field that has no usable default.

@@ -35,9 +35,24 @@ TEST(DataValue, ErrorsNameTheFileTheRecordAndTheField) {
 }
 
 TEST(DataValue, ABrokenTextIsNotQuotedInTheError) {
-  EXPECT_THAT([] { DataValue::Parse(R"({"token":"opensesame)", "t.json"); },
-              ThrowsMessage<DataError>(
-                  testing::AllOf(HasSubstr("line 1"), testing::Not(HasSubstr("opensesame")))));
+  for (const std::string_view text :
+       {R"({"token":"opensesame)", R"({"token":"opensesame"} opensesame)", "\xef\xbb\xbf{}"}) {
+    EXPECT_THAT([&] { DataValue::Parse(text, "t.json"); },
+                ThrowsMessage<DataError>(testing::AllOf(HasSubstr("t.json: the text is not JSON"),
+                                                        testing::Not(HasSubstr("opensesame")))));
+  }
+}
+
+TEST(DataValue, NumbersKeepTheirKind) {
+  const auto numbers =
+      DataValue::Parse("[-2147483648,2147483647,2147483648,9223372036854775808,1.0,-0,1e2]", "t");
+  EXPECT_EQ(numbers[0].Int(), -2147483648);
+  EXPECT_EQ(numbers[1].Int(), 2147483647);
+  for (const int real : {2, 3, 4, 6}) EXPECT_THROW(numbers[real].Int(), DataError) << real;
+  EXPECT_EQ(numbers[2].Float(), 2147483648.0f);
+  EXPECT_EQ(numbers[3].Float(), 9223372036854775808.0f);
+  EXPECT_EQ(numbers[5].Int(), 0);
+  EXPECT_EQ(numbers[6].Float(), 100);
 }
 
 TEST(DataValue, SurvivesEndlessNesting) {

@@ -68,18 +68,38 @@ void CountRetry() {
   Log::Info(fmt::format("saveLog : saveAddSameKeyError {}", count));
 }
 
-void KeepLoadCopy(std::string_view className, const std::string& bytes) {
-  const std::string path = SaveManager::GetFileNameOnLoad(className);
-  try {
-    FileWriter::Run([&] { Files::Replace(path, bytes); });
-  } catch (const FileError& error) {
-    Warn("onLoadCopyError", fmt::format("{} : {}", className, error.what()));
+struct LoadCopy {
+  std::string className;
+  std::string bytes;
+};
+
+/// The files that the start loaded, until they are copied.
+constinit RunStatic<std::vector<LoadCopy>> waitingLoadCopies;
+
+/// Any thread. A copy that cannot be written costs only a fallback that may be needed one day, so
+/// the others are still written; what failed is told in the text returned.
+std::string WriteLoadCopies(const std::vector<LoadCopy>& copies) {
+  std::string failures;
+  for (const auto& [className, bytes] : copies) {
+    try {
+      Files::Replace(SaveManager::GetFileNameOnLoad(className), bytes);
+    } catch (const FileError& error) {
+      failures += fmt::format("{}{} : {}", failures.empty() ? "" : "; ", className, error.what());
+    }
   }
+  return failures;
 }
 
-template <class T>
-void LoadInto(RunStatic<T>& object) {
-  *object = SaveManager::Load<T>();
+void WarnOfFailedCopies(const std::string& failures) {
+  if (!failures.empty()) Warn("onLoadCopyError", failures);
+}
+
+Routine PostLoadCopies(std::vector<LoadCopy> copies) {
+  // The job may outlive this task when the run ends first.
+  const auto failures = std::make_shared<std::string>();
+  co_await FileWriter::Post(
+      [failures, copies = std::move(copies)] { *failures = WriteLoadCopies(copies); });
+  WarnOfFailedCopies(*failures);
 }
 
 }  // namespace
@@ -125,8 +145,16 @@ void SaveManager::RecoverCommit() {
   }
 }
 
+template <class T>
+void SaveManager::LoadInto(RunStatic<T>& object) {
+  Loaded loaded = LoadWithFallbacks([] { return std::make_unique<T>(); });
+  if (loaded.copy) waitingLoadCopies->push_back({std::string(T::kName), std::move(*loaded.copy)});
+  *object = std::move(static_cast<T&>(*loaded.data));
+}
+
 void SaveManager::LoadAll() {
   RecoverCommit();
+  waitingLoadCopies->clear();
   LoadInto(saveDataSetting);
   LoadInto(saveDataGeneral);
   LoadInto(saveDataStatistics);
@@ -143,7 +171,20 @@ std::string SaveManager::ReadFile(const std::string& path) {
   return Files::Read(path, kMaxFileBytes);
 }
 
-std::unique_ptr<SaveData> SaveManager::LoadWithFallbacks(const Maker& make) {
+void SaveManager::KeepLoadCopy(Loaded& loaded) {
+  if (!loaded.copy) return;
+  std::string failures;
+  FileWriter::Run(
+      [&] { failures = WriteLoadCopies({{std::string(loaded.data->ClassName()), *loaded.copy}}); });
+  WarnOfFailedCopies(failures);
+}
+
+void SaveManager::KeepLoadCopies() {
+  if (waitingLoadCopies->empty()) return;
+  StartDetached(PostLoadCopies(std::exchange(*waitingLoadCopies, {})));
+}
+
+SaveManager::Loaded SaveManager::LoadWithFallbacks(const Maker& make) {
   using ErrorType = getWarning::SaveErrorType;
   struct Source {
     std::string path;
@@ -171,13 +212,14 @@ std::unique_ptr<SaveData> SaveManager::LoadWithFallbacks(const Maker& make) {
         continue;
       }
       if (source.counter) getWarning::AddSaveErrorCount(*source.counter);
-      if (source.counter != ErrorType::OnLoad) KeepLoadCopy(name, bytes);
-      return data;
+      // The load copy is not copied onto itself.
+      if (source.counter == ErrorType::OnLoad) return {std::move(data), std::nullopt};
+      return {std::move(data), std::move(bytes)};
     }
     getWarning::AddSaveErrorCount(ErrorType::NoData);
   }
   data->InitSet();
-  return data;
+  return {std::move(data), std::nullopt};
 }
 
 void SaveManager::Decode(std::string_view bytes, SaveData& newObject, std::string_view sourceName) {

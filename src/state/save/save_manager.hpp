@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -65,13 +66,20 @@ class SaveManager {
   /// Completes a commit that a kill cut after its record, and drops the files of one cut before.
   /// A failure is logged.
   static void RecoverCommit();
-  /// Recovers, then replaces the ten objects' contents with what their files hold.
+  /// Recovers, then replaces the ten objects' contents with what their files hold. The copies of
+  /// the files that were loaded wait for KeepLoadCopies: a start makes nothing durable before its
+  /// first frame.
   static void LoadAll();
-  /// Reads the main file, else the backup, else the load copy, else gives the defaults. Without a
-  /// main file the class starts a new game. It throws only for a broken asset.
+  /// Writes the load copies of the last LoadAll on the writer's thread.
+  static void KeepLoadCopies();
+  /// Reads the main file, else the backup, else the load copy, else gives the defaults, and keeps
+  /// a copy of the file that it loaded. Without a main file the class starts a new game. It throws
+  /// only for a broken asset.
   template <class T>
   static T Load() {
-    return std::move(static_cast<T&>(*LoadWithFallbacks([] { return std::make_unique<T>(); })));
+    Loaded loaded = LoadWithFallbacks([] { return std::make_unique<T>(); });
+    KeepLoadCopy(loaded);
+    return std::move(static_cast<T&>(*loaded.data));
   }
   /// Reads, decrypts, decodes and checks one file; throws when any of that fails, with a message
   /// that names the file and, where one is to blame, the field.
@@ -109,9 +117,17 @@ class SaveManager {
 
  private:
   using Maker = std::function<std::unique_ptr<SaveData>()>;
+  struct Loaded {
+    std::unique_ptr<SaveData> data;
+    /// The bytes for the load copy, when a file was loaded that is not the load copy itself.
+    std::optional<std::string> copy;
+  };
 
   static std::string ReadFile(const std::string& path);
-  static std::unique_ptr<SaveData> LoadWithFallbacks(const Maker& make);
+  static Loaded LoadWithFallbacks(const Maker& make);
+  static void KeepLoadCopy(Loaded& loaded);
+  template <class T>
+  static void LoadInto(RunStatic<T>& object);
 };
 
 }  // namespace game

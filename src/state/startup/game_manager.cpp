@@ -46,6 +46,8 @@ void GameManager::OnFirstFrame() {
 
 Routine GameManager::CreditAfterOneFrame() {
   co_await NextFrame();
+  // The player has seen the screen: now the writer may copy the files that were loaded.
+  SaveManager::KeepLoadCopies();
   const RunBag bag = TakeTempBag();
   credited_ = true;
   CreditRunBag(bag);

@@ -7,6 +7,7 @@
 #include "engine/text/label.hpp"
 #include "engine/text/utf8.hpp"
 #include "engine/time/clock.hpp"
+#include "engine/time/routine.hpp"
 
 namespace game {
 namespace {
@@ -52,7 +53,13 @@ void getWarning::OnCreate() {
                                Action([self = Ref<getWarning>(this)] { self->OnTap(); }));
 }
 
-void getWarning::OnFirstFrame() { Preferences::Save(); }
+void getWarning::OnFirstFrame() { StartRoutine(SaveAfterFirstFrame()); }
+
+// A start makes nothing durable before the player sees its first frame.
+Routine getWarning::SaveAfterFirstFrame() {
+  co_await NextFrame();
+  Preferences::Save();
+}
 
 void getWarning::OnUpdate() { timeElapsed_ += Clock::Delta(); }
 

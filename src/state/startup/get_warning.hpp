@@ -5,6 +5,7 @@
 
 #include "core/game.hpp"
 #include "engine/base/log.hpp"
+#include "engine/time/task.hpp"
 
 namespace game {
 
@@ -35,6 +36,7 @@ class getWarning : public Component {
   void OnUpdate() override;
 
  private:
+  Routine SaveAfterFirstFrame();
   void Append(const std::string& more);
   void OnTap();
 

@@ -2,6 +2,9 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <mutex>
+#include <set>
+#include <thread>
 
 #include "engine/storage/file_writer.hpp"
 #include "engine/storage/preferences.hpp"
@@ -92,6 +95,31 @@ TEST_F(SaveFiles, ARefusedValueNeverReachesTheBackup) {
       "saveLog : pauseSaveError_SaveDataBag : SaveDataBag would not load again: "
       "CoinCount is -1");
   EXPECT_EQ(OnDisk<SaveDataBag>().CoinCount, 7);
+}
+
+TEST_F(SaveFiles, AStartMakesNothingDurableBeforeItsFirstFrameAndCopiesOffTheMainThread) {
+  Boot();
+  host_.Quit();
+  Files::Remove(onLoad_);
+  Worker::SetStepped(false);
+  std::mutex mutex;
+  std::set<std::thread::id> writers;
+  const FileFaults watch([&](FileStep step, const std::string&) {
+    const std::lock_guard lock(mutex);
+    if (step == FileStep::Sync) writers.insert(std::this_thread::get_id());
+    return false;
+  });
+  Launch();
+  host_.Step(1);
+  FileWriter::Finish();
+  EXPECT_TRUE(writers.empty());
+  EXPECT_FALSE(Files::Exists(onLoad_));
+
+  host_.Step(1);
+  FileWriter::Finish();
+  EXPECT_EQ(Files::Read(onLoad_), Files::Read(main_));
+  EXPECT_FALSE(writers.empty());
+  EXPECT_FALSE(writers.contains(std::this_thread::get_id()));
 }
 
 TEST_F(SaveFiles, AMissingMainFileIsANewGameAndALoadCopyThatFailsIsNoLoss) {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <optional>
 #include <random>
 #include <sstream>
 
@@ -51,25 +52,38 @@ Record Parse(const std::string& text) {
   return record;
 }
 
-/// Moves the files of a committed generation into place, then removes its record.
-void Apply(const std::string& folder, const Record& record) {
+/// Each file of a committed generation that is not in place yet, and the place that it goes to.
+std::vector<std::pair<std::string, std::string>> MovesOf(const std::string& folder,
+                                                         const Record& record) {
   std::vector<std::pair<std::string, std::string>> moves;
   for (const std::string& name : record.classNames) {
     for (const std::string& path : PathsOf(folder, name)) {
-      const std::string staged = SaveCommit::StagedPath(path, record.generation);
-      if (Files::Exists(staged)) moves.emplace_back(staged, path);
+      std::string staged = SaveCommit::StagedPath(path, record.generation);
+      if (Files::Exists(staged)) moves.emplace_back(std::move(staged), path);
     }
   }
-  Files::RenameAll(moves);
+  return moves;
+}
+
+/// Moves the files of a committed generation into place, then removes its record.
+void Apply(const std::string& folder, const Record& record) {
+  Files::RenameAll(MovesOf(folder, record));
   Files::Remove(SaveCommit::RecordPath(folder));
 }
 
-void FinishPending(const std::string& folder) {
+/// The commit whose record is there, if any.
+std::optional<Record> Pending(const std::string& folder) {
   const std::string path = SaveCommit::RecordPath(folder);
-  if (!Files::Exists(path)) return;
-  const Record record = Parse(Files::Read(path));
-  if (record.generation.empty()) return Files::Remove(path);
-  Apply(folder, record);
+  if (!Files::Exists(path)) return std::nullopt;
+  Record record = Parse(Files::Read(path));
+  if (record.generation.empty()) return std::nullopt;
+  return record;
+}
+
+void FinishPending(const std::string& folder) {
+  if (const auto record = Pending(folder)) return Apply(folder, *record);
+  // One without a generation was cut while it was written.
+  if (Files::Exists(SaveCommit::RecordPath(folder))) Files::Remove(SaveCommit::RecordPath(folder));
 }
 
 /// Files of a generation that was never committed, and temporary files of a write that was cut.
@@ -134,6 +148,18 @@ void SaveCommit::Write(const std::string& folder, const std::vector<File>& files
   } catch (const FileError&) {
     return;  // Committed: the record finishes it.
   }
+}
+
+std::map<std::string, std::string> SaveCommit::PendingReads(const std::string& folder) {
+  std::map<std::string, std::string> reads;
+  try {
+    if (const auto record = Pending(folder)) {
+      for (auto& [staged, path] : MovesOf(folder, *record)) reads[path] = std::move(staged);
+    }
+  } catch (const FileError&) {
+    return {};  // Nothing can be known of it: the files in place are read as they are.
+  }
+  return reads;
 }
 
 void SaveCommit::Recover(const std::string& folder) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,9 @@ class SaveCommit {
 
   /// On the writer, before anything reads the save files.
   static void Recover(const std::string& folder);
+  /// For a commit that is still only partly in place, after a failed Recover: the path to read in
+  /// place of each main file and backup that its generation holds.
+  static std::map<std::string, std::string> PendingReads(const std::string& folder);
 
   /// The record, and the name under which a generation holds a file until it is in place.
   static std::string RecordPath(const std::string& folder);

@@ -22,6 +22,8 @@ constexpr double kAutoSaveInterval = 40;
 constexpr int kMaxSaveTries = 3;
 
 constinit RunStatic<double> preSaveTime;
+/// Files of a commit that the start could not put in place, by the path that they stand for.
+RunStatic<std::map<std::string, std::string>> readInstead;
 
 void Warn(std::string_view event, std::string_view subject) {
   Log::Warning(fmt::format("saveLog : {}_{}", event, subject));
@@ -138,10 +140,13 @@ std::string SaveManager::GetFileNameOnLoad(std::string_view className) {
 
 void SaveManager::RecoverCommit() {
   if (appPersistentDataPath->empty()) InitSet();
+  readInstead->clear();
   try {
     FileWriter::Run([folder = *appPersistentDataPath] { SaveCommit::Recover(folder); });
   } catch (const FileError& error) {
+    // A folder that cannot be written: the commit is read where it lies, and finished later.
     Warn("commitRecoveryError", error.what());
+    *readInstead = SaveCommit::PendingReads(*appPersistentDataPath);
   }
 }
 
@@ -168,7 +173,8 @@ void SaveManager::LoadAll() {
 }
 
 std::string SaveManager::ReadFile(const std::string& path) {
-  return Files::Read(path, kMaxFileBytes);
+  const auto instead = readInstead->find(path);
+  return Files::Read(instead == readInstead->end() ? path : instead->second, kMaxFileBytes);
 }
 
 void SaveManager::KeepLoadCopy(Loaded& loaded) {

@@ -255,6 +255,31 @@ TEST_F(SaveFiles, AFolderThatGoesAwayComesBackAndASaveThatCannotBeWrittenIsTried
   EXPECT_EQ(Fallbacks(), (std::array{0, 0, 0}));
 }
 
+TEST_F(SaveFiles, ACommitThatCannotBePutInPlaceAtTheStartIsReadWhereItLies) {
+  SaveDataStatistics& statistics = *SaveManager::saveDataStatistics;
+  const std::vector<const SaveData*> both{&Bag(), &statistics};
+  Bag().CoinCount = statistics.CriticalCount = 1;
+  SaveManager::Save(both);
+  Bag().CoinCount = statistics.CriticalCount = 2;
+  {
+    // Committed, and the bag is in place, when the folder turns read-only.
+    bool readOnly = false;
+    const FileFaults faults([&](FileStep step, const std::string& path) {
+      return readOnly ? step != FileStep::Read
+                      : step == FileStep::Rename && path.ends_with("SaveDataStatistics");
+    });
+    SaveManager::Save(both);
+    readOnly = true;
+    Bag().CoinCount = statistics.CriticalCount = 0;
+    SaveManager::LoadAll();
+    ExpectLogged("saveLog : commitRecoveryError");
+    EXPECT_EQ(Bag().CoinCount, 2);
+    EXPECT_EQ(statistics.CriticalCount, 2);
+  }
+  SaveManager::RecoverCommit();
+  EXPECT_EQ(OnDisk<SaveDataStatistics>().CriticalCount, 2);
+}
+
 TEST_F(SaveFiles, ACancelledSaveLeavesTheFilesAlone) {
   const CancelToken token;
   StartDetached(SaveManager::Save(Bag(), token));

@@ -41,9 +41,11 @@ UpgradeCard AddUpgradeCard(Node& parent, std::string name, const Place& place,
        kHeading.Size(52).Left());
   Text(face, "detail", TopLeft(kTextLeft, 84, 720, 48), LocString(table, key + "_Detail"),
        kCaption.Left());
-  Label& value =
-      Text(face, "value", BottomLeft(kTextLeft, 50, 400, 110), {}, kHeading.Size(68).Left());
-  value.SetIcons(IconSheet::Named("next"));
+  // The value keeps clear of the button: a long one, such as a level with its limit, shrinks.
+  constexpr float kValueWidth = 370;
+  Label& value = Text(face, "value", BottomLeft(kTextLeft, 50, kValueWidth, 110), {},
+                      kHeading.Size(68).Left());
+  value.SetIcons(IconSheet::Named("next")).SetAutoSize(40, 68);
   return {card, picture, value, AddBuyButton(face)};
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/buttons/custom_button.hpp"
 #include "core/data/common/common_data.hpp"
+#include "core/motion/tween_method.hpp"
 #include "core/sound/sound_manager.hpp"
 #include "engine/render/image.hpp"
 #include "engine/text/label.hpp"
@@ -43,6 +44,10 @@ void boxOpenSlot::OnTap() {
     StartRoutine(OpenAnim());
   } else if (rewardInfo_.gimloCaseInfo) {
     menu_->BoxRewardWindow->Open(rewardInfo_.gimloCaseInfo);
+  } else {
+    // Coins and the like are in the bag already: the reward answers and shows itself again.
+    SoundManager::PlaySubButton();
+    scaleTween_.SetTween(TweenMethod::DoBeat(*rewardTM, 1.15f, 0.3f));
   }
 }
 
@@ -50,6 +55,7 @@ Routine boxOpenSlot::OpenAnim() {
   allowTap_ = false;
   menu_->OnOpenTapChest();
   SoundManager::PlayOneShot(menu_->boxOpenSound);
+  scaleTween_.SetTween(TweenMethod::DoBeat(boxImg->GetNode(), 1.12f, 0.25f));
   const AnimSprite& frames = CommonData::Entity().GetTreasureBoxAnimSprites(boxInfo_->boxRank);
   for (int frame = 1; frame < frames.SpriteNum(); ++frame) {
     co_await Seconds(kFrameTime);

@@ -39,7 +39,7 @@ groundDepthMeterUI& BuildDepthMeter(Node& uis) {
 
   meter.rewardText = Text(widget, "announcement", hud_place::Announcement(), {},
                           kOutlined.Size(50).Tint(kAnnouncementColor));
-  meter.rewardText->SetOutline(kInk, 0.2f).GetNode().SetScale(0);
+  meter.rewardText->SetOutline(kInk, 0.2f).SetAutoSize(34, 50).GetNode().SetScale(0);
   meter.rewardSound = AudioClip::Load("effects/reach");
   meter.rewardLocString = LocString("Hud", "DepthReward");
   meter.alterLocString = LocString("Hud", "AltarsMarked");

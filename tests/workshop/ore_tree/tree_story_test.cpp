@@ -179,6 +179,13 @@ TEST_F(OreTree, ShapesAreMirroredRefusedAndTakenOutAgain) {
   Wait(0.1f);
   PlaceOre(*this, kTin, {2, 2});
   EXPECT_EQ(only->settedOreStatsList, mirroredTin);
+
+  GoBack();
+  GoBack();
+  TapWhenReady("ore_tree/open_select_bless");
+  TapWhenReady("item_list/slot_0");
+  EXPECT_TRUE(Shown("select_bless/detail"));
+  EXPECT_TRUE(Hidden("select_bless/detail/next")) << "one kind of ore, nothing to turn to";
 }
 
 TEST_F(OreTree, ShapesOfOtherSidesAreCarriedLaidAndDrawnByTheirOwnSquare) {

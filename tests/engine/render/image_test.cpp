@@ -98,6 +98,18 @@ TEST_F(ImageTest, ShowsEditsOfSmallAndLargeTextures) {
   }
 }
 
+TEST_F(ImageTest, KeepsWhatADeviceHoldsWhenItsPageGrows) {
+  AddImage(*overlay, Square(0), kWhite, Plain(kGreen));
+  ExpectScreen({{"before", {50, 50}, kGreen}});
+  // Taller than the rows that the page has so far, so the device moves the square to a larger one.
+  AddImage(*overlay, {{100, 0}, {200, 1500}}, kWhite, Sprite(Texture::Deferred(64, 1500, [] {
+    Pixels pixels(64, 1500);
+    pixels.Fill(kRed);
+    return pixels;
+  })));
+  ExpectScreen({{"kept", {50, 50}, kGreen}, {"added", {150, 1400}, kRed}});
+}
+
 TEST_F(ImageTest, ReusesTheAtlasWhenItFillsWithOldPictures) {
   AddImage(*overlay, Square(0), kWhite, Plain(kGreen));
   ExpectScreen({{"before", {50, 50}, kGreen}});

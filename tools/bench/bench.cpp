@@ -6,6 +6,7 @@
 #include "engine/frame.hpp"
 #include "engine/host/window_setup.hpp"
 #include "engine/render/screen.hpp"
+#include "engine/time/worker.hpp"
 
 namespace game {
 namespace {
@@ -40,7 +41,10 @@ void BenchWindow::DropEvents() {
   SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
 }
 
-Bench::Bench() : GameDriver({.screenHeight = window.ScreenHeight()}) {}
+Bench::Bench() : GameDriver({.screenHeight = window.ScreenHeight()}) {
+  // Files are written on a thread of their own, as in the game, and not within a frame.
+  Worker::SetStepped(false);
+}
 
 void Bench::Report(std::string_view name, double value) {
   fmt::print("{} {}\n", name, std::round(value * 1000) / 1000);

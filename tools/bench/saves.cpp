@@ -1,7 +1,6 @@
 #include <thread>
 
 #include "bench.hpp"
-#include "engine/time/worker.hpp"
 #include "state/startup/game_manager.hpp"
 
 namespace game {
@@ -35,7 +34,6 @@ void ReportAutoSave() {
   Bench bench;
   bench.UseSave(fixtures.full);
   bench.StartGame();
-  Worker::SetStepped(false);
   Bench::Report("autosave_main_thread_ms",
                 Bench::Median(5, [&](int) { return LongestHold(bench); }));
 }

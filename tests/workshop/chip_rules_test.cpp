@@ -1,6 +1,9 @@
 #include "workshop/amulet/stage/chip_rules.hpp"
 
+#include "core/data/amulet/ore_amulet_data.hpp"
+#include "core/data/ore/ore_data.hpp"
 #include "support/scene_test.hpp"
+#include "support/table_edits.hpp"
 
 namespace game::AmuletMenu {
 namespace {
@@ -41,6 +44,12 @@ TEST_F(ChipRules, TilesNeedFreeCellsWhilePlugsShareAndCoversNeedAPlug) {
       {"cover over the edge", Cover({5, 1}), false},
   };
   for (const auto& each : cases) EXPECT_EQ(Fits(chips, each.chip), each.fits) << each.what;
+}
+
+TEST_F(ChipRules, AChipOfNoCellFitsNowhere) {
+  UseEditedTable<OreDataList>({{"Copper", "shapeInfo", R"(["...", "...", "..."])"}});
+  UseEditedTable<OreAmuletDataList>({{"Copper", "chipPlugArray", R"(["...", "...", "..."])"}});
+  EXPECT_FALSE(Fits({}, Copper({2, 2})));
 }
 
 TEST_F(ChipRules, ACoverComesOffFirstAndFallsOffWithItsLastPlug) {

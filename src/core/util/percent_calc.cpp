@@ -36,8 +36,9 @@ PercentCalcSO::PercentCalcSO(const DataValue& table)
     : percent(table["percent"].List(
           [](const DataValue& weight) { return weight.IntIn(0, kMaxWeight); })),
       valueSum(table["valueSum"].Int()) {
-  table["valueSum"].Require(valueSum == Sum(percent), "differs from the sum of the weights");
-  table["percent"].Require(valueSum > 0, "needs a weight above 0");
+  // The stored sum is drawn from as it stands: a larger one gives its overflow to the first entry,
+  // a smaller one starves the last.
+  table["valueSum"].Require(valueSum > 0, "must be above 0");
   if (!table.Has("percentName")) return;
   percentName = table["percentName"].Strings();
   table["percentName"].Require(percentName.size() == percent.size(),

@@ -40,22 +40,18 @@ TEST_F(TableRulesTest, ABrokenRecordIsRejectedByFileRecordAndField) {
   ExpectRejected<OreDataList>("Tin", "oreGroup", R"("Nobody")", "list[3].oreGroup");
   ExpectRejected<OreDataList>("Tin", "shapeInfo", R"(["##", "#"])", "list[3].shapeInfo[1]");
   ExpectRejected<OreDataList>("Tin", "shapeInfo", "[]", "list[3].shapeInfo");
-  ExpectRejected<OreDataList>("Amber", "AtkPlus", "1", "list[2].AtkPlus");
   ExpectRejected<OreDataList>("Tin", "orePrice", "-1", "list[3].orePrice");
   ExpectRejected<HaniwaHeadDataList>("Mole", "lvPerPlusStatsValue", "-1",
                                      "list[1].lvPerPlusStatsValue");
   ExpectRejected<OreGroupDataList>("Might", "enchantDatas", "[]", "list[0].enchantDatas");
   ExpectRejected<OreAmuletDataList>("Copper", "amuletStatMinus", R"("None")",
                                     "list[1].amuletStatMinus");
-  ExpectRejected<OreAmuletDataList>("Copper", "chipPlugArray", R"(["###", "###", "###"])",
-                                    "list[1].chipPlugArray");
   ExpectRejected<OreBlessDataList>("Tin", "DataLabel", R"("Lead")", "list[3].DataLabel");
   ExpectRejected<OreBlessDataList>("Tin", "enchantData", R"("DigPowerUp")", "list[3].enchantData");
-  ExpectRejected<OreBlessDataList>("Aquamarine", "plusValue", "0.1", "list[14].plusValue");
+  ExpectRejected<OreBlessDataList>("Aquamarine", "plusValue", "-0.5", "list[14].plusValue");
   ExpectRejected<OreBlessDataList>("Magatama", "plusValue", "5", "list[35].plusValue");
   ExpectRejected<EnchantDataList>("Miner", "LvValue", "[100]", "list[11].LvValue");
   ExpectRejected<EnchantDataList>("QuickStart", "DataLabel", R"("Slow")", "list[15].DataLabel");
-  ExpectRejected<OreBlessDataList>("Amber", "plusValue", "0", "list[2].plusValue");
   ExpectRejected<OreAmuletDataList>("Amber", "amuletStatPlus", R"("CritDamage")",
                                     "list[2].amuletStat");
   ExpectRejected<HaniwaHeadDataList>("Owl", "statsType", R"("Speed")", "list");
@@ -83,7 +79,25 @@ TEST_F(TableRulesTest, WhatTheRulesOfTheGameHandleIsAccepted) {
   ExpectAccepted<OreGroupDataList>({{"Mystic", "enchantDatas", R"(["Master"])"}});
   // Prices and attacks are the designer's: no ore has to be worth more than the one before.
   ExpectAccepted<OreDataList>({{"Gold", "orePrice", "1"}, {"Tin", "orePrice", "0"}});
-  ExpectAccepted<OreDataList>({{"Amber", "AtkBase", "0"}});
+  // A gem's attack is its base alone; the maker's range still counts its extra.
+  ExpectAccepted<OreDataList>({{"Amber", "AtkBase", "0"}, {"Amber", "AtkPlus", "1"}});
+  // A plug wins over the shape's tile beneath it, and an ore of no cell just never fits anywhere.
+  ExpectAccepted<OreAmuletDataList>({{"Copper", "chipPlugArray", R"(["###", "###", "###"])"}});
+  ExpectAccepted<OreDataList>({{"Tin", "shapeInfo", R"(["...", "...", "..."])"}});
+  // Any step shows to a thousandth, and a value that only rises by its bonus is still a value.
+  ExpectAccepted<OreBlessDataList>({{"Aquamarine", "plusValue", "0.1"},
+                                    {"Amber", "plusValue", "0"},
+                                    {"Aquamarine", "acceptFloatValue", "false"}});
+}
+
+TEST_F(TableRulesTest, AStepOfATenthShowsAsATenth) {
+  UseEditedTable<OreBlessDataList>(
+      {{"Aquamarine", "baseValue", "0.1"}, {"Aquamarine", "plusValue", "0.1"}});
+  const OreBlessData& aquamarine = *OreBlessDataList::Get(14);
+  // In single precision six steps come to 0.70000005.
+  const int lv = aquamarine.valuePlusInterval * 6;
+  EXPECT_EQ(aquamarine.GetShortText_Value(lv, false, false), "+0.7" + aquamarine.GetValueUnit());
+  EXPECT_THAT(aquamarine.GetDetailText(lv, false, false), testing::HasSubstr("+0.7"));
 }
 
 TEST_F(TableRulesTest, ValuesWithoutAStepKeepTheirStart) {

@@ -23,13 +23,18 @@ TEST_F(RandomChoiceTest, EachWeightCoversItsOwnRangeOfDraws) {
   EXPECT_EQ((PercentCalc{.percent = {0, 0}}).GetPercentIndex(), 0);
 }
 
-TEST_F(RandomChoiceTest, AStoredTableMustAddUp) {
+TEST_F(RandomChoiceTest, AStoredTableDrawsFromItsStoredSum) {
   const auto read = [](const char* json) { return PercentCalcSO(DataValue::Parse(json, "odds")); };
   EXPECT_EQ(
       read(R"({"percentName": ["4", "9"], "percent": [0, 5], "valueSum": 5})").GetPercentName(),
       "9");
+  const PercentCalcSO over = read(R"({"percent": [1, 1], "valueSum": 4})");
+  for (const auto& [draw, index] : {std::pair{1, 0}, {2, 1}, {3, 0}, {4, 0}}) {
+    Random::ScriptInts({draw});
+    EXPECT_EQ(over.GetPercentIndex(), index) << draw;
+  }
   for (const char* wrong :
-       {R"({"percent": [1, 1], "valueSum": 4})", R"({"percent": [0], "valueSum": 0})",
+       {R"({"percent": [1, 1], "valueSum": 0})", R"({"percent": [0], "valueSum": 0})",
         R"({"percent": [3, -1], "valueSum": 2})",
         R"({"percentName": ["a"], "percent": [1, 1], "valueSum": 2})"}) {
     EXPECT_THROW(read(wrong), DataError) << wrong;

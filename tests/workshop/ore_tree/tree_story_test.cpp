@@ -190,7 +190,8 @@ TEST_F(OreTree, ShapesAreMirroredRefusedAndTakenOutAgain) {
 
 TEST_F(OreTree, ShapesOfOtherSidesAreCarriedLaidAndDrawnByTheirOwnSquare) {
   UseEditedTable<OreDataList>({{"Copper", "shapeInfo", R"(["##", "#."])"},
-                               {"Tin", "shapeInfo", R"(["#...", "####", "....", "...."])"}});
+                               {"Tin", "shapeInfo", R"(["#...", "####", "....", "...."])"},
+                               {"Iron", "shapeInfo", R"(["..", ".."])"}});
   StartWithTree();
   const OreTreeCasePtr open = AddTreeCase({0, 0}, {5, 5});
   EnterBuilding(sites::kOreTree);
@@ -225,7 +226,8 @@ TEST_F(OreTree, ShapesOfOtherSidesAreCarriedLaidAndDrawnByTheirOwnSquare) {
 
   Drag("place_ores/cell_1_4", "place_ores/blessings");
   Drag("place_ores/cell_2_2", "place_ores/blessings");
-  EXPECT_FALSE(open->HaveAnyOre());
+  PlaceOre(*this, kIron, {3, 3});
+  EXPECT_FALSE(open->HaveAnyOre()) << "A shape of no cell could never be taken out again";
 }
 
 TEST_F(OreTree, DevotingAllGoesOnUntilNothingCanBePaidFor) {

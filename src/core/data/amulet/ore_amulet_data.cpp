@@ -96,12 +96,6 @@ OreAmuletDataList::OreAmuletDataList(const DataValue& table)
           table["setAmuletSounds"], ReadSound,
           static_cast<int>(OreAmuletData::AmuletSetSound::Other))) {
   OreDataList::Entity().RequireParallel(table);
-  for (const OreAmuletData* amulet : Real()) {
-    const ChipGrid chip = amulet->ChipStatsArray2D();
-    table["list"][amulet->DataID]["chipPlugArray"].Require(
-        chip.Count(ChipStats::Tile) > 0 && chip.Count(ChipStats::Plug) > 0,
-        "must leave the chip a tile and give it a plug");
-  }
   // The player's first amulet is made of the first two ores.
   table["list"][1]["amuletStatPlus"].Require(list[1]->amuletStatPlus == AmuletStat::MoveSpeed,
                                              "must be MoveSpeed");

@@ -15,15 +15,11 @@ namespace {
 constexpr float kFullSetMulti = 1.5f;
 // The master totem's blessing is taken from this many stacks, and must leave at least one.
 constexpr float kMasterTotemStacks = 20;
-constexpr int kTutorialBlessID = 2;
 
-// Steps that binary cannot hold would show as 1.3000001.
-float ReadStep(const DataValue& field, bool acceptFraction) {
+// The texts put a "+" before every value.
+float ReadStep(const DataValue& field) {
   const float value = field.Float();
-  const float units = acceptFraction ? value * 16 : value;
-  field.Require(
-      value >= 0 && units == std::floor(units),
-      acceptFraction ? "must be 0 or more, in sixteenths" : "must be a whole number of 0 or more");
+  field.Require(value >= 0, "must be 0 or more");
   return value;
 }
 
@@ -37,8 +33,8 @@ OreBlessData::OreBlessData(const DataValue& record)
       shortTextNeedPlusMark(record.BoolOr("shortTextNeedPlusMark", false)),
       detailTextType(ReadEnum<DetailTextType>(record["detailTextType"])),
       detailText_backNum_minus(record.BoolOr("detailText_backNum_minus", false)) {
-  baseValue = ReadStep(record["baseValue"], acceptFloatValue);
-  plusValue = ReadStep(record["plusValue"], acceptFloatValue);
+  baseValue = ReadStep(record["baseValue"]);
+  plusValue = ReadStep(record["plusValue"]);
   if (TargetIsEnchant()) {
     enchantData = EnchantDataList::Read(record["enchantData"]);
   } else {
@@ -106,12 +102,7 @@ OreBlessDataList::OreBlessDataList(const DataValue& table)
       record["plusValue"].Require(bless->GetValue(OreBlessData::MaxLv, true) < kMasterTotemStacks,
                                   "lets the master totem's blessing reach 20");
     }
-    const bool fractional = onEnchant ? bless->enchantData->DataLabel == "Timer"
-                                      : bless->totemData == TotemDataList::Entity().storeTotem;
-    record["acceptFloatValue"].Require(bless->acceptFloatValue || !fractional, "must be true");
   }
-  table["list"][kTutorialBlessID]["plusValue"].Require(list[kTutorialBlessID]->plusValue > 0,
-                                                       "must be above 0: a tutorial shows it rise");
 }
 
 const OreBlessData* OreBlessDataList::GetBless(const EnchantData* enchantData) const {

@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include "core/data/bless/ore_bless_data.hpp"
 #include "core/data/enchant/enchant_data.hpp"
 #include "core/data/ore/ore_data.hpp"
@@ -10,6 +12,10 @@ namespace game {
 namespace {
 
 constexpr std::string_view kValueMark = "[value]";
+
+// To a thousandth at most, so that steps which binary cannot hold, such as 0.1, never show as
+// 0.30000001.
+std::string ValueText(float value) { return fmt::format("{}", std::round(value * 1000) / 1000); }
 
 std::string Green(std::string_view text) {
   return fmt::format(R"(<color=#FFFFFF><material="OreBlessGreen">{}</font></color>)", text);
@@ -58,7 +64,8 @@ std::string OreBlessData::GetShortText_Value(int lv, bool secretWhenLocked,
   const bool plus = shortTextType == ShortTextType::StatsUp ||
                     shortTextType == ShortTextType::LimitCountUp ||
                     (shortTextType == ShortTextType::Other && shortTextNeedPlusMark);
-  return fmt::format("{}{}{}", plus ? "+" : "", GetValue(lv, applyFullSetBonus), GetValueUnit());
+  return fmt::format("{}{}{}", plus ? "+" : "", ValueText(GetValue(lv, applyFullSetBonus)),
+                     GetValueUnit());
 }
 
 std::string OreBlessData::GetValueUnit() const {
@@ -72,7 +79,7 @@ std::string OreBlessData::GetDetailText(int lv, bool secretWhenLocked,
   if (IsSecret(secretWhenLocked)) return "????";
   std::string text = Decorated(TargetIsEnchant() ? enchantData->GetEnchantDetailText(false)
                                                  : totemData->GetEffectText());
-  const std::string value = fmt::format("{}", GetValue(lv, applyFullSetBonus));
+  const std::string value = ValueText(GetValue(lv, applyFullSetBonus));
   for (size_t at = 0; (at = text.find(kValueMark, at)) != std::string::npos;)
     text.replace(at, kValueMark.size(), value);
   return text;

@@ -63,12 +63,11 @@ OreData::OreData(const DataValue& record)
       oreType(ReadEnum<OreType>(record["oreType"])),
       orePrice(record["orePrice"].IntIn(0, kMaxValue)),
       AtkBase(record["AtkBase"].IntIn(0, kMaxValue)),
-      AtkPlus(record["AtkPlus"].IntIn(0, oreType == OreType::Metal ? kMaxValue : 0)),
+      AtkPlus(record["AtkPlus"].IntIn(0, kMaxValue)),
       shapeInfo(ReadBoolGrid(record["shapeInfo"])),
       shapeSpriteRich(ReadSprite(record["shapeSpriteRich"])),
       veinSprite(ReadSprite(record["veinSprite"])),
       oreGroup(OreGroupDataList::Read(record["oreGroup"])) {
-  record["shapeInfo"].Require(shapeInfo.FillGridCount() > 0, "covers no cell");
   record["oreGroup"].Require(oreGroup->oreType == oreType, "is a group of the other ore type");
 }
 

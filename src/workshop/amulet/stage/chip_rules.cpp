@@ -36,6 +36,8 @@ bool Fits(const std::vector<Chip>& chips, const Chip& chip) {
   const Occupancy taken(chips);
   if (chip.IsPlugCover()) return taken.TakesCover(chip.PlugCoverPos());
   const AmuletInfo::ChipCells cells = chip.GetInCasePosList();
+  // A chip of no cell would lie on the case where no finger could ever lift it off again.
+  if (cells.tiles.empty() && cells.plugs.empty()) return false;
   return std::ranges::all_of(cells.tiles, [&](Cell cell) { return taken.TakesTile(cell); }) &&
          std::ranges::all_of(cells.plugs, [&](Cell cell) { return taken.TakesPlug(cell); });
 }

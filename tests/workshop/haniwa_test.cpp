@@ -107,7 +107,7 @@ TEST_F(HaniwaHouseTest, FusionUsesUpMatchingHaniwaAndStopsAtTheCap) {
   // every 5.
   EXPECT_EQ(Text("sheet/new_plus"), "(+5)");
   for (const auto& [row, now, then, next] :
-       {std::tuple("head", "+13%", "15%", "1"), std::tuple("body", "+5%", "6%", "5")}) {
+       {std::tuple("head", "+13%", "+15%", "1"), std::tuple("body", "+5%", "+6%", "5")}) {
     const std::string path = std::string("sheet/") + row;
     EXPECT_EQ(Text(path + "/value"), now);
     EXPECT_EQ(Text(path + "/new_value"), then);

@@ -26,8 +26,8 @@ LocString HaniwaStatName(const HaniwaDataBase& part) {
       .With("Value", std::make_shared<StatFrontIconVar>(StatOf(part)));
 }
 
-LocString HaniwaStatValue(const HaniwaDataBase& part, int level, bool plusSign) {
-  return LocString("Building_Haniwa", plusSign ? "StatValue" : "NewStatValue")
+LocString HaniwaStatValue(const HaniwaDataBase& part, int level) {
+  return LocString("Building_Haniwa", "StatValue")
       .With("Value", part.GetStatsValue(level))
       .With("Unit", std::make_shared<StatUnitMiniVar>(StatOf(part)));
 }
@@ -62,7 +62,7 @@ void enhanceHaniwaTarget::ShowStat(const StatsHolder& row, const HaniwaDataBase&
   const bool rises = part.GetStatsValue(newLevel) > part.GetStatsValue(level);
   row.statsLocStrEvent->SetText(HaniwaStatName(part));
   row.valueText->SetText(HaniwaStatValue(part, level));
-  row.newValueText->SetText(HaniwaStatValue(part, newLevel, false))
+  row.newValueText->SetText(HaniwaStatValue(part, newLevel))
       .SetFontMaterial(rises ? fontMatPlus : fontMatNormal);
   // A part without levels per point never gains one, so there is no next level to count down to.
   const int perPoint = part.lvPerPlusStatsValue;

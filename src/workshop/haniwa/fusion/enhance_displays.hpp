@@ -17,7 +17,7 @@ class HaniwaView;
 /// The name of the stat that a head or a body gives, behind its icon.
 LocString HaniwaStatName(const HaniwaDataBase& part);
 /// That stat at a level, with its unit.
-LocString HaniwaStatValue(const HaniwaDataBase& part, int level, bool plusSign = true);
+LocString HaniwaStatValue(const HaniwaDataBase& part, int level);
 
 /// The target of a fusion, as it is and as it would be.
 class enhanceHaniwaTarget final : public Component {

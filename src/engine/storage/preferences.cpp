@@ -17,6 +17,8 @@ namespace engine {
 namespace {
 
 constexpr std::string_view kFileName = "preferences.json";
+/// Far above what the game keeps there; a longer file is refused before it is read.
+constexpr size_t kMaxFileBytes = size_t{1} << 20;
 
 using Value = std::variant<int, std::string>;
 using Values = std::map<std::string, Value, std::less<>>;
@@ -30,7 +32,8 @@ struct Store {
 Values Read(const std::string& path) {
   Values values;
   if (!Files::Exists(path)) return values;
-  for (const auto& [key, value] : DataValue::Parse(Files::Read(path), path).Members()) {
+  for (const auto& [key, value] :
+       DataValue::Parse(Files::Read(path, kMaxFileBytes), path).Members()) {
     values[key] = value.IsString() ? Value(value.String()) : Value(value.Int());
   }
   return values;

@@ -43,6 +43,13 @@ TEST_F(Writing, PreferencesOutliveTheRunAndAFailedWriteIsMadeUpFor) {
   host_.Start();
   EXPECT_FALSE(Preferences::HasKey("count"));
   ExpectLogged("The preferences start afresh");
+
+  host_.Kill();
+  Files::Replace(DataFolder::File("preferences.json"), "{}");
+  ASSERT_EQ(::truncate(DataFolder::File("preferences.json").c_str(), off_t{1} << 31), 0);
+  host_.Start();
+  EXPECT_FALSE(Preferences::HasKey("count"));
+  ExpectLogged("it is longer than");
 }
 
 TEST_F(Writing, AnUnusableDataFolderIsNamed) {

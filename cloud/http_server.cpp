@@ -139,7 +139,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
                   false);
     }
     parser_->body_limit(limit);
-    stream_.expires_after(TimeFor(length, kBodyGrace, kSlowestBodyBytesPerSecond));
+    stream_.expires_after(kBodyGrace);
     if (!beast::iequals(head[http::field::expect], "100-continue")) return ReadRest();
     auto goOn = std::make_shared<http::response<http::empty_body>>(http::status::continue_, 11);
     http::async_write(stream_, *goOn,
@@ -149,10 +149,23 @@ class Connection : public std::enable_shared_from_this<Connection> {
   }
 
   void ReadRest() {
-    http::async_read(stream_, buffer_, *parser_,
-                     [self = shared_from_this()](beast::error_code error, size_t) {
-                       if (!error) self->Answer();
-                     });
+    bodyStart_ = std::chrono::steady_clock::now();
+    bodyRead_ = 0;
+    ReadBodyPart();
+  }
+
+  /// The body may start late, but once the grace is over it must keep up the slowest rate: each
+  /// part that arrives buys only the time that it would take at that rate.
+  void ReadBodyPart() {
+    if (parser_->is_done()) return Answer();
+    stream_.expires_at(bodyStart_ + kBodyGrace +
+                       std::chrono::milliseconds(bodyRead_ * 1000 / kSlowestBodyBytesPerSecond));
+    http::async_read_some(stream_, buffer_, *parser_,
+                          [self = shared_from_this()](beast::error_code error, size_t bytes) {
+                            if (error) return;
+                            self->bodyRead_ += bytes;
+                            self->ReadBodyPart();
+                          });
   }
 
   void Answer() {
@@ -231,6 +244,8 @@ class Connection : public std::enable_shared_from_this<Connection> {
   Shared& shared_;
   std::string peer_;
   std::string group_;
+  std::chrono::steady_clock::time_point bodyStart_;
+  size_t bodyRead_ = 0;
   bool admitted_ = false;
 };
 

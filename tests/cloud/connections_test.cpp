@@ -91,12 +91,14 @@ std::string Device(int index) {
 
 TEST(ConnectionsTest, TwoHundredSlowClientsHoldUpNoHonestRequestAndAreClosedInTheEnd) {
   const CloudProcess server;
-  // Half trickle their head and half their body, each from an address of its own.
+  // Half trickle their head and half their body, each from an address of its own. A body as
+  // large as a save may be earns no more time than the rate that it keeps up.
   std::vector<std::unique_ptr<Client>> slow;
   for (int i = 0; i < 200; ++i) {
     slow.push_back(std::make_unique<Client>(server, Device(i)));
-    slow.back()->Write(i % 2 ? "POST /sign-in HTTP/1.1\r\n"
-                             : "PUT /files/SaveDataBag HTTP/1.1\r\nContent-Length: 9000\r\n\r\n");
+    slow.back()->Write(i % 2
+                           ? "POST /sign-in HTTP/1.1\r\n"
+                           : "PUT /files/SaveDataBag HTTP/1.1\r\nContent-Length: 60000000\r\n\r\n");
   }
 
   const std::string reply = Ask(server, "127.0.0.1", Post("/sign-in", "{}"));

@@ -91,6 +91,7 @@ constexpr ThirdParty kThirdParties[] = {
     {"{fmt}", "Copyright (c) 2012-present Victor Zverovich", true, true, "MIT"},
     {"GLM", "Copyright (c) 2005-2020 G-Truc Creation", true, false, "MIT"},
     {"JSON for Modern C++", "Copyright (c) 2013-2022 Niels Lohmann", true, true, "MIT"},
+    {"simdjson", "Copyright 2019-2020 Daniel Lemire and Geoff Langdale", true, false, "Apache-2.0"},
     {"RocknRoll One", "Copyright 2020 The RocknRoll Project Authors", true, false, "OFL-1.1"},
     {"M PLUS 1", "Copyright 2021 The M+ FONTS Project Authors", true, false, "OFL-1.1"},
     {"MuseScore General soundfont",
@@ -98,6 +99,10 @@ constexpr ThirdParty kThirdParties[] = {
      "2012 Frank Wen, Michael Cowgill and others",
      true, false, "MIT"},
     {"Boost", "Copyright Boost project contributors", false, true, "BSL-1.0"},
+    {"libpq",
+     "Portions Copyright (c) 1996-2022 PostgreSQL Global Development Group; Portions Copyright "
+     "(c) 1994 The Regents of the University of California",
+     false, true, "PostgreSQL"},
     {"SQLite", "D. Richard Hipp and others, dedicated to the public domain", false, true, ""},
 };
 
@@ -296,16 +301,16 @@ std::string Paragraphs(std::string_view text) {
     const size_t stop = std::min(text.find('\n'), text.size());
     std::string_view line = text.substr(0, stop);
     text.remove_prefix(std::min(stop + 1, text.size()));
-    const size_t start = line.find_first_not_of(" \t");
+    const size_t start = line.find_first_not_of(" \t\f");
     if (start == std::string_view::npos) {
       end();
       continue;
     }
-    line = line.substr(start, line.find_last_not_of(" \t") + 1 - start);
-    // A short line in capitals is a heading of its own.
-    const bool heading = line.size() < kLongestHeading &&
+    line = line.substr(start, line.find_last_not_of(" \t\f") + 1 - start);
+    // A short line in capitals that starts a paragraph is a heading of its own; one that ends a
+    // paragraph, such as "SOFTWARE.", is not.
+    const bool heading = paragraph.empty() && line.size() < kLongestHeading &&
                          std::ranges::none_of(line, [](char c) { return c >= 'a' && c <= 'z'; });
-    if (heading) end();
     if (!paragraph.empty()) paragraph += ' ';
     paragraph += line;
     if (heading) end();

@@ -36,6 +36,10 @@ const GalleryScenario kTransfer("transfer", [](Gallery& gallery) {
   panel.ActivateSlot(*panel.errorSlot);
   gallery.Step();
   gallery.Shot("too_many_tries");
+  panel.errorText->SetText(
+      DescribeTransferError(HttpError(HttpError::Kind::Status, "HTTP 507", 507)));
+  gallery.Step();
+  gallery.Shot("server_full");
   panel.Close();
   gallery.Wait(0.2f);
 

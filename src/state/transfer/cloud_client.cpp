@@ -19,6 +19,7 @@ constexpr std::string_view kTokenKey = "CloudToken";
 constexpr std::string_view kReplyName = "The server's reply";
 constexpr int kNotSignedIn = 401;
 constexpr int kTooManyRequests = 429;
+constexpr int kServerFull = 507;
 constexpr int64_t kSecondsPerMinute = 60;
 // What a proxy answers for a server that is down: 502, 503 or 504.
 constexpr int kFirstGatewayFailure = 502;
@@ -109,6 +110,7 @@ std::string DescribeTransferError(const std::exception& error) {
         std::max<int64_t>(1, (failure->retryAfter + kSecondsPerMinute - 1) / kSecondsPerMinute);
     return LocString("MoveData", "TooManyTries").With("Value", static_cast<int>(minutes)).Resolve();
   }
+  if (failure && failure->status == kServerFull) return Localize("MoveData", "ServerFull");
   if (dynamic_cast<const TransferFailure*>(&error)) {
     return std::string(error.what()).substr(0, kLongestMessage);
   }

@@ -307,6 +307,7 @@ TEST(TransferErrorTextTest, APlayerReadsOnlyTheGamesOwnSentences) {
   Locale::Select(*Locale::Find("ja"));
   const std::string unreachable = Localize("MoveData", "Unreachable");
   const std::string generic = Localize("MoveData", "GenericError");
+  const std::string full = Localize("MoveData", "ServerFull");
   const struct {
     HttpError error;
     const std::string& shown;
@@ -315,6 +316,7 @@ TEST(TransferErrorTextTest, APlayerReadsOnlyTheGamesOwnSentences) {
       {HttpError(HttpError::Kind::Status, "HTTP 503\nService Unavailable", 503), unreachable},
       {HttpError(HttpError::Kind::Status, "HTTP 500\nInternal Server Error", 500), generic},
       {HttpError(HttpError::Kind::Reading, "The reply is too large"), generic},
+      {HttpError(HttpError::Kind::Status, "HTTP 507", 507), full},
   };
   for (const auto& [error, shown] : cases) EXPECT_EQ(DescribeTransferError(error), shown);
   EXPECT_EQ(DescribeTransferError(FileError("No space left on device")), generic);

@@ -9,6 +9,7 @@
 #include "core/data/ore/ore_group_data.hpp"
 #include "core/data/totem/totem_data.hpp"
 #include "engine/storage/assets.hpp"
+#include "state/inventory/end_orb_shop_info.hpp"
 #include "support/scene_test.hpp"
 #include "support/table_edits.hpp"
 
@@ -88,6 +89,29 @@ TEST_F(TableRulesTest, WhatTheRulesOfTheGameHandleIsAccepted) {
   ExpectAccepted<OreBlessDataList>({{"Aquamarine", "plusValue", "0.1"},
                                     {"Amber", "plusValue", "0"},
                                     {"Aquamarine", "acceptFloatValue", "false"}});
+}
+
+TEST_F(TableRulesTest, TheEndOrbShopTakesAnyLevelCapAndAnyBonusOfNoLessThanNothing) {
+  const std::string shipped = Assets::Read("data/SingletonSO/EndOrbShopInfo.json");
+  const auto read = [&](const std::string& from, const std::string& to) {
+    std::string text = shipped;
+    text.replace(text.find(from), from.size(), to);
+    return endOrbShopInfo(DataValue::Parse(text, "shop.json"));
+  };
+  using Stats = endOrbShopInfo::ShopStats;
+  // A stat that gives nothing yet, one that cannot be raised, and one shown without an end.
+  EXPECT_EQ(read("\"changeValue\": 3", "\"changeValue\": 0").GetStatsInfo(Stats::Atk).changeValue,
+            0);
+  EXPECT_EQ(read("\"maxLv\": 999", "\"maxLv\": 0").GetStatsInfo(Stats::Atk).maxLv, 0);
+  EXPECT_EQ(read("\"maxLv\": 999", "\"maxLv\": 50000").GetStatsInfo(Stats::Atk).maxLv, 50000);
+  EXPECT_EQ(read("\"changeValue\": 1,", "\"changeValue\": 250,")
+                .GetStatsInfo(Stats::CriticalChance)
+                .changeValue,
+            250);
+  EXPECT_THAT([&] { read("\"changeValue\": 3", "\"changeValue\": -3"); },
+              testing::ThrowsMessage<DataError>(testing::StartsWith("shop.json: Atk.changeValue")));
+  EXPECT_THAT([&] { read("\"maxLv\": 999", "\"maxLv\": -1"); },
+              testing::ThrowsMessage<DataError>(testing::StartsWith("shop.json: Atk.maxLv")));
 }
 
 TEST_F(TableRulesTest, AStepOfATenthShowsAsATenth) {

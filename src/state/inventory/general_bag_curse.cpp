@@ -18,9 +18,7 @@ struct StageCurseTable {
     const DataValue list =
         DataValue::Load("data/SingletonSO/StageCurseDatas.json")["stageCurseDatas"];
     list.Require(list.Size() == kRuinRankCount, "expected one entry for each ruin rank");
-    for (const DataValue& rank : list.Items()) {
-      ranks.push_back({rank["hpMultiPerCurse"].IntIn(1, 100), rank["curseMulti"].Float()});
-    }
+    for (const DataValue& rank : list.Items()) ranks.push_back(StageCurseData::Read(rank));
   }
 
   std::vector<StageCurseData> ranks;
@@ -31,6 +29,10 @@ const StageCurseData& CurrentStageCurse() {
 }
 
 }  // namespace
+
+StageCurseData StageCurseData::Read(const DataValue& record) {
+  return {record["hpMultiPerCurse"].IntIn(0, 100), record["curseMulti"].Float()};
+}
 
 const StageCurseData& StageCurseData::OfRank(int ruinRank) {
   return RunLocal<StageCurseTable>().ranks.at(ruinRank - 1);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/game.hpp"
+#include "engine/storage/data_value.hpp"
 
 namespace game {
 
@@ -13,6 +14,8 @@ struct StageCurseData {
 
   /// Ranks count from 1.
   static const StageCurseData& OfRank(int ruinRank);
+  /// One rank's record of the table. A rank whose curse leaves the blocks as they are is fine.
+  static StageCurseData Read(const DataValue& record);
 };
 
 /// The curse of the ruin ground, whichever ground is current.

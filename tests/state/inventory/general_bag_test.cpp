@@ -68,6 +68,15 @@ TEST_F(InventoryTest, SealBallsStayWithTheirGround) {
   EXPECT_EQ(GeneralBagSealBall::GetCount(2), 1);
 }
 
+TEST_F(InventoryTest, ARuinRankMayLeaveTheBlocksAsToughAsTheyAre) {
+  const auto read = [](const char* text) {
+    return StageCurseData::Read(DataValue::Parse(text, "rank.json"));
+  };
+  EXPECT_EQ(read(R"({"hpMultiPerCurse": 0, "curseMulti": 1})").hpMultiPerCurse, 0);
+  EXPECT_THAT([&] { read(R"({"hpMultiPerCurse": -1, "curseMulti": 1})"); },
+              testing::ThrowsMessage<DataError>(testing::StartsWith("rank.json: hpMultiPerCurse")));
+}
+
 TEST_F(InventoryTest, TheRuinRankMultipliesCurseGainsButNotLosses) {
   SaveManager::saveDataGroundOtherRuin->ruinRank = 10;
   ASSERT_EQ(StageCurseData::OfRank(10).curseMulti, 1.5f);

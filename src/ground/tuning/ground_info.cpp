@@ -48,12 +48,7 @@ GroundInfoBase::GroundInfoBase(const DataValue& table, int sealBands)
       topmenuParticleSprite0(ReadSprite(table["topmenuParticleSprite0"])),
       topmenuParticleSprite1(ReadSprite(table["topmenuParticleSprite1"])),
       crateDropItemsPercent(ReadWeights(table["crateDropItemsPercent"], 5)),
-      sealInfos(ReadRecords<SealInfo>(table["sealInfos"], sealBands)) {
-  // Gems and boxes are drawn again until the player has found some elsewhere.
-  const std::vector<int>& weights = crateDropItemsPercent.percent;
-  table["crateDropItemsPercent"].Require(weights[1] + weights[2] > 0,
-                                         "needs weight on coins or orbs");
-}
+      sealInfos(ReadRecords<SealInfo>(table["sealInfos"], sealBands)) {}
 
 const GroundInfoBase& CurrentGroundInfo() {
   if (StageManager::ActiveStageMode() == StageMode::Ruin) return GroundInfoRuin::Entity();

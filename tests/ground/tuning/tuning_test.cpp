@@ -1,6 +1,7 @@
 #include "core/data/block/normal_block_data.hpp"
 #include "core/data/ore/ore_data.hpp"
 #include "engine/base/random.hpp"
+#include "engine/storage/assets.hpp"
 #include "ground/tuning/cracks_data.hpp"
 #include "ground/tuning/curse_info.hpp"
 #include "ground/tuning/ground_create_block_info.hpp"
@@ -67,6 +68,17 @@ TEST_F(Tuning, CurvesRoundUpByChanceAndAreReadWithinTheRowsGround) {
   EXPECT_EQ(line.Roll(1, 0), 2);
   EXPECT_EQ(line.Roll(1, 3), 3);
   EXPECT_EQ(line.Roll(1, 3), 3) << "held at the maximum";
+}
+
+TEST_F(Tuning, CratesMayHoldOnlyWhatThePlayerMustFindFirstOrOnlyRuinCoins) {
+  const std::string shipped = Assets::Read("data/SingletonSO/GroundInfoRuin.json");
+  for (const char* weights : {"[50, 0, 0, 50, 0]", "[0, 0, 0, 0, 100]"}) {
+    std::string text = shipped;
+    const size_t start =
+        text.find('[', text.find("\"percent\"", text.find("crateDropItemsPercent")));
+    text.replace(start, text.find(']', start) + 1 - start, weights);
+    EXPECT_NO_THROW(GroundInfoRuin(DataValue::Parse(text, "ruin.json"))) << weights;
+  }
 }
 
 TEST_F(Tuning, AHighRuinRankRaisesGhostsByOneRankAtMost) {

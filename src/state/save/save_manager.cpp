@@ -203,7 +203,8 @@ SaveManager::Loaded SaveManager::LoadWithFallbacks(const Maker& make) {
   std::unique_ptr<SaveData> data = make();
   const std::string_view name = data->ClassName();
 
-  if (Files::Exists(GetFileName(name))) {
+  // A main file that a commit holds but could not put in place yet counts as there.
+  if (Files::Exists(GetFileName(name)) || readInstead->contains(GetFileName(name))) {
     const Source sources[] = {{GetFileName(name), "dataBroken", std::nullopt},
                               {GetFileNameBackUp(name), "backUpBroken", ErrorType::BackUp},
                               {GetFileNameOnLoad(name), "onLoadDataBroken", ErrorType::OnLoad}};

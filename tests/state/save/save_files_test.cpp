@@ -258,26 +258,34 @@ TEST_F(SaveFiles, AFolderThatGoesAwayComesBackAndASaveThatCannotBeWrittenIsTried
 TEST_F(SaveFiles, ACommitThatCannotBePutInPlaceAtTheStartIsReadWhereItLies) {
   SaveDataStatistics& statistics = *SaveManager::saveDataStatistics;
   const std::vector<const SaveData*> both{&Bag(), &statistics};
-  Bag().CoinCount = statistics.CriticalCount = 1;
-  SaveManager::Save(both);
-  Bag().CoinCount = statistics.CriticalCount = 2;
-  {
-    // Committed, and the bag is in place, when the folder turns read-only.
-    bool readOnly = false;
-    const FileFaults faults([&](FileStep step, const std::string& path) {
-      return readOnly ? step != FileStep::Read
-                      : step == FileStep::Rename && path.ends_with("SaveDataStatistics");
-    });
-    SaveManager::Save(both);
-    readOnly = true;
-    Bag().CoinCount = statistics.CriticalCount = 0;
-    SaveManager::LoadAll();
-    ExpectLogged("saveLog : commitRecoveryError");
-    EXPECT_EQ(Bag().CoinCount, 2);
-    EXPECT_EQ(statistics.CriticalCount, 2);
+  // A first commit has no main file in place at all: it is no new game for that.
+  for (const bool first : {false, true}) {
+    SCOPED_TRACE(first ? "first commit" : "later commit");
+    std::filesystem::remove_all(*SaveManager::appPersistentDataPath);
+    Bag().CoinCount = statistics.CriticalCount = 1;
+    if (!first) SaveManager::Save(both);
+    Bag().CoinCount = statistics.CriticalCount = 2;
+    {
+      // Committed, and the bag is in place unless it is the first, when the folder turns
+      // read-only.
+      bool readOnly = false;
+      const FileFaults faults([&](FileStep step, const std::string& path) {
+        return readOnly ? step != FileStep::Read
+                        : step == FileStep::Rename &&
+                              (path.ends_with("SaveDataStatistics") || (first && path == main_));
+      });
+      SaveManager::Save(both);
+      readOnly = true;
+      Bag().CoinCount = statistics.CriticalCount = 0;
+      SaveManager::LoadAll();
+      ExpectLogged("saveLog : commitRecoveryError");
+      EXPECT_EQ(Bag().CoinCount, 2);
+      EXPECT_EQ(statistics.CriticalCount, 2);
+    }
+    SaveManager::RecoverCommit();
+    EXPECT_EQ(OnDisk<SaveDataStatistics>().CriticalCount, 2);
+    EXPECT_EQ(OnDisk<SaveDataBag>().CoinCount, 2);
   }
-  SaveManager::RecoverCommit();
-  EXPECT_EQ(OnDisk<SaveDataStatistics>().CriticalCount, 2);
 }
 
 TEST_F(SaveFiles, ACancelledSaveLeavesTheFilesAlone) {

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -15,11 +18,14 @@ namespace {
 constexpr char kGenerationMark = '~';
 constexpr std::string_view kRecordName = "SaveCommit";
 constexpr std::string_view kTemporarySuffix = ".tmp";
+constexpr size_t kGenerationDigits = 16;
+/// A record names a generation and at most the ten classes: far below this.
+constexpr size_t kLongestRecord = 4096;
 
 /// Random, so that a record left from any earlier run can never name files of a later one.
 std::string NewGeneration() {
   static thread_local std::mt19937_64 random{std::random_device{}()};
-  return fmt::format("{:016x}", random());
+  return fmt::format("{:0{}x}", random(), kGenerationDigits);
 }
 
 /// The main file and the backup of a class.
@@ -39,11 +45,18 @@ std::string ToText(const Record& record) {
   return text;
 }
 
-/// Names that are not among the save classes are ignored: they could point anywhere.
+bool IsGeneration(std::string_view text) {
+  return text.size() == kGenerationDigits &&
+         std::ranges::all_of(text, [](unsigned char digit) { return std::isxdigit(digit); });
+}
+
+/// Names that are not among the save classes are ignored: they could point anywhere. A record
+/// whose generation is not one that a commit makes gives none.
 Record Parse(const std::string& text) {
   Record record;
   std::istringstream lines(text);
   std::getline(lines, record.generation);
+  if (!IsGeneration(record.generation)) return {};
   for (std::string name; std::getline(lines, name);) {
     if (std::ranges::find(SaveManager::kClassNames, name) != SaveManager::kClassNames.end()) {
       record.classNames.push_back(name);
@@ -71,19 +84,36 @@ void Apply(const std::string& folder, const Record& record) {
   Files::Remove(SaveCommit::RecordPath(folder));
 }
 
+/// No commit writes a record that is not a short regular file: anything else in its place is
+/// damage, which would otherwise stop every later commit.
+bool IsDamagedRecord(const std::string& path) {
+  std::error_code error;
+  const auto status = std::filesystem::symlink_status(path, error);
+  if (error) return false;  // Unknown: reading it says more.
+  if (!std::filesystem::is_regular_file(status)) return true;
+  const auto size = std::filesystem::file_size(path, error);
+  return !error && size > kLongestRecord;
+}
+
 /// The commit whose record is there, if any.
 std::optional<Record> Pending(const std::string& folder) {
   const std::string path = SaveCommit::RecordPath(folder);
-  if (!Files::Exists(path)) return std::nullopt;
-  Record record = Parse(Files::Read(path));
+  if (!Files::Exists(path) || IsDamagedRecord(path)) return std::nullopt;
+  Record record = Parse(Files::Read(path, kLongestRecord));
   if (record.generation.empty()) return std::nullopt;
   return record;
 }
 
 void FinishPending(const std::string& folder) {
   if (const auto record = Pending(folder)) return Apply(folder, *record);
-  // One without a generation was cut while it was written.
-  if (Files::Exists(SaveCommit::RecordPath(folder))) Files::Remove(SaveCommit::RecordPath(folder));
+  // One without a generation was cut while it was written, or damaged since.
+  const std::string path = SaveCommit::RecordPath(folder);
+  if (!Files::Exists(path)) return;
+  if (IsDamagedRecord(path)) {
+    std::error_code error;
+    std::filesystem::remove_all(path, error);
+  }
+  Files::Remove(path);
 }
 
 /// Files of a generation that was never committed, and temporary files of a write that was cut.

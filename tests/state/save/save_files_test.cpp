@@ -12,6 +12,7 @@
 #include "save_test.hpp"
 #include "state/inventory/held_items.hpp"
 #include "state/items/gimlo_info.hpp"
+#include "state/save/save_commit.hpp"
 
 namespace game {
 namespace {
@@ -285,6 +286,26 @@ TEST_F(SaveFiles, ACommitThatCannotBePutInPlaceAtTheStartIsReadWhereItLies) {
     SaveManager::RecoverCommit();
     EXPECT_EQ(OnDisk<SaveDataStatistics>().CriticalCount, 2);
     EXPECT_EQ(OnDisk<SaveDataBag>().CoinCount, 2);
+  }
+}
+
+TEST_F(SaveFiles, ACommitRecordThatNoCommitCouldHaveLeftStopsNoLaterSave) {
+  const std::string record = SaveCommit::RecordPath(*SaveManager::appPersistentDataPath);
+  const std::pair<std::string_view, std::function<void()>> damages[] = {
+      {"a pipe", [&] { ASSERT_EQ(::mkfifo(record.c_str(), 0600), 0); }},
+      {"a folder", [&] { Files::CreateFolder(record + "/inside"); }},
+      {"a long file", [&] { Files::Replace(record, std::string(1 << 20, 'x')); }},
+  };
+  int coins = 0;
+  for (const auto& [name, damage] : damages) {
+    SCOPED_TRACE(name);
+    Files::CreateFolder(*SaveManager::appPersistentDataPath);
+    damage();
+    SaveManager::RecoverCommit();
+    Bag().CoinCount = ++coins;
+    EXPECT_TRUE(SaveManager::Save(Bag()));
+    EXPECT_EQ(OnDisk<SaveDataBag>().CoinCount, coins);
+    EXPECT_FALSE(Files::Exists(record));
   }
 }
 

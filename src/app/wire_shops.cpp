@@ -1,6 +1,7 @@
 #include "app/wire_shops.hpp"
 
 #include "base/big_grave/big_grave_scene.hpp"
+#include "base/depth_reward/depth_reward_info.hpp"
 #include "base/depth_reward/depth_reward_scene.hpp"
 #include "base/end_orb_shop/end_orb_shop_scene.hpp"
 #include "base/ground_maker/ground_maker_scene.hpp"
@@ -25,8 +26,10 @@ void BuildShops(const HomeBase& home, const PlayerScene& field, const SmithScene
                               BuildGroundMaker(home), BuildRuinMaker(home)});
 
   groundDepthMeterUI& meter = *field.player.groundDepthMeterUI;
-  meter.depthRewardInfo = [info = ladder.depthRewardInfo](int depth) {
-    return info->HasRewardAt(depth);
+  meter.depthRewardInfo = [info = ladder.depthRewardInfo](int depth) -> std::optional<LocString> {
+    const depthRewardInfo::RewardInfo* row = info->RewardAt(depth);
+    if (!row) return std::nullopt;
+    return row->Gift();
   };
   meter.building_DepthReward = [sign = ladder.building] { sign->UpdateNoticeTextActive(); };
 }

@@ -53,7 +53,7 @@ TEST_F(ProgressShopsTest, TheLadderGivesOneRewardAVisitAndItsUnlocksLast) {
   EXPECT_FALSE(Usable("smith/open_recycle"));
 }
 
-TEST_F(ProgressShopsTest, DiggingToARewardsDepthRaisesTheSignsNotice) {
+TEST_F(ProgressShopsTest, DiggingToARewardsDepthNamesItAndRaisesTheSignsNotice) {
   StartPastTutorials([] {
     General().ReachHeightRecord = -29;
     SaveManager::saveDataGroundOther->currentCaveReachRecord = -29;
@@ -63,6 +63,8 @@ TEST_F(ProgressShopsTest, DiggingToARewardsDepthRaisesTheSignsNotice) {
   EXPECT_FALSE(Find("depth_reward_building/notice").IsActive());
   DigDown(1);
   EXPECT_TRUE(Find("depth_reward_building/notice").IsActive());
+  EXPECT_EQ(Text("depth/announcement"),
+            "Depth reward: 1 warp machine!\nCollect it at the gift sign up top.");
 }
 
 TEST_F(ProgressShopsTest, TheLastUpgradeTurnsTheShopIntoTheAmuletWorkshop) {

@@ -40,7 +40,7 @@ const GalleryScenario kRun("hud_run", [](Gallery& gallery) {
   groundCoinUI::Entity().GetCoin(1340);
   groundSealBallUI::Entity().GetBall(0);
   groundDepthMeterUI& depth = groundDepthMeterUI::Entity();
-  depth.PlayReachText(depth.rewardLocString);
+  depth.PlayReachText(depth.rewardLocString.With("Reward", depth.depthRewardInfo(30).value()));
   gallery.Wait(0.7f);
   gallery.Shot("overfull");
 

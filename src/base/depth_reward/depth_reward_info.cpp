@@ -32,6 +32,18 @@ void depthRewardInfo::RewardInfo::Grant() const {
   }
 }
 
+LocString depthRewardInfo::RewardInfo::Gift() const {
+  switch (rewardType) {
+    case RewardType::UnlockFunction:
+      return rewardnameLocString;
+    case RewardType::Gear:
+      return LocString("Building_DepthReward", "Gift_Gear").With("Count", itemCount);
+    case RewardType::WarpItem:
+      break;
+  }
+  return LocString("Building_DepthReward", "Gift_Warp").With("Count", itemCount);
+}
+
 int depthRewardInfo::DepthRecord() { return -SaveManager::saveDataGeneral->ReachHeightRecord; }
 
 int& depthRewardInfo::ReceivedCount() {
@@ -43,8 +55,9 @@ const depthRewardInfo::RewardInfo* depthRewardInfo::NextReward() const {
   return index < rewardInfos.size() ? &rewardInfos[index] : nullptr;
 }
 
-bool depthRewardInfo::HasRewardAt(int depth) const {
-  return std::ranges::find(rewardInfos, depth, &RewardInfo::rewardDepth) != rewardInfos.end();
+const depthRewardInfo::RewardInfo* depthRewardInfo::RewardAt(int depth) const {
+  const auto row = std::ranges::find(rewardInfos, depth, &RewardInfo::rewardDepth);
+  return row == rewardInfos.end() ? nullptr : &*row;
 }
 
 }  // namespace game

@@ -35,6 +35,8 @@ class depthRewardInfo final : public Component {
     Sprite ItemSprite() const;
     void UnlockFunc(bool onGameStartUnlock) const;
     void Grant() const;
+    /// What the row gives, as a player reads it: "2 warp machines" or the building's name.
+    LocString Gift() const;
   };
 
   /// From the shallowest to the deepest.
@@ -46,7 +48,8 @@ class depthRewardInfo final : public Component {
 
   /// The row that is due next, reached or not; null after the last.
   const RewardInfo* NextReward() const;
-  bool HasRewardAt(int depth) const;
+  /// The row at exactly this depth, or null.
+  const RewardInfo* RewardAt(int depth) const;
 };
 
 }  // namespace game

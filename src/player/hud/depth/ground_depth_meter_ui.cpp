@@ -46,8 +46,10 @@ void groundDepthMeterUI::SetLookable(bool judge) {
 
 void groundDepthMeterUI::CheckRewardGettable() {
   const int depth = -SaveManager::saveDataGeneral->ReachHeightRecord;
-  if (!depthRewardInfo || !depthRewardInfo(depth)) return;
-  PlayReachText(rewardLocString);
+  if (!depthRewardInfo) return;
+  const std::optional<LocString> gift = depthRewardInfo(depth);
+  if (!gift) return;
+  PlayReachText(rewardLocString.With("Reward", *gift));
   if (building_DepthReward) building_DepthReward();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "core/motion/mono_tween.hpp"
 #include "engine/audio/audio_clip.hpp"
@@ -37,8 +38,9 @@ class groundDepthMeterUI final : public GroundUIEntity<groundDepthMeterUI> {
   AudioClip rewardSound;
   LocString rewardLocString;
   LocString alterLocString;
-  /// Whether a depth reward lies at exactly this depth, which is positive.
-  std::function<bool(int depth)> depthRewardInfo;
+  /// What the depth reward at exactly this depth, which is positive, gives; none when no reward
+  /// lies there.
+  std::function<std::optional<LocString>(int depth)> depthRewardInfo;
   /// Updates the notice over the depth reward's building.
   Action building_DepthReward;
 

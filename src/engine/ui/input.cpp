@@ -27,6 +27,8 @@ struct InputState {
   /// In the order in which they were pressed.
   std::vector<Key> heldKeys;
   std::optional<Key> keyWithFinger;
+  /// Whether that key's finger is down: it stays up while none of the key's buttons can be reached.
+  bool keyFingerDown = false;
 };
 
 RunStatic<InputState> state;
@@ -52,6 +54,20 @@ bool TryLift(int finger, TouchPhase phase) {
   return true;
 }
 
+/// An arrow steers for as long as it is held, so that one pressed while its button is covered (by
+/// a card on its way out, say) presses the button once it can be reached. Other keys are taps.
+bool WaitsToBeReached(Key key) {
+  return key == Key::Up || key == Key::Down || key == Key::Left || key == Key::Right;
+}
+
+/// Puts the finger of a held arrow that has none on its button, once that can be reached.
+void TryPressWaitingArrow() {
+  if (!state->keyWithFinger || state->keyFingerDown || !WaitsToBeReached(*state->keyWithFinger))
+    return;
+  const auto target = KeyBinding::Reach(*state->keyWithFinger);
+  if (target && TryDown(kKeyFinger, *target)) state->keyFingerDown = true;
+}
+
 /// Gives the keys' one finger to the key pressed last. A key that loses it does not click.
 bool TryFollowKeys() {
   const auto& held = state->heldKeys;
@@ -60,13 +76,18 @@ bool TryFollowKeys() {
 
   if (state->keyWithFinger) {
     const bool released = std::ranges::count(held, *state->keyWithFinger) == 0;
-    if (!TryLift(kKeyFinger, released ? TouchPhase::Ended : TouchPhase::Cancelled)) return false;
+    if (state->keyFingerDown &&
+        !TryLift(kKeyFinger, released ? TouchPhase::Ended : TouchPhase::Cancelled)) {
+      return false;
+    }
     state->keyWithFinger.reset();
+    state->keyFingerDown = false;
   }
   if (!wanted) return true;
   const auto target = KeyBinding::Reach(*wanted);
   if (target && !TryDown(kKeyFinger, *target)) return false;
   state->keyWithFinger = wanted;
+  state->keyFingerDown = target.has_value();
   return true;
 }
 
@@ -85,6 +106,7 @@ void Input::BeginFrame() {
     if (!done) return;
     state->reports.pop_front();
   }
+  TryPressWaitingArrow();
 }
 
 void InputFeed::FingerDown(int finger, Vec2 position) {
@@ -143,6 +165,7 @@ void InputFeed::CancelAll() {
   PostNow([] {
     state->heldKeys.clear();
     state->keyWithFinger.reset();
+    state->keyFingerDown = false;
     state->fingers.CancelAll();
   });
 }

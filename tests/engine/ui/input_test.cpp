@@ -136,6 +136,31 @@ TEST_F(InputTest, AKeyIsAFingerOnWhicheverOfItsButtonsCanBeReached) {
   EXPECT_EQ(enter.Take() + cover.Take(), "");
 }
 
+TEST_F(InputTest, AnArrowHeldWhileItsButtonIsCoveredPressesItOnceUncovered) {
+  auto& up = AddButton("up");
+  auto& enter = AddButton("enter", {300, 0});
+  up.GetNode().Add<KeyBinding>(Key::Up);
+  enter.GetNode().Add<KeyBinding>(Key::Enter);
+  auto& cover = AddButton("cover");
+  auto& enterCover = AddButton("enter_cover", {300, 0});
+
+  PressKey(Key::Up);
+  Step(3);
+  EXPECT_EQ(up.Take() + cover.Take(), "");
+  cover.GetNode().SetActive(false);
+  Step(2);
+  EXPECT_EQ(up.Take(), "down ");
+  ReleaseKey(Key::Up);
+  EXPECT_EQ(up.Take(), "up click ");
+
+  // A tap of another key where it cannot be reached stays a tap on nothing.
+  PressKey(Key::Enter);
+  enterCover.GetNode().SetActive(false);
+  Step(2);
+  ReleaseKey(Key::Enter);
+  EXPECT_EQ(enter.Take() + enterCover.Take(), "");
+}
+
 TEST_F(InputTest, TheKeyPressedLastHasTheFinger) {
   Input::SetMultiTouch(false);
   auto& right = AddButton("right", {300, 0});

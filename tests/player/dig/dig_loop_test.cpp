@@ -9,7 +9,11 @@
 #include "player/input/player_ui_pos.hpp"
 #include "state/inventory/upgrade_info.hpp"
 #include "state/startup/game_manager.hpp"
+#include "tutorial/notices/new_discovery_manager.hpp"
+#include "tutorial/notices/screen_top_notice_manager.hpp"
 #include "tutorial/tutorial_manager.hpp"
+#include "tutorial/window/tutorial.hpp"
+#include "tutorial/window/tutorial_window.hpp"
 
 namespace game {
 namespace {
@@ -91,6 +95,40 @@ TEST_F(DigTest, ATapWalksOneCellAtAnySpeedAndAHoldWalksOn) {
   HoldKey(Key::Left, 1);
   Wait(0.5f);
   EXPECT_GE(start - PlayerCell().x, 6) << "a held arrow walks on at its own speed";
+}
+
+TEST_F(DigTest, AnArrowKeyPressedAsACardClosesIsTakenOnceTheCardIsGone) {
+  StartOnPlainEarth();
+  WalkToColumn(-3);
+  Tutorial& tutorial = *TutorialManager::Entity().tutorial;
+  const int bagPages = tutorial.GetTargetWindow(TutorialName::Bag)->GetSubWindosCount();
+  struct Card {
+    Action open;
+    const char* close;
+    int pages;
+    Key arrow;
+    int step;
+  };
+  const Card cards[] = {
+      {[] { NewDiscoveryManager::Entity().PlayDiscovery(kOreId, true); }, "discovery/close", 1,
+       Key::Right, 1},
+      {[] { TutorialManager::ForcePlayTutorial(TutorialName::Bag, 0); }, "tutorial/advance",
+       bagPages, Key::Left, -1},
+  };
+  for (const Card& card : cards) {
+    card.open();
+    for (int page = 0; page < card.pages; ++page) {
+      WaitUntil([&] { return CanTap(card.close); });
+      HoldKey(Key::Enter);
+    }
+    // Pressed while the card is on its way out, held well after it is gone.
+    const int start = PlayerCell().x;
+    PressKey(card.arrow);
+    Wait(1);
+    ReleaseKey(card.arrow);
+    EXPECT_FALSE(ScreenTopNoticeManager::Entity().WhileAnim()) << card.close;
+    EXPECT_GE((PlayerCell().x - start) * card.step, 2) << card.close;
+  }
 }
 
 TEST_F(DigTest, AWarpEndsTheRunningActionAndSetsNoRecord) {

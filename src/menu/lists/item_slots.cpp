@@ -51,7 +51,7 @@ std::string bagAmuletListSlot::StatLine(const AmuletInfo& info) {
   std::string line;
   for (const int i : entries) {
     const auto stat = static_cast<AmuletStat>(i % AmuletInfo::kStatCount);
-    line += fmt::format("{}{}<sprite name=Stats{}>  × {}", line.empty() ? "" : "    ",
+    line += fmt::format("{}{}<sprite name=Stats{}> ×{}", line.empty() ? "" : "    ",
                         AmuletStatExt::GetStatImgStr(stat), sums[i] > 0 ? "Up" : "Down",
                         std::abs(sums[i]));
   }

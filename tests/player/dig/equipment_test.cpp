@@ -205,12 +205,13 @@ TEST_F(EquipmentTest, AnAmuletReplacesTheBaseStatsAndHaniwaAndEndOrbsAddToThem) 
   Rebuild();
   EXPECT_NEAR(Stats().Atk, 0.7 * (100 + ValueOf("DigPowerUp")), 0.5);
 
-  // The lowest speed holds after the power totems have taken their share, not before.
-  const_cast<AmuletStatsClass&>(meters[static_cast<size_t>(AmuletStat::MoveSpeed)]).defaultMeter =
-      0;
+  // The lowest speeds hold after the power totems have taken their share, not before.
+  for (const AmuletStat speed : {AmuletStat::MoveSpeed, AmuletStat::DigSpeed})
+    const_cast<AmuletStatsClass&>(meters[static_cast<size_t>(speed)]).defaultMeter = 0;
   EquipTotems({Totems().powerTotem, Totems().powerTotem, Totems().powerTotem});
   Rebuild();
   EXPECT_EQ(Stats().SpeedMove, 5);
+  EXPECT_EQ(Stats().SpeedDig, 5);
 }
 
 TEST_F(EquipmentTest, DamageFollowsTheBlockAndTheCriticalAndIsCapped) {

@@ -13,6 +13,7 @@
 #include "tutorial/pages/home/shop_pages.hpp"
 #include "tutorial/pages/ruin/curse_pages.hpp"
 #include "tutorial/pages/smith/enchant_pages.hpp"
+#include "tutorial/pages/smith/smith_pages.hpp"
 #include "tutorial/tutorial_manager.hpp"
 #include "tutorial/window/tutorial.hpp"
 #include "tutorial/window/tutorial_window.hpp"
@@ -119,6 +120,24 @@ TEST_F(TutorialPagesTest, TheEnchantRouletteRestsOnTheThirdNameAlone) {
     for (int i = 0; i < 4; ++i) {
       EXPECT_FLOAT_EQ(page.enchaTextParent->Child(i).Require<Label>().Alpha(), i == 2 ? 1 : 0.4f);
     }
+  }
+}
+
+TEST_F(TutorialPagesTest, TheDigPowerBoxIsNeverEmptyAndEachLoopDrawsASum) {
+  const auto& page = TurnTo<smithDecideAtk1>(SmithDecideAtk, 1);
+  for (int loop = 0; loop < 2; ++loop) {
+    bool shown = false;
+    WaitUntil(
+        [&] {
+          EXPECT_GT(page.guessText->Alpha() + page.atkText->Alpha(), 0.3f) << "loop " << loop;
+          shown = shown || page.atkText->Alpha() == 1;
+          return page.CompletedLoops() > loop;
+        },
+        20);
+    EXPECT_TRUE(shown) << "loop " << loop;
+    EXPECT_EQ(page.guessText->Alpha(), 1);
+    const int sum = std::stoi(page.atkText->Text());
+    EXPECT_TRUE(sum >= 20 && sum <= 25) << sum;
   }
 }
 

@@ -164,6 +164,8 @@ void DrawAttackSum(const TutorialPage& page) {
   Arrow(page.art, Direction::Right, {110, 0});
   Node& card = Tile(page.art, {280, 0}, {250, 280}, "ui/card_gold");
   Note(card, Word("DigPower"), {0, 90}, 220, 36);
+  loop.guessText = Note(card, "?", {0, 5}, 200, 96);
+  loop.guessText->SetColor(kit::kWood);
   loop.atkText = Note(card, {}, {0, 5}, 200, 96);
   loop.atkText->SetColor(kit::kRed).SetAlpha(0).GetNode().SetScale(0);
   loop.modelText = Note(card, Word("ForExample"), {0, -82}, 220, 32);
@@ -188,7 +190,7 @@ void DrawPowerAndCost(const TutorialPage& page) {
   Note(power, "24", {130, 0}, 180, 72);
   Node& cost = Group(card, {130, -55});
   Note(cost, Word("Cost"), {-100, 0}, 230);
-  CostPips(cost, 2, {130, 0});
+  CostPips(cost, 1, {130, 0});
   PulseInTurn(page, {power, cost});
 }
 

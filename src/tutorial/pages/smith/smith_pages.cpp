@@ -24,6 +24,7 @@ void smithDecideAtk1::CreateSeq() {
     seq.Append(ScaleTo(ore, 1.15f, 0.15f).Linear().Yoyo()).Wait(0.3f);
   seq.Append(FadeTo(atkText, 1, 0.5f))
       .Join(ScaleTo(atkText, 1, 0.7f).Eased(Ease::OutBack))
+      .Join(FadeTo(guessText, 0, 0.2f))
       .Append(FadeTo(modelText, 1, 0.3f).Delayed(0.5f))
       .Wait(2.5f);
 }

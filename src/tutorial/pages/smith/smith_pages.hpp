@@ -34,6 +34,8 @@ class smithDecideAtk1 : public windowBase {
   std::array<Ref<Node>, 2> ores;
   Ref<Label> atkText;
   Ref<Label> modelText;
+  /// Holds the attack's place until the attack comes.
+  Ref<Label> guessText;
 
  protected:
   void CreateSeq() override;

@@ -35,10 +35,15 @@ bool GraphicsDevice::Present(const SDL_Rect& viewport, bool again) {
   const bool sameViewport = SDL_RectEquals(&viewport, &shownViewport_);
   // Pages change only by uploads, so a frame with none and the same triangles looks the same.
   if (!UploadTextures() && !again && sameViewport && batch_.RepeatsKept()) return false;
-  SetDrawColor(renderer_.get(), kBarColor);
-  SDL_RenderClear(renderer_.get());
+  const SDL_Point output = OutputSize();
+  const bool wholeWindow =
+      viewport.x == 0 && viewport.y == 0 && viewport.w == output.x && viewport.h == output.y;
+  if (!wholeWindow) {
+    SetDrawColor(renderer_.get(), kBarColor);
+    SDL_RenderClear(renderer_.get());
+  }
   SDL_RenderSetViewport(renderer_.get(), &viewport);
-  DrawPainted();
+  DrawPainted(wholeWindow);
   SDL_RenderPresent(renderer_.get());
   batch_.Keep();
   shownViewport_ = viewport;
@@ -73,12 +78,18 @@ std::string GraphicsDevice::Name() const {
 void GraphicsDevice::Draw(float scale) {
   ScenePainter::Paint(batch_, scale);
   UploadTextures();
-  DrawPainted();
+  DrawPainted(true);
 }
 
-void GraphicsDevice::DrawPainted() {
+void GraphicsDevice::DrawPainted(bool wholeTarget) {
   SetDrawColor(renderer_.get(), batch_.Background());
-  SDL_RenderFillRect(renderer_.get(), nullptr);
+  // A clear costs a software rasteriser far less than a quad over every pixel, but it ignores
+  // the viewport, so it only serves when the picture fills the target.
+  if (wholeTarget) {
+    SDL_RenderClear(renderer_.get());
+  } else {
+    SDL_RenderFillRect(renderer_.get(), nullptr);
+  }
 
   constexpr int kStride = sizeof(Batch::DeviceVertex);
   const std::span<const Batch::DeviceVertex> vertices = FitToPages();

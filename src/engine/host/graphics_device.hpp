@@ -36,7 +36,8 @@ class GraphicsDevice {
   };
 
   void Draw(float scale);
-  void DrawPainted();
+  /// `wholeTarget` when the viewport covers all of the window or texture drawn to.
+  void DrawPainted(bool wholeTarget);
   /// Whether there were any.
   bool UploadTextures();
   /// Grows the page, keeping what it holds, when the atlas has outgrown it.

@@ -6,6 +6,8 @@ namespace game {
 namespace {
 
 constexpr int kWarps = 100;
+/// On the ground with every third cell open.
+constexpr int kDenseWarps = 30;
 /// Of frames shown during warps; a slow build stops early and reports its worst so far.
 constexpr double kWarpBudgetMs = 120'000;
 /// Shown and timed from the start of a warp until so long after the player has arrived. The rest
@@ -17,6 +19,9 @@ constexpr int kLongestFade = 600;
 constexpr double kNotable = 100;
 constexpr int kDigSpots = 6;
 constexpr float kDigSeconds = 2;
+/// A player sees the street for a while before the first warp, so the window's first frames, with
+/// the uploads of all that the street shows, belong to the start and not to a warp.
+constexpr int kStreetFrames = 120;
 
 /// The longest frame of one warp, as the warp menu makes it.
 double Warp(Bench& bench, Cell target, double& spentMs) {
@@ -38,44 +43,79 @@ double Warp(Bench& bench, Cell target, double& spentMs) {
   return longest;
 }
 
-}  // namespace
-
-void ReportDugGround() {
-  const Fixtures& fixtures = GetFixtures();
-  Bench bench;
-  bench.UseSave(fixtures.dug);
-  bench.StartGame();
-  bench.Wait(1);
+/// Starts the game on the ground and shows the street, as the player sees it before a warp.
+void ShowStreet(Bench& bench, const std::string& save, const Action& editSaves = {}) {
+  bench.UseSave(save);
+  bench.StartGame(editSaves);
+  bench.ShowFrames(kStreetFrames / 2, true);
   bench.DismissNotices();
+  bench.ShowFrames(kStreetFrames / 2, true);
+}
 
-  double worst = 0;
-  double spentMs = 0;
+struct Warps {
+  double first = 0;
+  double rest = 0;
+};
+
+/// So many warps, between the ground's top and the dug cells. Gives the longest frames.
+Warps PlayWarps(Bench& bench, int count, std::string_view ground, double& spentMs) {
+  const std::vector<Cell>& cells = GetFixtures().dugCells;
+  Warps worst;
   int warps = 0;
-  for (; warps < kWarps && spentMs < kWarpBudgetMs; ++warps) {
-    const Cell target = warps % 2 == 1 ? warpMachineCreator::GroundWarpPos()
-                                       : fixtures.dugCells[warps * 7 % fixtures.dugCells.size()];
+  for (; warps < count && spentMs < kWarpBudgetMs; ++warps) {
+    const Cell target =
+        warps % 2 == 1 ? warpMachineCreator::GroundWarpPos() : cells[warps * 7 % cells.size()];
     const double longest = Warp(bench, target, spentMs);
-    worst = std::max(worst, longest);
+    double& slot = warps == 0 ? worst.first : worst.rest;
+    slot = std::max(slot, longest);
     if (warps < 10 || warps % 10 == 9 || longest > kNotable)
       fmt::print(stderr, "Warp {} to row {}: {:.1f} ms\n", warps + 1, target.y, longest);
   }
-  if (warps < kWarps) fmt::print(stderr, "Warps stopped after {} of {}\n", warps, kWarps);
-  Bench::Report("warp_dug_ms_max", worst);
+  if (warps < count) fmt::print(stderr, "Warps stopped after {} of {}\n", warps, count);
+  fmt::print(stderr,
+             "Warps on the {} ground: the first {:.1f} ms, the longest after it {:.1f} ms\n",
+             ground, worst.first, worst.rest);
+  return worst;
+}
 
-  // Straight down from the middle of runs: through the rows between them, and along the dug ones.
-  double longestUpdate = 0;
+/// The longest update of any frame while digging straight down from the middle of runs: through
+/// the rows between them, and along the dug ones.
+double DigDownMs(Bench& bench) {
+  const std::vector<Cell>& cells = GetFixtures().dugCells;
+  double longest = 0;
   for (int spot = 0; spot < kDigSpots; ++spot) {
-    const Cell middle = fixtures.dugCells[(spot * 9 + 1) % fixtures.dugCells.size()];
-    bench.WarpTo(middle);
+    bench.WarpTo(cells[(spot * 9 + 1) % cells.size()]);
     bench.Wait(0.5f);
     bench.Press("arrows/down");
     const int frames = static_cast<int>(kDigSeconds / bench.Host().FrameSeconds());
     for (const Bench::Frame& frame : bench.ShowFrames(frames, false))
-      longestUpdate = std::max(longestUpdate, frame.updateMs);
+      longest = std::max(longest, frame.updateMs);
     bench.Release();
     bench.DismissNotices();
   }
-  Bench::Report("dig_dug_update_ms_max", longestUpdate);
+  return longest;
+}
+
+}  // namespace
+
+void ReportDugGround() {
+  const Fixtures& fixtures = GetFixtures();
+  double spentMs = 0;
+  Warps played, dense;
+  double digMs = 0;
+  {
+    Bench bench;
+    ShowStreet(bench, fixtures.dug);
+    played = PlayWarps(bench, kWarps, "played", spentMs);
+    digMs = DigDownMs(bench);
+  }
+  {
+    Bench bench;
+    ShowStreet(bench, fixtures.dug, DigAndLightEverything);
+    dense = PlayWarps(bench, kDenseWarps, "densely dug", spentMs);
+  }
+  Bench::Report("warp_dug_ms_max", std::max({played.first, played.rest, dense.first, dense.rest}));
+  Bench::Report("dig_dug_update_ms_max", digMs);
 }
 
 }  // namespace game

@@ -33,8 +33,12 @@ TEST_F(ProgressShopsTest, TheLadderGivesOneRewardAVisitAndItsUnlocksLast) {
   });
   const auto warpStation = [&]() -> BuildingBase& { return Find<BuildingBase>("warp_building"); };
   EXPECT_FALSE(warpStation().IsBuildingOpen());
-  for (int received = 2; received <= 4; ++received) {
+  for (const auto& [received, gift] :
+       std::vector<std::pair<int, std::string>>{{2, "1 warp machine"},
+                                                {3, "a new building, the Warp Station"},
+                                                {4, "\"Mold a case\" at the smith"}}) {
     EXPECT_TRUE(Find("depth_reward_building/notice").IsActive());
+    EXPECT_EQ(Text("depth_reward_building/notice/text"), "Ready to collect here:\n" + gift);
     EnterBuilding(sites::kDepthReward);
     LongPress("depth_reward/receive");
     EXPECT_EQ(General().DepthRewardReceivedCount, received);
@@ -64,7 +68,7 @@ TEST_F(ProgressShopsTest, DiggingToARewardsDepthNamesItAndRaisesTheSignsNotice) 
   DigDown(1);
   EXPECT_TRUE(Find("depth_reward_building/notice").IsActive());
   EXPECT_EQ(Text("depth/announcement"),
-            "Depth reward: 1 warp machine!\nCollect it at the gift sign up top.");
+            "Depth reward: 1 warp machine!\nCollect it at the Depth Rewards sign up top.");
 }
 
 TEST_F(ProgressShopsTest, TheLastUpgradeTurnsTheShopIntoTheAmuletWorkshop) {

@@ -35,7 +35,8 @@ void depthRewardInfo::RewardInfo::Grant() const {
 LocString depthRewardInfo::RewardInfo::Gift() const {
   switch (rewardType) {
     case RewardType::UnlockFunction:
-      return rewardnameLocString;
+      return LocString("Building_DepthReward", buildingBase ? "Gift_Facility" : "Gift_Function")
+          .With("Name", rewardnameLocString);
     case RewardType::Gear:
       return LocString("Building_DepthReward", "Gift_Gear").With("Count", itemCount);
     case RewardType::WarpItem:

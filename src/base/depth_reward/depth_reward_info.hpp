@@ -35,7 +35,8 @@ class depthRewardInfo final : public Component {
     Sprite ItemSprite() const;
     void UnlockFunc(bool onGameStartUnlock) const;
     void Grant() const;
-    /// What the row gives, as a player reads it: "2 warp machines" or the building's name.
+    /// What the row gives, as a player reads it: "2 warp machines", or the building or smith's
+    /// service that it opens, and where.
     LocString Gift() const;
   };
 

@@ -3,6 +3,7 @@
 #include "core/buttons/long_press_button.hpp"
 #include "core/sound/sound_manager.hpp"
 #include "engine/render/image.hpp"
+#include "engine/text/label.hpp"
 
 namespace game {
 namespace {
@@ -25,7 +26,12 @@ void building_DepthReward::InitSet() {
 }
 
 void building_DepthReward::UpdateNoticeTextActive() {
-  noticeTextOb->SetActive(dynamic_cast<buildingMenu_DepthReward&>(*menu).CanGetReward());
+  const auto& ladder = dynamic_cast<buildingMenu_DepthReward&>(*menu);
+  const bool ready = ladder.CanGetReward();
+  noticeTextOb->SetActive(ready);
+  if (ready)
+    noticeText->SetText(
+        noticeLocString.With("Reward", ladder.depthRewardInfo->NextReward()->Gift()));
 }
 
 void buildingMenu_DepthReward::InitSet(BuildingMenuManager& buildingMenuManager) {

@@ -9,10 +9,13 @@ namespace game {
 
 class CustomButtonLongPress;
 
-/// The sign that calls the player over while a depth reward is waiting.
+/// The sign that calls the player over while a depth reward is waiting, and names it.
 class building_DepthReward final : public BuildingBase {
  public:
   Ref<Node> noticeTextOb;
+  Ref<Label> noticeText;
+  /// Has a variable "Reward" for what is waiting.
+  LocString noticeLocString;
 
   void InitSet() override;
   void UpdateNoticeTextActive();

@@ -19,6 +19,8 @@ constexpr Vec2 kWindowSize{630, 570};
 // So that the window's top edge is level with the mark when it hangs below it.
 constexpr float kWindowPivotFromTop = 220;
 constexpr float kNextHeight = 90;
+/// Over the building's name plate, on the street.
+constexpr float kNoticeBottom = 64;
 
 LocString Entry(std::string key) { return LocString("Building_DepthReward", std::move(key)); }
 
@@ -165,8 +167,12 @@ depthRewardSubWindow& BuildWindow(Node& gauge) {
 
 building_DepthReward& BuildSign(const HomeBase& home, buildingMenu_DepthReward& menu) {
   auto& sign = AddBuilding<building_DepthReward>(home, sites::kDepthReward, menu);
-  sign.noticeTextOb =
-      AddBuildingPlate(sign, "notice", Entry("Notice")).SetColor(kRed).GetNode().Parent();
+  sign.noticeLocString = Entry("Notice");
+  sign.noticeText = AddBuildingPlate(sign, "notice", {});
+  sign.noticeText->SetColor(kRed);
+  // Two lines tall, it grows upwards from above the name plate.
+  sign.noticeTextOb = sign.noticeText->GetNode().Parent()->SetPivot({0.5f, 0}).SetAnchoredPosition(
+      {0, kNoticeBottom});
   ScaleTo(sign.noticeTextOb, 1.08f, 0.6f).Eased(Ease::InOutSine).Yoyo(kForever);
   return sign;
 }

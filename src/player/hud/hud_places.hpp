@@ -18,7 +18,8 @@ inline kit::Place PickUpLog() { return kit::TopLeft(0, 440, 220, 96); }
 inline kit::Place Depth() { return kit::Top(36, 28, 352, 128); }
 inline kit::Place SealBalls() { return kit::Top(36, 172, 232, 88); }
 inline kit::Place Altars() { return kit::Top(36, 172, 232, 88); }
-inline kit::Place Announcement() { return kit::Top(0, 470, 640, 180); }
+/// Right of the pick-up log, whose column of tabs can reach down past it, and below the map button.
+inline kit::Place Announcement() { return kit::Top(110, 520, 780, 180); }
 
 // Down the right edge.
 /// The pause board while it is pulled up; let down, it may cover the buttons below.

@@ -43,6 +43,11 @@ TEST_F(WidgetsTest, NoTwoPlacesOfAStageOverlap) {
       taken.push_back(rect);
     }
   }
+  const auto probe = [&](const kit::Place& place) {
+    return kit::Box(Find("run"), "probe", place).WorldRect();
+  };
+  EXPECT_GT(probe(Announcement()).min.x, probe(PickUpLog()).max.x)
+      << "the log's later tabs hang below its first";
 }
 
 TEST_F(WidgetsTest, SealBallsFollowThePlayersBand) {

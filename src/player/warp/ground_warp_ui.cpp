@@ -87,7 +87,12 @@ void groundWarpUI::SetMode(Mode value) {
   mode = value;
   button->longPressUsable = mode != Mode::None;
   button->SetRequiredTime(mode == Mode::Put ? kPutHoldTime : kWarpHoldTime);
-  for (size_t i = 0; i < modeObs.size(); ++i) modeObs[i]->SetActive(i == static_cast<size_t>(mode));
+  const bool away =
+      mode == Mode::None && !StageManager::CurrentGroundOtherSaveData().warpMachinePosList.empty();
+  for (size_t i = 0; i < modeObs.size(); ++i) {
+    modeObs[i]->SetActive(i == static_cast<size_t>(mode) && !away);
+  }
+  if (awayOb) awayOb->SetActive(away);
 }
 
 void groundWarpUI::ShowCount() {

@@ -27,6 +27,9 @@ class groundWarpUI final : public GroundUIBase {
   Ref<Label> countText;
   /// The button's looks, by `Mode`.
   std::array<Ref<Node>, 3> modeObs;
+  /// Shown for `Mode::None` instead of its look while a machine stands elsewhere in this ground:
+  /// the warp is there, not here.
+  Ref<Node> awayOb;
   Ref<game::groundWarpLongPress> groundWarpLongPress;
   /// Turns burning torches into warp points.
   const TotemData* fireTotem = nullptr;

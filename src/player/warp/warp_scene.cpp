@@ -38,14 +38,22 @@ Node& BuildLook(Node& button, std::string name, std::string_view icon, Words cap
   return look;
 }
 
+/// A look whose long press would do nothing.
+void Greyed(Node& look) {
+  look.Child(0).Require<Image>().SetAlpha(0.35f);
+  look.Child(1).Require<Label>().SetColor(kWood);
+}
+
 void BuildButton(groundWarpUI& widget) {
   widget.button =
       PausableLongPressButton(widget.GetNode(), "button", hud_place::WarpButton(),
                               {.skin = Skin::Paper, .sound = CustomButton::ButtonSoundType::None});
   Node& face = widget.button->GetNode();
   Node& none = BuildLook(face, "none", "items/warp_machine", LocString("OtherWindow", "Warp_None"));
-  none.Child(0).Require<Image>().SetAlpha(0.35f);
-  none.Child(1).Require<Label>().SetColor(kWood);
+  Greyed(none);
+  Node& away = BuildLook(face, "away", "icons/home", LocString("OtherWindow", "Warp_Home"));
+  Greyed(away);
+  widget.awayOb = away.SetActive(false);
   Node& warp = BuildLook(face, "home", "icons/home", LocString("OtherWindow", "Warp_Home"));
   Image& ring = Plate(warp, "ring", Fill(-10, -10, -10, -2), "ui/rounded_outline", kMachineLight);
   FadeTo(ring, 0.35f, 0.6f).Eased(Ease::InOutSine).Yoyo(kForever);

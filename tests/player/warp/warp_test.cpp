@@ -81,6 +81,9 @@ TEST_F(WarpTest, AMachineIsPutWarpsHomeWithTheHaulAndIsThereAfterARestart) {
   Hold("warp/button", 2.1f);
   EXPECT_EQ(Text("warp/distance"), "↑3");
   EXPECT_EQ(MachinesShown(), 1);
+  // With the bag empty, the button says that the warp is back at the machine.
+  EXPECT_TRUE(Shown("warp/button/away"));
+  EXPECT_TRUE(Hidden("warp/button/none"));
 
   WarpTo(kMachine);
   Hold("warp/button", 1.1f);
@@ -166,6 +169,7 @@ TEST_F(WarpTest, EachGroundHasItsOwnWarpPoints) {
   GroundManager::Entity().StartLoadGround();
   WarpTo(kMachine);
   EXPECT_EQ(ButtonMode(), Mode::None);
+  EXPECT_TRUE(Shown("warp/button/none"));
   EXPECT_EQ(MachinesShown(), 1);
   WarpTo(warpMachineCreator::RuinOneWayWarpPos);
   EXPECT_EQ(ButtonMode(), Mode::Warp);

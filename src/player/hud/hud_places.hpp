@@ -8,9 +8,9 @@ namespace game::hud_place {
 
 // Down the left edge: what the run has gathered.
 inline kit::Place Bag() { return kit::TopLeft(28, 28, 352, 128); }
-inline kit::Place Coins() { return kit::TopLeft(28, 172, 256, 88); }
-inline kit::Place Keys() { return kit::TopLeft(28, 276, 220, 88); }
-inline kit::Place Curse() { return kit::TopLeft(28, 276, 352, 140); }
+inline kit::Place Coins() { return kit::TopLeft(28, 184, 256, 88); }
+inline kit::Place Keys() { return kit::TopLeft(28, 288, 220, 88); }
+inline kit::Place Curse() { return kit::TopLeft(28, 288, 352, 140); }
 /// The first tab of the pick-up log; the others hang below it.
 inline kit::Place PickUpLog() { return kit::TopLeft(0, 440, 220, 96); }
 

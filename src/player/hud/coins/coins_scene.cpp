@@ -12,6 +12,10 @@ using namespace kit;
 groundCoinUI& BuildCoins(Node& uis) {
   Label& count = Counter(uis, "coins", hud_place::Coins(), "items/coin");
   Node& pill = *count.GetNode().Parent();
+  // The coins of this trip only: the bank waits on the surface.
+  Node& tag = Plate(pill, "trip", TopRight(16, -24, 104, 48), "ui/tag", kWoodDark).GetNode();
+  Text(tag, "caption", Fill(8, 0, 8, 2), LocString("Hud", "TripCoins"),
+       kOutlined.Size(32).Tint(kPaperEdge));
   Label& plus =
       Text(pill, "plus", Right(-156, 0, 148, 70), {}, kOutlined.Size(42).Tint(kGold).Left());
 

@@ -69,6 +69,8 @@ Tutorial& BuildTutorialsAndNotices(const StageLayers& layers) {
   tutorial.detailRTM = Box(window.body, "pages", Fill(kSide, kAbove, kSide, kBelow));
   tutorial.detailRTM->Add<RectMask>();
   tutorial.tutorialBackButton = BuildBackButton(window.root, tutorial);
+  tutorial.waitFill = Bar(window.root, "reading", Bottom(0, 211, 320, 28), kGreen);
+  tutorial.waitFill->GetNode().Parent()->SetActive(false);
 
   TutorialBook book(*tutorial.detailRTM);
   AddAllTutorials(book);

@@ -44,6 +44,15 @@ TEST_F(TutorialTest, ThePlayerPagesThroughWhileTheGameStandsStill) {
   Wait(0.2f);
   EXPECT_EQ(Clock::TimeScale(), 0);
 
+  // Until the button comes, a bar fills in its place.
+  Wait(1);
+  EXPECT_FALSE(CanTap("tutorial/advance"));
+  const float filled = Find<Image>("tutorial/reading/fill").FillAmount();
+  EXPECT_GT(filled, 0.2f);
+  EXPECT_LT(filled, 0.8f);
+  WaitUntil([this] { return CanTap("tutorial/advance"); });
+  EXPECT_TRUE(Hidden("tutorial/reading"));
+
   TapWhenReady("tutorial/advance");
   Tap(Find("tutorial/advance").WorldPosition());
   Wait(6);

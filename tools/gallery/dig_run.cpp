@@ -10,7 +10,9 @@ namespace {
 
 const GalleryScenario kOpening("opening", [](Gallery& gallery) {
   gallery.StartGame();
-  gallery.Wait(1);
+  // The welcome card is open, and the bar where its button will come fills.
+  gallery.Wait(2.8f);
+  gallery.Shot("welcome_reading");
   gallery.DismissNotices();
   gallery.WaitUntil([&] { return gallery.Find("player/model").WorldPosition().y < 4; });
   gallery.Shot("falling");

@@ -18,6 +18,7 @@ constexpr float kDimmedAlpha = 0.4f;
 constexpr float kWindowScaleSeconds = 0.3f;
 /// The pause after the window has opened, and again before a page can be dismissed.
 constexpr float kReadingSeconds = 0.7f;
+constexpr float kPageGrowSeconds = 0.6f;
 
 }  // namespace
 
@@ -70,6 +71,7 @@ Routine Tutorial::Open() {
   pause_.Take();
   FadeTo(backPanelImage, kDimmedAlpha, 0.2f).Unscaled();
   co_await ScaleTo(windowRTM, 1, kWindowScaleSeconds).Eased(Ease::OutBack).Unscaled();
+  StartWaiting(kReadingSeconds + kPageGrowSeconds + kReadingSeconds);
   co_await RealSeconds(kReadingSeconds);
 }
 
@@ -79,8 +81,10 @@ Routine Tutorial::ShowPage(int index, bool last) {
       targetWindow_->SetSubWindowActive(true, index);
     }).Unscaled();
   };
-  co_await DetailRTMHeightAnim(targetWindow_->GetSubWindowHeight(index), 0.6f).OnStart(showSoon);
+  co_await DetailRTMHeightAnim(targetWindow_->GetSubWindowHeight(index), kPageGrowSeconds)
+      .OnStart(showSoon);
   co_await RealSeconds(kReadingSeconds);
+  StopWaiting();
   tutorialBackButton->ActiveButtom(last);
   co_await Until([this] { return backButtonFlag; });
   backButtonFlag = false;
@@ -91,6 +95,7 @@ Routine Tutorial::PutPageAway(int index) {
   co_await DetailRTMHeightAnim(0, 0.2f);
   targetWindow_->SetSubWindowActive(false, index);
   co_await RealSeconds(0.3f);
+  StartWaiting(kPageGrowSeconds + kReadingSeconds);
 }
 
 Routine Tutorial::Close(int lastPage) {
@@ -108,6 +113,19 @@ Tween Tutorial::DetailRTMHeightAnim(float goalHeight, float time) {
   return ValueTo(*this, detailRTM->Size().y, goalHeight, time,
                  [this](float height) { SetDetailHeight(height); })
       .Unscaled();
+}
+
+void Tutorial::StartWaiting(float seconds) {
+  if (!waitFill) return;
+  waitFill->SetFillAmount(0);
+  waitFill->GetNode().Parent()->SetActive(true);
+  ValueTo(*waitFill, 0, 1, seconds, [this](float amount) { waitFill->SetFillAmount(amount); })
+      .Linear()
+      .Unscaled();
+}
+
+void Tutorial::StopWaiting() {
+  if (waitFill) waitFill->GetNode().Parent()->SetActive(false);
 }
 
 void Tutorial::SetDetailHeight(float height) {

@@ -35,6 +35,9 @@ class Tutorial : public Component {
   /// Stretches with the window and holds one `TutorialWindow` for each tutorial.
   Ref<Node> detailRTM;
   Ref<game::tutorialBackButton> tutorialBackButton;
+  /// Fills where the back button will come while the page is read, so that the player knows it
+  /// is coming.
+  Ref<Image> waitFill;
   bool backButtonFlag = false;
 
  private:
@@ -44,6 +47,8 @@ class Tutorial : public Component {
   Routine PutPageAway(int index);
   Routine Close(int lastPage);
   Tween DetailRTMHeightAnim(float goalHeight, float time);
+  void StartWaiting(float seconds);
+  void StopWaiting();
   void SetDetailHeight(float height);
 
   Ref<Canvas> canvas_;

@@ -33,6 +33,13 @@ Node& Tile(Node& parent, Vec2 at, Vec2 size, std::string_view sprite) {
   return kit::Plate(parent, "tile", Around(at, size), sprite).GetNode();
 }
 
+Node& EnergyGauge(Node& parent, Vec2 at, Vec2 size) {
+  Node& trough = Tile(parent, at, size, "ui/meter_vertical_back");
+  return kit::Plate(trough, "fill", kit::Fill(std::round(size.x / 6)).Pivot({0.5f, 0}),
+                    "ui/meter_vertical_fill", kEnergy)
+      .GetNode();
+}
+
 Node& ItemSlot(Node& parent, std::string_view sprite, Vec2 at, float size) {
   Node& slot = Tile(parent, at, {size, size}, "ui/slot");
   Icon(slot, sprite, {0, 6}, 0.68f * size);

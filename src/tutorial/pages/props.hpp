@@ -20,6 +20,8 @@ using Nodes = std::vector<Ref<Node>>;
 inline constexpr Color kSteelBlade = Color::Hex(0xbfd0dc);
 inline constexpr Color kCopperBlade = Color::Hex(0xe8924f);
 inline constexpr Color kJadeBlade = Color::Hex(0x6fd49a);
+/// The colour of energy, as the gauge beside the hero shows it.
+inline constexpr Color kEnergy = Color::Hex(0x5fe6a0);
 
 /// The entry "Word_<key>" of the tutorials' table: a caption inside an illustration.
 LocString Word(std::string_view key);
@@ -35,6 +37,9 @@ Label& Note(Node& parent, kit::Words words, Vec2 at, float width = 300, float fo
 
 /// A nine-sliced surface to build on.
 Node& Tile(Node& parent, Vec2 at, Vec2 size, std::string_view sprite = "ui/card");
+
+/// An upright energy gauge. Returns the fill, which scales from its foot.
+Node& EnergyGauge(Node& parent, Vec2 at, Vec2 size = {56, 170});
 
 /// An item in its square, and the count in that square's corner.
 Node& ItemSlot(Node& parent, std::string_view sprite, Vec2 at, float size = 170);

@@ -11,16 +11,6 @@ namespace {
 using namespace sketch;
 using namespace TutorialContents;
 
-constexpr Color kEnergy = Color::Hex(0x5fe6a0);
-
-/// Returns the fill, which scales from its foot.
-Node& EnergyGauge(Node& parent, Vec2 at) {
-  Node& trough = Tile(parent, at, {56, 170}, "ui/meter_vertical_back");
-  return kit::Plate(trough, "fill", kit::Fill(9).Pivot({0.5f, 0}), "ui/meter_vertical_fill",
-                    kEnergy)
-      .GetNode();
-}
-
 void DrawHolding(const TutorialPage& page) {
   constexpr int kStart = 7;
   Underground(page.art);

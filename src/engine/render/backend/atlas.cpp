@@ -45,7 +45,7 @@ void Atlas::BeginFrame() {
   if (fresh_) pageAllowance_ = std::max(inUse, 1);
   fresh_ = inUse > pageAllowance_;
   if (!fresh_) return;
-  for (Page& page : pages_) page.shelves.clear();
+  for (Page& page : pages_) page.skyline.clear();
   entries_.clear();
   uploads_.clear();
 }
@@ -85,26 +85,51 @@ Atlas::Slot Atlas::Allocate(TextureFilter filter, int width, int height) {
 
 int Atlas::PagesInUse() const {
   return static_cast<int>(
-      std::ranges::count_if(pages_, [](const Page& page) { return !page.shelves.empty(); }));
+      std::ranges::count_if(pages_, [](const Page& page) { return page.InUse(); }));
 }
 
 std::optional<Atlas::Slot> Atlas::Page::Allocate(int index, int width, int height) {
   const int outerWidth = width + kBorders;
   const int outerHeight = height + kBorders;
-  Shelf* best = nullptr;
-  for (Shelf& shelf : shelves) {
-    const bool fits = shelf.height >= outerHeight && shelf.usedWidth + outerWidth <= kPageSide;
-    if (fits && (!best || shelf.height < best->height)) best = &shelf;
+  if (skyline.empty()) skyline.push_back({0, 0, kPageSide});
+
+  size_t bestSpan = skyline.size();
+  int bestY = kPageSide;
+  for (size_t first = 0; first < skyline.size(); ++first) {
+    const int x = skyline[first].x;
+    if (x + outerWidth > kPageSide) break;
+    int y = 0;
+    for (size_t span = first; span < skyline.size() && skyline[span].x < x + outerWidth; ++span)
+      y = std::max(y, skyline[span].y);
+    if (y + outerHeight <= kPageSide && y < bestY) {
+      bestSpan = first;
+      bestY = y;
+    }
   }
-  const int top = shelves.empty() ? 0 : shelves.back().y + shelves.back().height;
-  const int newHeight = (outerHeight + 7) / 8 * 8;
-  const bool wasteful = !best || best->height > newHeight * 3 / 2;
-  if (wasteful && top + newHeight <= kPageSide)
-    best = &shelves.emplace_back(Shelf{top, newHeight, 0});
-  if (!best) return std::nullopt;
-  const Slot slot{index, best->usedWidth + 1, best->y + 1, width, height};
-  best->usedWidth += outerWidth;
-  return slot;
+  if (bestSpan == skyline.size()) return std::nullopt;
+
+  // The new span covers the texture's columns; what is left of the last span it covers stays.
+  const int left = skyline[bestSpan].x;
+  const int right = left + outerWidth;
+  size_t end = bestSpan;
+  while (end < skyline.size() && skyline[end].x + skyline[end].width <= right) ++end;
+  if (end < skyline.size() && skyline[end].x < right) {
+    skyline[end].width -= right - skyline[end].x;
+    skyline[end].x = right;
+  }
+  const auto at = skyline.erase(skyline.begin() + static_cast<std::ptrdiff_t>(bestSpan),
+                                skyline.begin() + static_cast<std::ptrdiff_t>(end));
+  skyline.insert(at, Span{left, bestY + outerHeight, outerWidth});
+  // Neighbours at the same height become one, so that the skyline stays short.
+  for (size_t span = 1; span < skyline.size();) {
+    if (skyline[span - 1].y == skyline[span].y) {
+      skyline[span - 1].width += skyline[span].width;
+      skyline.erase(skyline.begin() + static_cast<std::ptrdiff_t>(span));
+    } else {
+      ++span;
+    }
+  }
+  return Slot{index, left + 1, bestY + 1, width, height};
 }
 
 }  // namespace engine

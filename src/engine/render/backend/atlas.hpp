@@ -39,14 +39,19 @@ class Atlas {
   std::vector<Upload> TakeUploads();
 
  private:
-  struct Shelf {
-    int y, height, usedWidth;
+  /// A stretch of a page's columns that are free from row `y` down.
+  struct Span {
+    int x, y, width;
   };
 
+  /// Each texture goes as near the top as it fits, the leftmost of such places, so that the rows in
+  /// use, which are what a device holds, stay as few as the textures allow.
   struct Page {
     TextureFilter filter;
-    std::vector<Shelf> shelves{};
+    /// From left to right across the page, once anything is placed.
+    std::vector<Span> skyline{};
 
+    bool InUse() const { return !skyline.empty(); }
     std::optional<Slot> Allocate(int index, int width, int height);
   };
 

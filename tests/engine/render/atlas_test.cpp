@@ -1,0 +1,83 @@
+#include "engine/render/backend/atlas.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+Texture Blank(int width, int height) {
+  return Texture::Deferred(width, height, [=] { return Pixels(width, height); });
+}
+
+/// The slot with its border, which no other slot may share.
+struct Outer {
+  int page, left, top, right, bottom;
+
+  explicit Outer(const Atlas::Slot& slot)
+      : page(slot.page),
+        left(slot.x - 1),
+        top(slot.y - 1),
+        right(slot.x + slot.width + 1),
+        bottom(slot.y + slot.height + 1) {}
+
+  bool Overlaps(const Outer& other) const {
+    return page == other.page && left < other.right && other.left < right && top < other.bottom &&
+           other.top < bottom;
+  }
+};
+
+std::vector<Outer> PlaceAll(Atlas& atlas, const std::vector<std::pair<int, int>>& sizes) {
+  std::vector<Outer> placed;
+  for (const auto& [width, height] : sizes)
+    placed.emplace_back(atlas.Place(Blank(width, height), 1, TextureForm::Picture));
+  return placed;
+}
+
+int RowsInUse(const std::vector<Outer>& placed) {
+  return std::ranges::max(placed, {}, &Outer::bottom).bottom;
+}
+
+TEST(AtlasTest, TexturesOfMixedSizesGoSideBySideBeforeTheyGoDown) {
+  // A screen's worth: the rows in use are only those of the tallest, as the device holds them.
+  Atlas atlas;
+  const auto placed = PlaceAll(atlas, {{128, 128},
+                                       {340, 136},
+                                       {640, 110},
+                                       {256, 290},
+                                       {1, 1},
+                                       {640, 256},
+                                       {160, 88},
+                                       {320, 390},
+                                       {96, 64},
+                                       {256, 320}});
+  EXPECT_EQ(RowsInUse(placed), 392);
+}
+
+TEST(AtlasTest, SlotsStayApartAndInsideTheirPageUntilItIsFull) {
+  Atlas atlas;
+  std::vector<std::pair<int, int>> sizes;
+  // Sizes that do not tile, so that the skyline gets steps, ledges and gaps; more than a page.
+  for (int i = 0; i < 800; ++i) sizes.emplace_back(17 + i * 37 % 290, 9 + i * 53 % 310);
+  const auto placed = PlaceAll(atlas, sizes);
+  EXPECT_GT(std::ranges::max(placed, {}, &Outer::page).page, 0);
+  for (size_t i = 0; i < placed.size(); ++i) {
+    const Outer& slot = placed[i];
+    EXPECT_TRUE(slot.left >= 0 && slot.top >= 0 && slot.right <= Atlas::kPageSide &&
+                slot.bottom <= Atlas::kPageSide)
+        << "slot " << i;
+    for (size_t j = 0; j < i; ++j) EXPECT_FALSE(slot.Overlaps(placed[j])) << i << " and " << j;
+  }
+}
+
+TEST(AtlasTest, ALowerGapIsFilledBeforeTheRowsGrow) {
+  Atlas atlas;
+  // Two tall ones leave a low gap between them that a wide, short one fits.
+  const auto placed = PlaceAll(atlas, {{2000, 300}, {1000, 50}, {1000, 300}, {900, 100}});
+  EXPECT_EQ(placed[3].top, placed[1].bottom);
+  EXPECT_EQ(RowsInUse(placed), 302);
+}
+
+}  // namespace
+}  // namespace engine

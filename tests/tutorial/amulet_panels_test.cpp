@@ -58,6 +58,7 @@ TEST_F(AmuletPanelsTest, ListsGainsThenLossesThenTheShortfall) {
   amuletStatsDisplay& display = BuildAmuletStatsDisplay(Page(), kit::Sized(600, 400));
   display.SetDisplay(*SampleAmulet(Bonus::None));
   EXPECT_EQ(display.statsText->Text(), "   ---");
+  EXPECT_TRUE(display.noStatsOb->IsActive()) << "the dashes are explained in words";
 
   const AmuletPtr amulet =
       PoweredAmulet(Bonus::None, {AmuletInfo::CaseGridType::TileMinus, AmuletStat::BagSize});
@@ -66,6 +67,7 @@ TEST_F(AmuletPanelsTest, ListsGainsThenLossesThenTheShortfall) {
   const int shortfall = amulet->GetAmuletStats().shortfall;
   ASSERT_GT(shortfall, 0);
   display.SetDisplay(*amulet);
+  EXPECT_FALSE(display.noStatsOb->IsActive());
   const std::string text = display.statsText->PlainText();
   EXPECT_LT(text.find('+'), text.find("Bag Size -")) << text;
   EXPECT_TRUE(text.ends_with(fmt::format("\nDig Power -{}%", 10 * shortfall))) << text;

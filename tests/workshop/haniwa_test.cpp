@@ -106,12 +106,12 @@ TEST_F(HaniwaHouseTest, FusionUsesUpMatchingHaniwaAndStopsAtTheCap) {
   // Level 10 becomes 15: the head's dig speed rises every 2 levels, the body's critical chance
   // every 5.
   EXPECT_EQ(Text("sheet/new_plus"), "(+5)");
-  for (const auto& [row, now, then, next] :
-       {std::tuple("head", "+13%", "+15%", "1"), std::tuple("body", "+5%", "+6%", "5")}) {
+  for (const auto& [row, now, then, next] : {std::tuple("head", "+13%", "+15%", "1 level"),
+                                             std::tuple("body", "+5%", "+6%", "5 levels")}) {
     const std::string path = std::string("sheet/") + row;
     EXPECT_EQ(Text(path + "/value"), now);
     EXPECT_EQ(Text(path + "/new_value"), then);
-    EXPECT_EQ(Text(path + "/next"), fmt::format("Next rise in {} Lv", next));
+    EXPECT_EQ(Text(path + "/next"), fmt::format("Next rise in {}", next));
   }
 
   Hold("fusion/fuse", 1.1f);

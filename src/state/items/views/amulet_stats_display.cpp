@@ -37,8 +37,10 @@ std::string StatLines(const AmuletInfo::Stats& stats) {
     lines.push_back(StatLine(DataStatsClass::Stats::DigPower, false,
                              stats.shortfall * kPercentPerShortfall, "%"));
   }
-  return lines.empty() ? "   ---" : fmt::format("{}", fmt::join(lines, "\n"));
+  return fmt::format("{}", fmt::join(lines, "\n"));
 }
+
+constexpr std::string_view kNoStats = "   ---";
 
 }  // namespace
 
@@ -49,7 +51,9 @@ void amuletStatsDisplay::InitSet() {
 }
 
 void amuletStatsDisplay::SetDisplay(const AmuletInfo& info) {
-  statsText->SetText(StatLines(info.GetAmuletStats()));
+  const std::string lines = StatLines(info.GetAmuletStats());
+  statsText->SetText(lines.empty() ? std::string(kNoStats) : lines);
+  noStatsOb->SetActive(lines.empty());
   for (const Ref<Label>& line : {bonusInactiveTextEncha, bonusInactiveTextTotem, bonusEnchaText,
                                  bonusTotemText, noEffectText}) {
     line->GetNode().SetActive(false);

@@ -15,6 +15,8 @@ class amuletStatsDisplay : public Component {
   void SetDisplay(const AmuletInfo& info);
 
   Ref<Label> statsText;
+  /// Says in words what the dashes of an amulet without stat changes mean.
+  Ref<Node> noStatsOb;
   // The names in these four are links.
   Ref<Label> bonusInactiveTextEncha;
   Ref<Label> bonusInactiveTextTotem;

@@ -72,6 +72,10 @@ amuletStatsDisplay& BuildAmuletStatsDisplay(Node& parent, const Place& place, fl
   auto& view = node.Add<amuletStatsDisplay>();
   view.statsText =
       Text(node, "stats", Fill(0, 0, 0, lineHeight + 4), {}, style.Align(TextAlign::TopLeft));
+  view.noStatsOb =
+      Text(node, "no_stats", TopBand(lineHeight, lineHeight), AmuletText("NoStats"), dimmed)
+          .GetNode()
+          .SetActive(false);
 
   Node& bonus = Box(node, "bonus", BottomBand(0, lineHeight));
   const Place line = Fill(0, 0, lineHeight, 0);

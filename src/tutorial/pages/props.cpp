@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/buttons/long_press_button_text.hpp"
 #include "core/data/enchant/enchant_data.hpp"
 #include "core/data/ore/ore_data.hpp"
 #include "core/motion/tween_method.hpp"
@@ -53,6 +54,14 @@ Label& CountOn(Node& slot, std::string text) {
 
 Node& Face(Node& parent, const kit::ButtonLook& look, Vec2 at, Vec2 size) {
   return kit::ButtonFace(parent, "face", Around(at, size), look);
+}
+
+Node& HoldFace(Node& parent, const kit::ButtonLook& look, Vec2 at, Vec2 size) {
+  Node& face = Face(parent, look, at, size);
+  auto& hint = face.Add<longPressButtonText>();
+  hint.buttonText = face.Find("caption")->Require<Label>();
+  hint.buttonStrLocString = std::get<LocString>(look.text);
+  return face;
 }
 
 Node& Gimlo(Node& parent, Color color, Vec2 at, float size) {

@@ -47,6 +47,8 @@ Label& CountOn(Node& slot, std::string text);
 
 /// A button that cannot be pressed.
 Node& Face(Node& parent, const kit::ButtonLook& look, Vec2 at, Vec2 size);
+/// The same for a button that is held, with the hint under its localised text: make it 150 high.
+Node& HoldFace(Node& parent, const kit::ButtonLook& look, Vec2 at, Vec2 size);
 
 /// A gimlo alone. Its child "blade" has the colour.
 Node& Gimlo(Node& parent, Color color, Vec2 at, float size = 150);

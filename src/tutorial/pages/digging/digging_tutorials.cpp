@@ -11,6 +11,8 @@ namespace {
 using namespace sketch;
 using namespace TutorialContents;
 
+constexpr Vec2 kBagPlateSize{352, 128};
+
 void DrawHolding(const TutorialPage& page) {
   constexpr int kStart = 7;
   Underground(page.art);
@@ -91,18 +93,35 @@ void DrawFillingBag(const TutorialPage& page) {
   }
 }
 
+/// The bag's plate as the field's corner shows it, with its gauge full. Returns the count.
+Label& BagPlate(Node& parent, Vec2 at, int limit) {
+  Node& plate = Tile(parent, at, kBagPlateSize, "ui/plate_dark");
+  kit::Picture(plate, "icon", kit::Left(14, 0, 92, 92), "items/bag");
+  Label& count =
+      kit::Text(plate, "count", kit::Left(104, 2, 96, 90), {}, kit::kOutlined.Size(64).Right());
+  kit::Text(plate, "slash", kit::Left(200, -6, 26, 70), "/", kit::kOutlined.Size(40));
+  kit::Text(plate, "max", kit::Left(226, -6, 66, 70), std::to_string(limit),
+            kit::kOutlined.Size(42).Left());
+  Node& trough =
+      kit::Plate(plate, "gauge", kit::Right(20, 0, 32, 92), "ui/rounded_small", kit::kDarkness)
+          .GetNode();
+  kit::Plate(trough, "fill", kit::Fill(4), "ui/rounded_small", kit::kGold);
+  return count;
+}
+
 void DrawOverfullBag(const TutorialPage& page) {
   constexpr int kLimit = bag1::countDefault + 2;
+  constexpr Vec2 kPlateAt{-190, -175};
   Underground(page.art);
-  Node& drop = Group(page.art, {-210, 130});
-  Icon(drop, "items/bag", {0, bag1::kBagY}, 200);
+  // The items drop into the plate's bag.
+  const float bagX = kPlateAt.x - kBagPlateSize.x / 2 + 60;
+  Node& drop = Group(page.art, {bagX, kPlateAt.y - bag1::kBagY});
   auto& loop = page.root.Add<bag1>();
   int index = 0;
   for (const char* item : {"ores/icon_01", "ores/icon_02", "ores/icon_03"}) {
-    loop.itemsRect[index++] = Icon(drop, item, {0, 20}, 120).GetNode().SetScale(0);
+    loop.itemsRect[index++] = Icon(drop, item, {0, 190 + bag1::kBagY}, 120).GetNode().SetScale(0);
   }
-  loop.countText = Caption(page.art, {}, {-275, -185}, 130, 76);
-  Caption(page.art, "/" + std::to_string(kLimit), {-155, -192}, 130, 56);
+  loop.countText = BagPlate(page.art, kPlateAt, kLimit);
 
   Icon(page.art, "blocks/normal_00", {220, -120}, 200);
   loop.gimloImage = BladeOf(Digger(page.art, Direction::Down, {220, 100}, 200));

@@ -39,11 +39,28 @@ PagePlan Visit(std::string_view building, std::string_view item = {}) {
   return {kStreetHeight, [=](const TutorialPage& page) { DrawVisit(page, building, item); }};
 }
 
+/// The name on a building's plate in the street.
+LocString BuildingName(std::string_view table) {
+  return LocString("Building_" + std::string(table), "Name");
+}
+
+/// Four pictures in two rows, each with its name beside it, at full size for long names.
+void NamedPairs(const TutorialPage& page, const std::vector<Step>& steps) {
+  Nodes pictures;
+  for (int i = 0; i < std::ssize(steps); ++i) {
+    const Vec2 at{i % 2 == 0 ? -200.0f : 200.0f, i < 2 ? 64.0f : -64.0f};
+    pictures.emplace_back(Icon(page.art, steps[i].sprite, at - Vec2(130, 0), 110).GetNode());
+    kit::Text(page.art, "caption", kit::Center(at.x + 66, at.y, 280, 60), steps[i].caption,
+              kit::kBody.Size(38).Left());
+  }
+  PulseInTurn(page, pictures);
+}
+
 void DrawFirstBuildings(const TutorialPage& page) {
-  Lineup(page, {{"buildings/box_open", Word("OpenBoxes")},
-                {"buildings/smith", Word("Forge")},
-                {"buildings/ore_shop", Word("Sell")},
-                {"buildings/upgrade", Word("Upgrade")}});
+  NamedPairs(page, {{"buildings/box_open", BuildingName("BoxOpen")},
+                    {"buildings/smith", BuildingName("Smith")},
+                    {"buildings/ore_shop", BuildingName("OreShop")},
+                    {"buildings/upgrade", BuildingName("Upgrade")}});
 }
 
 constexpr Vec2 kCounterSlotAt{-290, 130};
@@ -79,8 +96,9 @@ void DrawSelling(const TutorialPage& page) {
   Planks(page.art);
   Node& ores = ItemSlot(page.art, "ores/icon_02", {-230, 0}, 190);
   Node& coins = Icon(page.art, "items/coins", {-230, 0}, 190).GetNode().SetScale(0);
-  Node& sell = Face(page.art, {.text = Word("Sell")}, {160, 20}, {360, 150});
-  Image& finger = Finger(page.art, {260, 0});
+  Node& sell =
+      HoldFace(page.art, {.text = Word("Sell"), .icon = "icons/sell"}, {160, 20}, {380, 150});
+  Image& finger = Finger(page.art, {305, -5});
   page.Animate([&](Script& script) {
     Press(script, finger, sell);
     script.seq.Wait(1).Append(ScaleTo(ores, 0, 0.2f));
@@ -91,10 +109,12 @@ void DrawSelling(const TutorialPage& page) {
 }
 
 void DrawUpgrades(const TutorialPage& page) {
-  Lineup(page, {{"items/bag", Word("Bag")},
-                {"items/battery_full", Word("Battery")},
-                {"items/gimlo", Word("Slots")},
-                {"icons/zoom", Word("Zoom")}});
+  // The names of the upgrades' rows.
+  const auto row = [](const char* key) { return LocString("Building_Upgrade", key); };
+  NamedPairs(page, {{"items/bag", row("Bag")},
+                    {"items/battery_full", row("Energy")},
+                    {"items/gimlo", row("EquipSlot")},
+                    {"icons/zoom", row("Zoom")}});
 }
 
 void DrawSecretUpgrade(const TutorialPage& page) {

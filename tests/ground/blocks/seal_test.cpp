@@ -38,6 +38,31 @@ TEST_F(Seals, EachSealBallGivesLongerBeforeTheBlockHeals) {
   EXPECT_EQ(Count("shards"), 0);
 }
 
+// The first seal row is a lesson, not a wall: the starter gimlo alone cannot break it, but one seal
+// ball or the gimlo forged from the first case can.
+TEST_F(Seals, TheFirstSealRowGivesWayToOneSealBallOrASecondGimlo) {
+  constexpr int kRow = -31;
+  StartInHollow(StageMode::Normal, [] { LayArea({-3, kRow}, {3, kRow}, BlockInfo(HealBlock)); });
+  struct Case {
+    int atk;
+    int balls;
+    bool breaks;
+  };
+  // In order of balls, which are never given back.
+  constexpr Case kCases[] = {{10, 0, false}, {20, 0, true}, {10, 1, true}};
+  int column = -3;
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(fmt::format("attack {}, seal balls {}", c.atk, c.balls));
+    while (GeneralBagSealBall::GetCount(0) < c.balls) GeneralBagSealBall::AddBall(0);
+    EquipGimlo(c.atk, 0);
+    playerEquipInfo::Entity().SetEquip(false);
+    const Cell block{column++, kRow};
+    WarpTo(block + Cell(0, 1));
+    Hold("arrows/down", 5);
+    EXPECT_EQ(!Stands(block), c.breaks);
+  }
+}
+
 TEST_F(Seals, AHealedBlocksTimerNeverFreesAnotherBlocksBar) {
   StartInHollow(StageMode::Normal, [] { LayRow(kHeal, {BlockInfo(HealBlock), RockInfo(24)}); });
   Hit(kHeal);

@@ -40,12 +40,16 @@ TEST_F(ProgressShopsTest, TheLadderGivesOneRewardAVisitAndItsUnlocksLast) {
     EXPECT_TRUE(Find("depth_reward_building/notice").IsActive());
     EXPECT_EQ(Text("depth_reward_building/notice/text"), "Ready to collect here:\n" + gift);
     EnterBuilding(sites::kDepthReward);
+    EXPECT_EQ(Text("depth_reward/pre/caption"), "Reward for reaching");
     LongPress("depth_reward/receive");
     EXPECT_EQ(General().DepthRewardReceivedCount, received);
     EXPECT_FALSE(Usable("depth_reward/receive"));
     LeaveBuilding();
   }
   EXPECT_FALSE(Find("depth_reward_building/notice").IsActive());
+  EnterBuilding(sites::kDepthReward);
+  EXPECT_EQ(Text("depth_reward/pre/caption"), "Next reward at");
+  LeaveBuilding();
   EXPECT_TRUE(warpStation().newOepnOb->IsActive());
 
   Restart();

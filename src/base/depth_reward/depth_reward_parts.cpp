@@ -30,6 +30,8 @@ void depthRewardSubWindow::SetWindowPre(const depthRewardInfo::RewardInfo* row) 
   afterOb->SetActive(false);
   if (!row) return;
 
+  const bool reached = depthRewardInfo::DepthRecord() >= row->rewardDepth;
+  captionText->SetText(reached ? reachedLocString : nextAtLocString);
   depthText->SetText(std::to_string(row->rewardDepth));
   funcOb->SetActive(row->IsFuncType());
   itemOb->SetActive(!row->IsFuncType());

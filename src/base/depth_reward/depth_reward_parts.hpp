@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "base/depth_reward/depth_reward_info.hpp"
+#include "engine/locale/loc_string.hpp"
 
 // The parts of the depth reward's screen.
 
@@ -32,6 +33,10 @@ class depthRewardGrifLines final : public Component {
 class depthRewardSubWindow final : public Component {
  public:
   Ref<Node> preOb;
+  /// Says whether the depth below it is still to be reached or has been.
+  Ref<Label> captionText;
+  LocString nextAtLocString;
+  LocString reachedLocString;
   Ref<Label> depthText;
   Ref<Node> funcOb;
   Ref<Node> funcObFacility;

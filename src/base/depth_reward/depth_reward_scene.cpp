@@ -109,7 +109,10 @@ depthRewardGimloMark& BuildMark(Node& gauge) {
 void BuildPreWindow(depthRewardSubWindow& window) {
   Node& pre = Box(window.GetNode(), "pre", Fill(40, 36, 40, 48));
   window.preOb = pre;
-  Text(pre, "caption", TopBand(0, 50), Entry("NextAt"), kCaption.Size(38));
+  window.nextAtLocString = Entry("NextAt");
+  window.reachedLocString = Entry("ReachedAt");
+  window.captionText =
+      Text(pre, "caption", TopBand(0, 50), window.nextAtLocString, kCaption.Size(38));
   window.depthText = Text(pre, "depth", TopLeft(0, 46, 340, 120), {}, kHeading.Size(100).Right());
   Text(pre, "unit", TopLeft(350, 84, 120, 76), Entry("Unit"), kHeading.Left());
 

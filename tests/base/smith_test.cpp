@@ -6,6 +6,7 @@
 #include "core/data/ore/ore_data.hpp"
 #include "core/motion/screen_cover.hpp"
 #include "core/pause/sub_board_menu_manager.hpp"
+#include "engine/audio/audio.hpp"
 #include "engine/base/random.hpp"
 #include "state/inventory/general_bag_counts.hpp"
 #include "state/inventory/general_bag_items.hpp"
@@ -65,8 +66,14 @@ class SmithTest : public GameTest {
 
 TEST_F(SmithTest, OresArePlacedMirroredLiftedAndReturned) {
   Enter();
+  const Vec2 rest = Find("smith/no_case").Position();
   Tap("smith/open_maker");
-  EXPECT_TRUE(Shown("smith/no_case"));
+  EXPECT_TRUE(Shown("smith/level_card")) << "no case, no maker";
+  EXPECT_EQ(Audio::PlayCount("effects/cancel"), 1);
+  Wait(0.1f);
+  EXPECT_NE(Find("smith/no_case").Position(), rest) << "the notice that says why shakes";
+  Wait(0.5f);
+  EXPECT_EQ(Find("smith/no_case").Position(), rest);
   AddBlockCase({2, 3}, {4, 4});
   OpenNewestCase(*this);
 

@@ -59,6 +59,11 @@ void buildingMenu_Smith::UpdateSmithInfo() {
   dontHaveGimloCaseOb->SetActive(GeneralBagGimloCase::GetContentsSum() == 0);
 }
 
+void buildingMenu_Smith::RefuseForNoCase() {
+  SoundManager::PlayCancel();
+  noCaseTween_.SetTween(Shake(dontHaveGimloCaseOb, 0.5f, 10));
+}
+
 void buildingMenu_Smith::SetExpBar() {
   for (int i = 0; i < smithLevelInfo::RequiredExp; ++i) {
     lvExpBarObs[i]->SetActive(i < smithLevelInfo::CurrentExp());

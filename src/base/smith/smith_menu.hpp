@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/smith/smith_level_info.hpp"
+#include "core/motion/mono_tween.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/time/routine.hpp"
 #include "menu/framework/building_menu_base.hpp"
@@ -43,6 +44,9 @@ class buildingMenu_Smith final : public BuildingMenuBase {
   void CloseMenu() override;
 
   void UpdateSmithInfo();
+  /// Answers a press of a function that needs a gimlo case when there is none: the notice that says
+  /// where cases come from shakes.
+  void RefuseForNoCase();
   void SetExpBar();
   void StartObjsSetActive(bool judge) { startObjs->SetActive(judge); }
   /// Adds `value` points of experience one by one, then gives the buttons back.
@@ -50,6 +54,8 @@ class buildingMenu_Smith final : public BuildingMenuBase {
 
  private:
   Routine AddExp(int value);
+
+  MonoTweenComplete noCaseTween_;
 };
 
 }  // namespace game

@@ -3,7 +3,6 @@
 #include "base/smith/maker/set_gimlo_ore_menu.hpp"
 #include "base/smith/smith_menu.hpp"
 #include "core/buttons/custom_button.hpp"
-#include "core/sound/sound_manager.hpp"
 #include "engine/text/label.hpp"
 #include "menu/framework/building_menu_manager.hpp"
 #include "menu/lists/item_lists.hpp"
@@ -15,10 +14,7 @@
 namespace game {
 
 void createGimloMenu::OpenMenu() {
-  if (GeneralBagGimloCase::GetContentsSum() == 0) {
-    SoundManager::PlayCancel();
-    return;
-  }
+  if (GeneralBagGimloCase::GetContentsSum() == 0) return parentMenu->RefuseForNoCase();
   smithMenuBase::OpenMenu();
   chooseGimloCaseMenu->OpenMenu(false);
 }

@@ -15,8 +15,11 @@ void BuildSealBalls(Node& uis) {
     Node& socket =
         Plate(pill, "socket", Center((i - 1) * kPitch, 0, 44, 44), "ui/circle", kDarkness)
             .GetNode();
+    // A ball still to find covers the tick that its breaking uncovers.
+    Picture(socket, "found", Sized(48, 48), "icons/check");
     widget.balls[i] = Box(socket, "ball", Sized(68, 68));
     widget.ballImages[i] = Picture(*widget.balls[i], "image", Fill(), "items/seal_ball");
+    Picture(*widget.balls[i], "to_find", BottomRight(-6, -6, 34, 34), "icons/question");
   }
   widget.ballShakeSound = AudioClip::Load("effects/seal_ball_shake");
 }

@@ -36,25 +36,30 @@ Node& DrawBlock(Node& art, HealBlockPage& loop, float hp) {
       .GetNode();
 }
 
-/// Returns the three balls, from the left.
-Nodes DrawSealBalls(Node& art) {
-  Nodes balls;
-  for (const float x : {-320.0f, -200.0f, -80.0f}) {
-    balls.emplace_back(Icon(art, "blocks/seal_ball", {x, -195}, 130).SetColor(kSeal).GetNode());
-    Icon(art, "blocks/seal_stand", {x, -195}, 130);
-  }
-  return balls;
+/// Where a stronger gimlo comes from: a treasure box holds a case, which the smith forges.
+void DrawForgeChain(Node& art) {
+  constexpr float kY = -195;
+  Icon(art, "blocks/box_brown_0", {-310, kY}, 130);
+  Arrow(art, Direction::Right, {-235, kY}, 48);
+  Icon(art, "items/gimlo_case", {-160, kY}, 130);
+  Arrow(art, Direction::Right, {-85, kY}, 48);
+  Icon(art, "items/gimlo", {-10, kY}, 130);
 }
 
-/// The row of missing balls at the top of the dig screen. Returns its balls, from the left.
+/// The row of seal balls at the top of the dig screen, as it looks there: a ball with a question
+/// mark is still to find, and breaking it uncovers a tick. Returns its balls, from the left.
 Nodes DrawBallCounter(Node& art, Vec2 at) {
   constexpr float kPitch = 68;
   Node& pill = Tile(art, at, {230, 84}, "ui/pill");
   Nodes balls;
   for (int i = -1; i <= 1; ++i) {
-    kit::Plate(pill, "socket", kit::Center(i * kPitch, 0, 44, 44), "ui/circle", kit::kDarkness);
-    balls.emplace_back(
-        Icon(pill, "items/seal_ball", {i * kPitch, 0}, 68).SetColor(kSeal).GetNode());
+    const Vec2 place(i * kPitch, 0);
+    kit::Plate(pill, "socket", kit::Center(place.x, 0, 44, 44), "ui/circle", kit::kDarkness);
+    Icon(pill, "icons/check", place, 48);
+    Node& ball = Group(pill, place);
+    Icon(ball, "items/seal_ball", {}, 68).SetColor(kSeal);
+    Icon(ball, "icons/question", {17, -17}, 34);
+    balls.emplace_back(ball);
   }
   return balls;
 }
@@ -73,7 +78,7 @@ Node& DrawSealBallBlock(Node& art, Vec2 at, float size) {
 void DrawHealing(const TutorialPage& page) {
   auto& loop = page.root.Add<healBlock0>();
   loop.fillHpBar = DrawBlock(page.art, loop, 1);
-  DrawSealBalls(page.art);
+  DrawForgeChain(page.art);
   Digger(page.art, Direction::Right, kBlockAt - Vec2(240, 0), 200);
 }
 

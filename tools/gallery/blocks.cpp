@@ -63,6 +63,7 @@ const GalleryScenario kKinds("blocks/kinds", [](Gallery& gallery) {
   for (Cell pos : {Cell{-3, -27}, Cell{-3, -28}, Cell{3, -28}, Cell{2, -30}, Cell{2, -30}})
     Hit(pos, 3);
   for (int i = 0; i < 3; ++i) Hit({3, -30});
+  Hit({2, -28});  // The only key went into its neighbour.
   gallery.Wait(0.15f);
   gallery.Shot("damaged");
   Hit({-2, -30});

@@ -14,6 +14,8 @@ class block_treasureBox : public GroundBlockBase, public TreasureBoxCell {
 
   Ref<Node> lockOb;
   Ref<Node> keyOb;
+  /// Says over a locked box, hit with no key in store, that it wants one.
+  Ref<Label> needKeyText;
 
   int maxHp() const override { return 1; }
   AudioClip digSound() const override;
@@ -24,8 +26,10 @@ class block_treasureBox : public GroundBlockBase, public TreasureBoxCell {
 
  private:
   void Unlock();
+  void AskForKey();
 
   MonoTweenComplete monoTween_;
+  MonoTweenComplete askTween_;
 };
 
 }  // namespace game

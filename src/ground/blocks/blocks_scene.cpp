@@ -1,8 +1,10 @@
 #include "ground/blocks/blocks_scene.hpp"
 
 #include "core/data/common/common_data.hpp"
+#include "core/kit/palette.hpp"
 #include "engine/physics/body.hpp"
 #include "engine/render/particles/particle_emitter.hpp"
+#include "engine/text/label.hpp"
 #include "ground/blocks/block_amulet_statue.hpp"
 #include "ground/blocks/block_crate.hpp"
 #include "ground/blocks/block_dps_checker.hpp"
@@ -56,6 +58,12 @@ GroundBlockBase& BuildTreasureBox(Node& parent) {
       .GetNode()
       .SetScale(0.6f)
       .SetRotation(-90);
+  box.needKeyText = box.model().AddChild("need_key").SetActive(false).Add<Label>();
+  box.needKeyText->SetText(LocString("Hud", "NeedKey"))
+      .SetFontSize(42)
+      .SetFontMaterial("raised")
+      .SetColor(kit::kPaper)
+      .SetSortingOrder(world_order::kText);
   return box;
 }
 

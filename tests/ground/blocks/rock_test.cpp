@@ -4,6 +4,7 @@
 #include "core/data/block/normal_block_data.hpp"
 #include "core/data/ore/ore_data.hpp"
 #include "core/data/totem/totem_data.hpp"
+#include "engine/text/label.hpp"
 #include "engine/time/clock.hpp"
 #include "ground/blocks/block_normal.hpp"
 #include "ground/blocks/block_treasure_box.hpp"
@@ -145,6 +146,13 @@ TEST_F(Rocks, ALockedBoxTakesAKeyUnlessItIsPickedOrBlasted) {
   DropItemCreator::OnDropBox.Subscribe([&](BoxRank rank) { dropped.push_back(rank); });
   Hit({0, -31}, 999);
   EXPECT_EQ(At({0, -31}).blockInfo(), locked);
+  // With no key the box says that it wants one, for a moment.
+  const Label& words = *dynamic_cast<block_treasureBox&>(At({0, -31})).needKeyText;
+  Wait(0.5f);
+  EXPECT_TRUE(words.GetNode().IsActive());
+  EXPECT_EQ(words.Text(), "Needs a key");
+  Wait(1.5f);
+  EXPECT_FALSE(words.GetNode().IsActive());
 
   GeneralBagKey::AddKey(2);
   DigDown(1);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/data/ore/ore_data.hpp"
+#include "menu/placing/piece_carrier.hpp"
 #include "menu/placing/placing_grid.hpp"
 
 namespace game {
@@ -27,6 +28,25 @@ TEST(PlacingGridTest, AShapeIsMirroredWithinItsOwnSquare) {
   const OreShapeInfo shape(hook);
   EXPECT_EQ(shape.CoveredCells({4, 1}, false), (std::vector<Cell>{{4, 1}, {4, 2}, {5, 1}}));
   EXPECT_EQ(shape.CoveredCells({4, 1}, true), (std::vector<Cell>{{6, 1}, {6, 2}, {5, 1}}));
+}
+
+TEST(PlacingGridTest, AHeldShapeRidesCentredOverTheFingerWhateverPartOfItsSquareItFills) {
+  constexpr float kCell = PlacingGrid::kOreCellSize;
+  BoolGrid hook(3, 3);
+  hook(0, 0) = hook(0, 1) = hook(1, 0) = true;
+  BoolGrid high(3, 3);
+  high(1, 1) = high(1, 2) = true;
+  BoolGrid full(3, 3);
+  for (int y = 0; y < 3; ++y) full(1, y) = true;
+  struct Case {
+    BoolGrid cells;
+    bool reverse;
+    Vec2 hold;
+  };
+  for (const Case& c : {Case{hook, false, {kCell / 2, 0}}, Case{hook, true, {-kCell / 2, 0}},
+                        Case{high, false, {0, -kCell}}, Case{full, true, {0, 0}}}) {
+    EXPECT_EQ(ShapeHold(OreShapeInfo(c.cells), c.reverse), c.hold) << c.reverse;
+  }
 }
 
 }  // namespace

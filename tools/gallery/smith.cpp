@@ -75,6 +75,14 @@ const GalleryScenario kForging("smith_forge", [](Gallery& gallery) {
   PlaceOre(gallery, 4, {2, 2});
   PlaceOre(gallery, 2, {3, 3});
   gallery.Shot("placing");
+  // A piece rides a cell above the finger, whatever part of its square it fills.
+  gallery.Press("place_ores/bag/ore_4");
+  gallery.MoveFinger("place_ores/cell_4_5", 0.2f);
+  gallery.Shot("carrying");
+  // Let go off the case, it flies back to its slot.
+  gallery.MoveFinger(Vec2(540, 260), 0.2f);
+  gallery.Release();
+  ShotAfter(gallery, 0.12f, "refused");
   PlaceOre(gallery, 5, {5, 3});
   PlaceOre(gallery, 1, {5, 2});
   ShotAfter(gallery, 0.5f, "full");

@@ -6,6 +6,7 @@
 namespace game {
 
 class OreData;
+class OreShapeInfo;
 
 /// The piece in the player's hand: it follows the first finger, a tap of another turns it, and
 /// lifting the first lets it go. Its node must share the frame of the grid, and the screen must
@@ -16,6 +17,8 @@ class PieceCarrier : public Component {
   Ref<Node> carryOreRect;
   /// Fills it, and is what gets mirrored or turned.
   Ref<Image> shapeImage;
+  /// A copy of the carried picture that a refused piece flies home in; its image is child 0.
+  Ref<Node> returnRect;
 
   void SetCarryOrePos(Vec2 screenPos);
 
@@ -23,6 +26,10 @@ class PieceCarrier : public Component {
   /// Shows the picture `lift` units above the finger, where that does not hide it.
   void BeginCarry(float lift);
   void EndCarry();
+  /// Moves the picture by `hold` from where `lift` puts it, so that the finger holds it elsewhere.
+  void SetHold(Vec2 hold) { hold_ = hold; }
+  /// The piece, refused where it was let go, flies from there to `worldTo` and is gone.
+  void ShowReturn(Vec2 worldTo);
 
   /// The finger was lifted with the piece at `point` of the grid. The carry ends afterwards.
   virtual void OnDrop(Vec2 point) = 0;
@@ -32,6 +39,7 @@ class PieceCarrier : public Component {
   void Drop();
 
   float lift_ = 0;
+  Vec2 hold_{};
 };
 
 /// Carries an ore's shape, which a second finger mirrors. An override of `OnDrop` finds the ore in
@@ -56,5 +64,10 @@ class OreShapeCarrier : public PieceCarrier {
 
 /// Shows a shape's picture as it is or mirrored left to right.
 void SetShapeReverse(const Image& shape, bool reverse);
+
+/// Where a shape's picture goes from the point that the lift puts it at (the middle of its bottom
+/// edge), so that the cells it fills, whatever part of its square they take, sit centred over the
+/// finger with their lowest one lift above it.
+Vec2 ShapeHold(const OreShapeInfo& shape, bool reverse);
 
 }  // namespace game

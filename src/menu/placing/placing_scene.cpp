@@ -55,6 +55,10 @@ void DressCarrier(PieceCarrier& carrier, float pieceSize) {
   piece.SetActive(false).Add<Canvas>().SetSortingOrder(static_cast<int>(Layer::TopBar) + 1);
   carrier.carryOreRect = piece;
   carrier.shapeImage = Picture(piece, "shape", Fill());
+  Node& back = Box(carrier.GetNode(), "returning", Sized(pieceSize, pieceSize).Pivot({0.5f, 0}));
+  back.SetActive(false).Add<Canvas>().SetSortingOrder(static_cast<int>(Layer::TopBar) + 1);
+  Picture(back, "shape", Fill());
+  carrier.returnRect = back;
 }
 
 void DressStrip(PieceStrip& strip) {

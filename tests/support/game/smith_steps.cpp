@@ -5,6 +5,7 @@
 #include "base/smith/depth_func_button.hpp"
 #include "core/data/ore/ore_data.hpp"
 #include "engine/scene/scene.hpp"
+#include "menu/placing/piece_carrier.hpp"
 #include "state/inventory/general_bag_items.hpp"
 #include "state/items/gimlo_case_info.hpp"
 #include "state/items/gimlo_info.hpp"
@@ -39,16 +40,19 @@ void OpenNewestCase(GameDriver& driver) {
 }
 
 void PlaceOre(GameDriver& driver, int oreID, Cell middle, bool mirror) {
-  // The finger holds the shape a cell below the middle of its bottom edge.
-  const int length = OreDataList::Get(oreID)->shapeInfo.shapeLength();
-  const Vec2 toFinger(static_cast<float>(length - 1) / 2 - static_cast<float>(length / 2),
-                      -static_cast<float>(length / 2) - 1.5f);
+  const OreData& ore = *OreDataList::Get(oreID);
   const Node& cell = driver.Find(fmt::format("place_ores/cell_{}_{}", middle.x, middle.y));
   const std::string slot = fmt::format("place_ores/bag/ore_{}", oreID);
   if (!driver.CanTap(slot)) driver.ScrollTo(slot);
   driver.Press(slot);
   driver.MoveFinger(cell.ToWorld({0, 0}), 0.15f);
   if (mirror) driver.TapSecondFinger();
+  // The finger holds the shape a cell below the middle of its bottom edge, moved by its hold.
+  const int length = ore.shapeInfo.shapeLength();
+  const bool reverse = driver.Find<OreShapeCarrier>("place_ores/hand").CarryOreIsReverse();
+  const Vec2 toFinger = Vec2(static_cast<float>(length - 1) / 2 - static_cast<float>(length / 2),
+                             -static_cast<float>(length / 2) - 1.5f) -
+                        ShapeHold(ore.shapeInfo, reverse) / PlacingGrid::kOreCellSize;
   driver.MoveFinger(cell.ToWorld(toFinger * cell.Size()), 0.05f);
   driver.Release();
 }

@@ -200,6 +200,7 @@ TEST_F(OreTree, ShapesOfOtherSidesAreCarriedLaidAndDrawnByTheirOwnSquare) {
   Press("place_ores/bag/ore_3");
   MoveFinger("place_ores/cell_3_3");
   EXPECT_EQ(Find("place_ores/hand/piece").Size(), Vec2(4 * 123));
+  MoveFinger("place_ores/bag");
   Release();
   PlaceOre(*this, kTin, {3, 4}, true);
 

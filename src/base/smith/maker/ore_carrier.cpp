@@ -26,6 +26,7 @@ void oreCarrier::OnDrop(Vec2 point) {
     EmptyHand();
     return;
   }
+  ShowReturn(oreBag->SlotPoint(CarryOreData()));
   HandToEmpty();
   SoundManager::PlayOneShot(SoundList::Entity().caseAwayOre);
 }

@@ -93,6 +93,13 @@ void smithGimloOreBag::OnClickSubInfo() {
   subInfoLocStrEvent->SetText(modeAtk_ ? subInfoDigLocString : subInfoTypeLocString);
 }
 
+Vec2 smithGimloOreBag::SlotPoint(const OreData* oreData) const {
+  const Rect strip = myScrollRect->GetNode().WorldRect();
+  const Node& slot = SlotOf(oreData).GetNode();
+  if (!slot.IsActive()) return strip.Centre();
+  return glm::clamp(slot.WorldRect().Centre(), strip.min, strip.max);
+}
+
 smithGimloOreBagSlot& smithGimloOreBag::SlotOf(const OreData* oreData) const {
   return *bagSlots_.at(oreData->DataID - 1);
 }

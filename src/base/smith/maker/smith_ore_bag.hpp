@@ -59,6 +59,8 @@ class smithGimloOreBag final : public PieceStrip {
   /// Lines the slots up with the last of `ores` first.
   void SetOrder(std::span<const OreData* const> ores);
   void SetSubInfosActive(bool judge);
+  /// Where the slot of an ore is on the screen, or the nearest point of the strip to it.
+  Vec2 SlotPoint(const OreData* oreData) const;
   void OnClickReverse();
   void OnClickSubInfo();
 

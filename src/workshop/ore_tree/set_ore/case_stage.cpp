@@ -17,6 +17,7 @@ void oreTreeOreCarrier::OnDrop(Vec2 point) {
   const bool set = oreTreeCaseStage->TrySetOre(CarryOreData(), point, CarryOreIsReverse());
   const SoundList& sounds = SoundList::Entity();
   SoundManager::PlayOneShot(set ? sounds.caseSetOre : sounds.caseAwayOre);
+  if (!set) ShowReturn(oreTreeCaseStage->oreBag->GetNode().WorldRect().Centre());
   EmptyHand();
 }
 

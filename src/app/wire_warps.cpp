@@ -6,6 +6,7 @@
 #include "board/services/ads_manager.hpp"
 #include "board/services/ads_unit.hpp"
 #include "board/services/review_requester.hpp"
+#include "player/player_manager.hpp"
 #include "player/warp/warp_machine_creator.hpp"
 #include "state/startup/game_manager.hpp"
 
@@ -23,6 +24,7 @@ void ConnectWarps(warpMachineCreator& warps, GameManager& game, const BoardScene
   board.items.settingWarp->warpHome = [warps = Ref(warps)](Action afterFade) {
     warps->WarpPlayer(warpMachineCreator::GroundWarpPos(), std::move(afterFade), true);
   };
+  board.items.settingWarp->atHome = [] { return PlayerManager::Entity().playerPos.y >= 0; };
 }
 
 }  // namespace game

@@ -156,6 +156,16 @@ TEST_F(PauseBoardTest, OnlyAnAdWatchedToTheEndWarpsHome) {
   };
   Wait(1);
   OpenPauseMenu(*this, "items");
+  // Home already, the card offers no ad for a warp that would go nowhere.
+  EXPECT_TRUE(Shown("warp_home/at_home"));
+  EXPECT_TRUE(Hidden("warp_home/warp"));
+  EXPECT_TRUE(Hidden("warp_home/waiting"));
+  PressPauseBack(*this);
+
+  WarpTo({0, -3});
+  TapWhenReady("board/pull");
+  OpenPauseMenu(*this, "items");
+  EXPECT_TRUE(Hidden("warp_home/at_home"));
   Hold("warp_home/warp", 1.2f);
   Tap("ad/skip");
   Wait(0.2f);

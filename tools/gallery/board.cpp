@@ -43,6 +43,11 @@ const GalleryScenario kItems("board_items", [](Gallery& gallery) {
   gallery.Tap("pause/open_totem");
   gallery.Shot("totems");
   PressPauseBack(gallery);
+  PressPauseBack(gallery);
+  gallery.DigDown(2);
+  gallery.TapWhenReady("board/pull");
+  OpenPauseMenu(gallery, "items");
+  gallery.Shot("menu_underground");
   gallery.Hold("warp_home/warp", 1.2f);
   gallery.Wait(2.2f);
   gallery.Shot("ad");

@@ -22,10 +22,13 @@ void settingWarp::OnFirstFrame() {
 
 void settingWarp::SetReadyStats() {
   const bool offered = !(buildingMenuManager && buildingMenuManager->WhileOpenMenu());
+  // Home already, an ad would buy nothing: the card says where the warp serves instead.
+  const bool home = atHome && atHome();
   const bool ready = AdsManager::Entity().adsReward->IsReady();
   explaTextOb->SetActive(offered);
-  warpButton->GetNode().SetActive(offered && ready);
-  whileReadyOb->SetActive(offered && !ready);
+  warpButton->GetNode().SetActive(offered && !home && ready);
+  whileReadyOb->SetActive(offered && !home && !ready);
+  if (atHomeOb) atHomeOb->SetActive(offered && home);
 }
 
 void settingWarp::ShowAd() {

@@ -19,6 +19,10 @@ class settingWarp : public Component {
   Ref<CustomButtonLongPress> warpButton;
   /// Takes the button's place while no ad is loaded.
   Ref<Node> whileReadyOb;
+  /// Takes the button's place on the surface, where a warp home would go nowhere.
+  Ref<Node> atHomeOb;
+  /// Whether the player stands on the surface.
+  std::function<bool()> atHome;
   Ref<BuildingMenuManager> buildingMenuManager;
 
   void SetReadyStats();

@@ -31,6 +31,8 @@ settingWarp& BuildWarpHome(Node& parent) {
                                      .sound = CustomButton::ButtonSoundType::None});
   warp.whileReadyOb = Well(node, "waiting", action);
   Text(*warp.whileReadyOb, "text", Fill(20), Say("Warp_Waiting"), kBody.Tint(kWood).Wrapped());
+  warp.atHomeOb = Well(node, "at_home", action);
+  Text(*warp.atHomeOb, "text", Fill(20), Say("Warp_AtHome"), kBody.Tint(kWood).Wrapped());
   return warp;
 }
 

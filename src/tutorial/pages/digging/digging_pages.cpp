@@ -94,13 +94,10 @@ void criticalHit0::TextAnim() {
       .OnComplete([label] { MoveYTo(label, -70, 0.2f * timeMulti).Relative().Unscaled(); });
   MoveXTo(label, random.Float(-1, 1) * 20, 0.4f * timeMulti).Relative().Unscaled();
 
-  const auto fadeOut = [](const Ref<Label>& text) {
-    FadeTo(text, 0, 0.1f * timeMulti).Delayed(0.5f * timeMulti).Unscaled();
-  };
-  fadeOut(label);
+  FadeTo(label, 0, 0.1f * timeMulti).Delayed(0.5f * timeMulti).Unscaled();
   if (critical) {
-    criticalHitText->SetAlpha(1);
-    fadeOut(criticalHitText);
+    criticalFlash->SetAlpha(1);
+    FadeTo(criticalFlash, 0, 0.18f * timeMulti).Unscaled();
   }
 }
 

@@ -48,7 +48,8 @@ class criticalHit0 : public Component {
   Ref<Image> gimloImage;
   Ref<Label> damageText;
   Ref<Label> damageCriText;
-  Ref<Label> criticalHitText;
+  /// The gold flash at the block, as a critical hit has it in the field.
+  Ref<Image> criticalFlash;
 
  private:
   static constexpr float timeMulti = 2;

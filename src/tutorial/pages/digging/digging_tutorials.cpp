@@ -136,8 +136,8 @@ void DrawCriticalHits(const TutorialPage& page) {
   loop.damageText = Caption(numbers, {}, {}, 200, 76);
   loop.damageCriText = Caption(numbers, {}, {}, 240, 110);
   loop.damageCriText->SetColor(kit::kGold);
-  loop.criticalHitText = Caption(page.art, Word("Critical"), {170, 150}, 380, 60);
-  loop.criticalHitText->SetColor(kit::kGold).SetAlpha(0);
+  loop.criticalFlash = Icon(page.art, "fx/hit", {-140, -30}, 250);
+  loop.criticalFlash->SetColor(Color::Hex(0xffe680)).SetAlpha(0);
 }
 
 }  // namespace

@@ -27,15 +27,23 @@ void DrawStatMarks(const TutorialPage& page) {
   marks.SetLayout();
 }
 
+/// The number in the corner of an equipment slot.
+void SlotNumber(Node& card, int slot) {
+  kit::Text(card, "number", kit::TopLeft(16, 8, 60, 50), std::to_string(slot),
+            kit::kBody.Size(34).Left());
+}
+
 void DrawSubSlots(const TutorialPage& page) {
   Planks(page.art);
   Caption(page.art, Word("Main"), {-240, 195}, 280);
   Node& main = GimloCard(page.art, kit::kGold, {-240, 5}, {{"DigPowerUp"}}, 300);
   main.Require<Image>().SetSprite("ui/card_gold");
+  SlotNumber(main, 1);
   Caption(page.art, Word("Everything"), {-240, -185}, 340, 36);
   Icon(page.art, "icons/plus", {0, 5}, 80);
   Caption(page.art, Word("Sub"), {240, 195}, 280);
   Node& sub = GimloCard(page.art, kJadeBlade, {240, 5}, {{"DigSpeedUp"}, {"MoveSpeedUp"}}, 300);
+  SlotNumber(sub, 2);
   Caption(page.art, Word("EnchantsOnly"), {240, -185}, 350, 36);
   PulseInTurn(page, {main, sub}, 1.06f);
 }

@@ -120,20 +120,26 @@ void DrawEnchantLevels(const TutorialPage& page) {
   PulseInTurn(page, cards, 1.05f);
 }
 
+/// The smith's level card: the flame, the level out of its most and a pip for each forging.
 void DrawSmithLevel(const TutorialPage& page) {
   Planks(page.art);
-  Node& card = Tile(page.art, {0, 0}, {760, 320});
-  Icon(card, "icons/anvil", {-260, 70}, 120);
-  Note(card, Word("SmithLevel"), {0, 70}, 340, 50);
+  Node& card = Tile(page.art, {0, 0}, {640, 300});
+  Icon(card, "items/smith_fire", {-220, 42}, 140);
+  kit::Text(card, "caption", kit::TopLeft(170, 26, 360, 48), LocString("Building_Smith", "Level"),
+            kit::kCaption.Left());
   auto& loop = page.root.Add<smithLv0>();
-  loop.lvText = Note(card, {}, {240, 74}, 120, 96);
-  loop.lvText->SetColor(kit::kRed);
-  Node& wells = Group(card, {0, -65});
-  loop.fireParent = Group(card, {0, -65});
-  for (int i = -2; i <= 2; ++i) {
-    Tile(wells, {i * 130, 0}, {116, 116}, "ui/inset_paper");
-    Icon(*loop.fireParent, "items/smith_fire", {i * 130, 0}, 104).GetNode().SetScale(0);
+  loop.lvText =
+      kit::Text(card, "level", kit::TopLeft(170, 70, 360, 110), {}, kit::kHeading.Size(96).Left());
+  Node& troughs = kit::Box(card, "exp", kit::BottomLeft(36, 34, 568, 46));
+  Node& fills = kit::Box(card, "gained", kit::BottomLeft(36, 34, 568, 46));
+  for (int i = 0; i < smithLv0::kPips; ++i) {
+    const kit::Place step = kit::Column(i, smithLv0::kPips, 8);
+    kit::Plate(troughs, "pip", step, "ui/meter_back");
+    Node& pip = kit::Box(fills, "pip", step);
+    kit::Plate(pip, "fill", kit::Fill(6), "ui/meter_fill", kit::kGold);
+    pip.SetScale(0);
   }
+  loop.fireParent = fills;
 }
 
 void DrawBetterEnchants(const TutorialPage& page) {

@@ -1,5 +1,7 @@
 #include "tutorial/pages/smith/smith_pages.hpp"
 
+#include <fmt/format.h>
+
 #include "engine/base/random.hpp"
 #include "engine/text/label.hpp"
 #include "tutorial/pages/parts/table_parts.hpp"
@@ -38,11 +40,15 @@ void smithLv0::CreateSeq() {
   for (Node* fire : fireParent->Children()) seq.Append(ScaleTo(fire, 1, 0.3f).Eased(Ease::OutBack));
   seq.Wait(0.8f)
       .Append(ScaleXTo(lvText, 0, 0.2f))
-      .Call([this] { lvText->SetText("2"); })
+      .Call([this] { ShowLevel(2); })
       .Append(ScaleXTo(lvText, 1, 0.2f))
       .Wait(1.5f);
 }
 
-void smithLv0::ResetValueMethod() { lvText->SetText("1"); }
+void smithLv0::ResetValueMethod() { ShowLevel(1); }
+
+void smithLv0::ShowLevel(int level) {
+  lvText->SetText(fmt::format("{}<size=60>/{}</size>", level, kMostLv));
+}
 
 }  // namespace game::TutorialContents

@@ -45,12 +45,19 @@ class smithDecideAtk1 : public windowBase {
 /// The fires light one by one, and the level flips from 1 to 2.
 class smithLv0 : public windowBase {
  public:
+  /// Forgings to a level, and the level that the smith's card counts to.
+  static constexpr int kPips = 5;
+  static constexpr int kMostLv = 100;
+
   Ref<Node> fireParent;
   Ref<Label> lvText;
 
  protected:
   void CreateSeq() override;
   void ResetValueMethod() override;
+
+ private:
+  void ShowLevel(int level);
 };
 
 }  // namespace game::TutorialContents

@@ -28,35 +28,35 @@ void AddPoweredLanding(amuletSetOre1& script, const CaseSketch& board, int oreId
 }
 
 void DrawSetting(const TutorialPage& page) {
-  const CaseSketch board(page.art, {".......", ".P..n..", "......n"});
+  const CaseSketch board(page.art, {".....", ".P..n", "....n"});
   page.root.Add<amuletSetOre0>().oreImgs = {board.Ore(kCopper, {1, 1}, Up, false),
-                                            board.Ore(kAmber, {3, 1}, Right, false),
-                                            board.Ore(kCopper, {5, 2}, Down, false)};
+                                            board.Ore(kAmber, {3, 1}, Right, false)};
 }
 
 void DrawPowerCell(const TutorialPage& page) {
-  const CaseSketch board(page.art, {".......", "...P...", "......."});
-  AddPoweredLanding(page.root.Add<amuletSetOre1>(), board, kCopper, {3, 1}, Up, {{3, 1}});
+  const CaseSketch board(page.art, {".....", "..P..", "....."});
+  AddPoweredLanding(page.root.Add<amuletSetOre1>(), board, kCopper, {2, 1}, Up, {{2, 1}});
 }
 
 void DrawPlugs(const TutorialPage& page) {
-  const CaseSketch board(page.art, {".......", "..P....", "......."});
-  board.Ore(kCopper, {2, 1}, Up, true);
-  board.Mark("chips/mark_power", {2, 1});
-  AddPoweredLanding(page.root.Add<amuletSetOre2>(), board, kAmber, {4, 1}, Right,
-                    {{3, 1}, {4, 1}, {5, 1}});
+  const CaseSketch board(page.art, {".....", ".P...", "....."});
+  board.Ore(kCopper, {1, 1}, Up, true);
+  board.Mark("chips/mark_power", {1, 1});
+  AddPoweredLanding(page.root.Add<amuletSetOre2>(), board, kAmber, {3, 1}, Right,
+                    {{2, 1}, {3, 1}, {4, 1}});
 }
 
 void DrawStatTiles(const TutorialPage& page) {
-  const CaseSketch board(page.art, {".......", "nP...n.", "......."});
+  const CaseSketch board(page.art, {".....", "nP..n", "....."});
   auto& script = page.root.Add<amuletSetOre3>();
-  script.oreImgs0 = {board.Ore(kCopper, {1, 1}, Up, false), board.Ore(kCopper, {5, 1}, Up, false)};
-  script.oreImgs1 = {board.Ore(kCopper, {1, 1}, Up, true), board.Ore(kCopper, {5, 1}, Up, false)};
+  script.oreImgs0 = {board.Ore(kCopper, {1, 1}, Up, false),
+                     board.Ore(kCopper, {4, 1}, Left, false)};
+  script.oreImgs1 = {board.Ore(kCopper, {1, 1}, Up, true), board.Ore(kCopper, {4, 1}, Left, false)};
   Node& gain = kit::Box(board.Board(), "gain", kit::Center(board.At({0, 1}).x + 12, 0, 140, 90));
   Icon(gain, "stats/move_speed", {-26, 0}, 88);
   Icon(gain, "stats/stats_up", {38, 0}, 76);
   script.upArrow = gain.Add<CanvasGroup>(0);
-  script.batuRTM = board.Mark("icons/cross", {5, 1}).GetNode().SetScale(0);
+  script.batuRTM = board.Mark("icons/cross", {4, 1}).GetNode().SetScale(0);
 }
 
 void DrawFourTurns(const TutorialPage& page) {
@@ -97,11 +97,11 @@ void DrawHelperCost(const TutorialPage& page) {
 }
 
 void DrawPlugCover(const TutorialPage& page) {
-  const CaseSketch board(page.art, {".......", "..Pn...", "......."});
-  board.Ore(kCopper, {2, 1}, Up, true);
-  board.Mark("chips/mark_power", {2, 1});
-  Image& cover = board.Help(kPlugCover, {3, 1}, true);
-  Node& gain = board.Mark("stats/stats_up", {3, 1}).GetNode().SetScale(0);
+  const CaseSketch board(page.art, {".....", ".Pn..", "....."});
+  board.Ore(kCopper, {1, 1}, Up, true);
+  board.Mark("chips/mark_power", {1, 1});
+  Image& cover = board.Help(kPlugCover, {2, 1}, true);
+  Node& gain = board.Mark("stats/stats_up", {2, 1}).GetNode().SetScale(0);
   page.Animate([&](ScriptedPage& script) {
     amuletSetOre0::RegisterSetAmuChipAnim(script.seq.Wait(1), cover);
     script.seq.Append(ScaleTo(gain, 1, 0.4f).Eased(Ease::OutBack)).Wait(2);
@@ -109,11 +109,12 @@ void DrawPlugCover(const TutorialPage& page) {
 }
 
 void DrawBridging(const TutorialPage& page) {
-  const CaseSketch board(page.art, {".......", ".P...n.", "......."});
-  board.Ore(kCopper, {1, 1}, Up, true);
-  board.Mark("chips/mark_power", {1, 1});
-  page.root.Add<amuletSetOre0>().oreImgs = {board.Help(kStraightHelper, {3, 1}, true),
-                                            board.Ore(kCopper, {5, 1}, Down, true)};
+  // Along the bottom row, then up the right edge.
+  const CaseSketch board(page.art, {"....n", ".....", ".P..."});
+  board.Ore(kCopper, {1, 0}, Up, true);
+  board.Mark("chips/mark_power", {1, 0});
+  page.root.Add<amuletSetOre0>().oreImgs = {board.Help(kStraightHelper, {3, 0}, true),
+                                            board.Ore(kAmber, {4, 1}, Up, true)};
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ Label& EnchantLine(Node& parent, const kit::Place& place, int enchantId,
 }
 
 void DrawEffectTile(const TutorialPage& page) {
-  const CaseSketch board(page.art, {".....e.", ".eP...."}, 110, {0, -60});
+  const CaseSketch board(page.art, {"....e", ".eP.."}, 110, {0, -60});
   Image& chip = board.Ore(kCopper, {2, 0}, Direction::Up, true);
   board.Mark("chips/mark_power", {2, 0});
   Node& star = board.Mark("chips/mark_effect", {1, 0}).GetNode();
@@ -95,7 +95,7 @@ void DrawTotemBonus(const TutorialPage& page) {
 }
 
 void DrawCurse(const TutorialPage& page) {
-  const CaseSketch board(page.art, {"c..P.c.", "..c...n"}, 110, {0, -60});
+  const CaseSketch board(page.art, {"c.P.c", ".c..n"}, 110, {0, -60});
   page.root.Add<amuletCurse0>().curseRTM = BuildCurseBand(page.art, kit::Center(0, 135, 520, 90));
 }
 

@@ -140,18 +140,35 @@ void DrawSecretUpgrade(const TutorialPage& page) {
   });
 }
 
+/// The Orb Shrine's store of orbs over its row of one stat, as the shrine lays them out.
 void DrawEndOrbs(const TutorialPage& page) {
+  constexpr int kMostCritLevels = 30;
   Planks(page.art);
   auto& loop = page.root.Add<gearGimlo0>();
-  loop.gearCountText =
-      kit::Counter(page.art, "orbs", kit::Center(0, 140, 240, 90), "items/end_orb");
-  Node& card = Tile(page.art, {0, -55}, {780, 250});
-  Note(card, Word("CritChance"), {0, 70}, 600, 44);
-  loop.valueText = Note(card, {}, {0, -30}, 260, 72);
-  loop.downButton = Icon(card, "ui/round_red", {-240, -30});
-  Icon(loop.downButton->GetNode(), "icons/minus", {0, 6}, 72);
-  loop.upButton = Icon(card, "ui/round_green", {240, -30});
-  Icon(loop.upButton->GetNode(), "icons/plus", {0, 6}, 72);
+  Node& stock = Tile(page.art, {0, 118}, {800, 150}, "ui/plate_dark");
+  kit::Picture(stock, "icon", kit::Left(24, 0, 120, 120), "items/end_orb");
+  kit::Text(stock, "caption", kit::Left(160, 0, 440, 64), LocString("Building_Customize", "Free"),
+            kit::kOutlined.Size(40).Left());
+  loop.gearCountText = kit::Text(stock, "count", kit::Right(32, 0, 160, 110), {},
+                                 kit::kTitle.Size(90).Tint(kit::kGold).Right());
+
+  Node& row = Tile(page.art, {0, -90}, {800, 190});
+  kit::Picture(row, "icon", kit::Left(22, 0, 116, 116), "stats/crit_chance");
+  kit::Text(row, "name", kit::Left(150, 40, 240, 56), LocString("Stats", "CritChance"),
+            kit::kBody.Size(38).Tint(kit::kWood).Left());
+  loop.valueText =
+      kit::Text(row, "value", kit::Left(150, -26, 200, 80), {}, kit::kHeading.Size(60).Left());
+  const auto stepper = [&](const char* name, float x, kit::Skin skin, const char* icon) {
+    return Ref<Image>(
+        kit::ButtonFace(row, name, kit::Right(x, 0, 110, 130), {.skin = skin, .icon = icon})
+            .Require<Image>());
+  };
+  loop.downButton = stepper("down", 290, kit::Skin::Red, "icons/minus");
+  loop.upButton = stepper("up", 20, kit::Skin::Green, "icons/plus");
+  Node& level = kit::Well(row, "level", kit::Right(142, 4, 136, 130));
+  loop.lvText = kit::Text(level, "lv", kit::TopBand(6, 76, 6), {}, kit::kHeading.Size(58));
+  kit::Text(level, "max", kit::BottomBand(6, 42, 6), "/" + std::to_string(kMostCritLevels),
+            kit::kCaption);
 }
 
 }  // namespace

@@ -62,6 +62,7 @@ void gearGimlo0::AddPress(Ref<Image> button, int level) {
 void gearGimlo0::Show(int level) {
   gearCountText->SetText(std::to_string(kOrbsOwned - level));
   valueText->SetText(fmt::format("+{}%", level));
+  lvText->SetText(std::to_string(level));
 }
 
 }  // namespace game::TutorialContents

@@ -42,6 +42,7 @@ class gearGimlo0 : public windowBase {
  public:
   Ref<Label> gearCountText;
   Ref<Label> valueText;
+  Ref<Label> lvText;
   Ref<Image> upButton;
   Ref<Image> downButton;
 

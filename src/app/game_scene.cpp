@@ -53,7 +53,7 @@ void ConnectShortDisplays(const Node& root) {
 
 void BuildGameScene(Node& root) {
   RegisterTextVariables();
-  LoadAssets();
+  PrepareGame();
   GameManager& game = BuildStartup(root);
   const StageLayers layers(root);
   BuildToolkit(layers);

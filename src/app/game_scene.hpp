@@ -10,7 +10,7 @@ namespace game {
 inline const WindowOptions kGameWindow{.title = "Claydelver",
                                        .dataName = "claydelver",
                                        .iconSprite = "app/icon",
-                                       .prepare = LoadAssets};
+                                       .prepare = PrepareGame};
 
 /// Builds the game's one scene under `root` and wires the tiers together.
 void BuildGameScene(Node& root);

@@ -70,4 +70,13 @@ void LoadAssets() {
   LoadTexts();
 }
 
+void PrepareGame() {
+  struct Prepared {
+    bool done = false;
+  };
+  if (std::exchange(RunLocal<Prepared>().done, true)) return;
+  LoadAssets();
+  SaveManager::LoadAhead();
+}
+
 }  // namespace game

@@ -4,7 +4,11 @@ namespace game {
 
 /// Reads every table and text, so that a bad file stops the game at its start with a message that
 /// names it, before a save is touched. Add each new table here: one that is first read in play can
-/// only log its error. Once a run: the window host runs it while it opens the window.
+/// only log its error. Once a run.
 void LoadAssets();
+
+/// LoadAssets, then the saves, before the scene is built. Once a run: the window host runs it while
+/// it opens the window.
+void PrepareGame();
 
 }  // namespace game

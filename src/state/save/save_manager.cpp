@@ -77,6 +77,7 @@ struct LoadCopy {
 
 /// The files that the start loaded, until they are copied.
 constinit RunStatic<std::vector<LoadCopy>> waitingLoadCopies;
+constinit RunStatic<bool> loadedAhead;
 
 /// Any thread. A copy that cannot be written costs only a fallback that may be needed one day, so
 /// the others are still written; what failed is told in the text returned.
@@ -171,6 +172,13 @@ void SaveManager::LoadAll() {
   LoadInto(saveDataGroundOtherRuin);
   LoadInto(saveDataGroundBlockRuin);
 }
+
+void SaveManager::LoadAhead() {
+  LoadAll();
+  *loadedAhead = true;
+}
+
+bool SaveManager::TakeLoadedAhead() { return std::exchange(*loadedAhead, false); }
 
 std::string SaveManager::ReadFile(const std::string& path) {
   const auto instead = readInstead->find(path);

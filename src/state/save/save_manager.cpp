@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <future>
+
 #include "engine/base/log.hpp"
 #include "engine/storage/data_folder.hpp"
 #include "engine/storage/file_writer.hpp"
@@ -152,8 +154,8 @@ void SaveManager::RecoverCommit() {
 }
 
 template <class T>
-void SaveManager::LoadInto(RunStatic<T>& object) {
-  Loaded loaded = LoadWithFallbacks([] { return std::make_unique<T>(); });
+void SaveManager::LoadInto(RunStatic<T>& object, const MainDecoder& decodeMain) {
+  Loaded loaded = LoadWithFallbacks([] { return std::make_unique<T>(); }, decodeMain);
   if (loaded.copy) waitingLoadCopies->push_back({std::string(T::kName), std::move(*loaded.copy)});
   *object = std::move(static_cast<T&>(*loaded.data));
 }
@@ -161,11 +163,16 @@ void SaveManager::LoadInto(RunStatic<T>& object) {
 void SaveManager::LoadAll() {
   RecoverCommit();
   waitingLoadCopies->clear();
+  // The cases make the largest file by far: it is read and decoded while the classes before it
+  // load, and only checked in its turn.
+  std::future<Decoded> cases =
+      std::async(std::launch::async, DecodeUnchecked, GetFileName(SaveDataBagGimloCase::kName),
+                 [] { return std::make_unique<SaveDataBagGimloCase>(); });
   LoadInto(saveDataSetting);
   LoadInto(saveDataGeneral);
   LoadInto(saveDataStatistics);
   LoadInto(saveDataBag);
-  LoadInto(saveDataBagGimloCase);
+  LoadInto(saveDataBagGimloCase, [&cases] { return cases.get(); });
   LoadInto(saveDataGroundOther);
   LoadInto(saveDataGroundBlock);
   LoadInto(saveDataRuin);
@@ -198,7 +205,14 @@ void SaveManager::KeepLoadCopies() {
   StartDetached(PostLoadCopies(std::exchange(*waitingLoadCopies, {})));
 }
 
-SaveManager::Loaded SaveManager::LoadWithFallbacks(const Maker& make) {
+SaveManager::Decoded SaveManager::DecodeUnchecked(const std::string& path, const Maker& make) {
+  Decoded decoded{ReadFile(path), make()};
+  DecodeText(decoded.bytes, *decoded.data, path);
+  return decoded;
+}
+
+SaveManager::Loaded SaveManager::LoadWithFallbacks(const Maker& make,
+                                                   const MainDecoder& decodeMain) {
   using ErrorType = getWarning::SaveErrorType;
   struct Source {
     std::string path;
@@ -219,8 +233,15 @@ SaveManager::Loaded SaveManager::LoadWithFallbacks(const Maker& make) {
     for (const Source& source : sources) {
       std::string bytes;
       try {
-        bytes = ReadFile(source.path);
-        Decode(bytes, *data, source.path);
+        if (decodeMain && &source == sources) {
+          Decoded decoded = decodeMain();
+          bytes = std::move(decoded.bytes);
+          data = std::move(decoded.data);
+          CheckDecoded(*data, source.path);
+        } else {
+          bytes = ReadFile(source.path);
+          Decode(bytes, *data, source.path);
+        }
       } catch (const std::exception& error) {
         Warn(source.brokenEvent, fmt::format("{} : {}", name, error.what()));
         data = make();
@@ -239,6 +260,12 @@ SaveManager::Loaded SaveManager::LoadWithFallbacks(const Maker& make) {
 
 void SaveManager::Decode(std::string_view bytes, SaveData& newObject, std::string_view sourceName) {
   if (sourceName.empty()) sourceName = newObject.ClassName();
+  DecodeText(bytes, newObject, sourceName);
+  CheckDecoded(newObject, sourceName);
+}
+
+void SaveManager::DecodeText(std::string_view bytes, SaveData& newObject,
+                             std::string_view sourceName) {
   std::string text;
   try {
     if (bytes.size() > kMaxFileBytes) throw DataError("the file is too long");
@@ -248,6 +275,9 @@ void SaveManager::Decode(std::string_view bytes, SaveData& newObject, std::strin
   }
   // The reader names the file in its own errors.
   SaveDataConverter::ReadInto(text, newObject, sourceName);
+}
+
+void SaveManager::CheckDecoded(const SaveData& newObject, std::string_view sourceName) {
   try {
     newObject.Check(SaveLimits::Current());
   } catch (const DataError& error) {

@@ -128,12 +128,24 @@ class SaveManager {
     /// The bytes for the load copy, when a file was loaded that is not the load copy itself.
     std::optional<std::string> copy;
   };
+  /// A file read and decoded, not yet checked against the tables.
+  struct Decoded {
+    std::string bytes;
+    std::unique_ptr<SaveData> data;
+  };
+  /// Gives the main file decoded, or throws as Decode would.
+  using MainDecoder = std::function<Decoded()>;
 
   static std::string ReadFile(const std::string& path);
-  static Loaded LoadWithFallbacks(const Maker& make);
+  /// Any thread: it reads no table.
+  static Decoded DecodeUnchecked(const std::string& path, const Maker& make);
+  static void DecodeText(std::string_view bytes, SaveData& newObject, std::string_view sourceName);
+  static void CheckDecoded(const SaveData& newObject, std::string_view sourceName);
+  /// `decodeMain`, if given, stands in for reading and decoding the main file.
+  static Loaded LoadWithFallbacks(const Maker& make, const MainDecoder& decodeMain = {});
   static void KeepLoadCopy(Loaded& loaded);
   template <class T>
-  static void LoadInto(RunStatic<T>& object);
+  static void LoadInto(RunStatic<T>& object, const MainDecoder& decodeMain = {});
 };
 
 }  // namespace game

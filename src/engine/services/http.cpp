@@ -1,12 +1,12 @@
 #include "engine/services/http.hpp"
 
-#include <curl/curl.h>
 #include <fmt/format.h>
 
 #include <chrono>
 #include <memory>
 #include <optional>
 
+#include "engine/services/curl_library.hpp"
 #include "engine/services/url.hpp"
 #include "engine/time/routine.hpp"
 #include "engine/time/worker.hpp"
@@ -34,9 +34,9 @@ class Transfer {
     Set(CURLOPT_NOSIGNAL, 1L);
     // Abandoning a request must not wait for a name look-up that hangs.
     Set(CURLOPT_QUICK_EXIT, 1L);
-    curl_multi_add_handle(multi_.get(), easy_.get());
+    curl_.multi_add_handle(multi_.get(), easy_.get());
   }
-  ~Transfer() { curl_multi_remove_handle(multi_.get(), easy_.get()); }
+  ~Transfer() { curl_.multi_remove_handle(multi_.get(), easy_.get()); }
   Transfer(const Transfer&) = delete;
   Transfer& operator=(const Transfer&) = delete;
 
@@ -48,28 +48,28 @@ class Transfer {
     int readySockets = 0;
     do {
       int running = 0;
-      curl_multi_perform(multi_.get(), &running);
+      curl_.multi_perform(multi_.get(), &running);
       if (running == 0) return true;
-      curl_multi_poll(multi_.get(), nullptr, 0, patient ? 1 : 0, &readySockets);
+      curl_.multi_poll(multi_.get(), nullptr, 0, patient ? 1 : 0, &readySockets);
     } while ((patient || readySockets > 0) && std::chrono::steady_clock::now() < deadline);
     return false;
   }
 
   std::string TakeReply() {
     int queued = 0;
-    const CURLMsg* outcome = curl_multi_info_read(multi_.get(), &queued);
+    const CURLMsg* outcome = curl_.multi_info_read(multi_.get(), &queued);
     const CURLcode code = outcome ? outcome->data.result : CURLE_FAILED_INIT;
     long status = 0;
-    curl_easy_getinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &status);
+    curl_.easy_getinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &status);
 
     if (code != CURLE_OK) {
       throw HttpError(status == 0 ? HttpError::Kind::Connection : HttpError::Kind::Reading,
-                      tooLarge_ ? "The reply is too large" : curl_easy_strerror(code));
+                      tooLarge_ ? "The reply is too large" : curl_.easy_strerror(code));
     }
     if (status >= kFirstFailingStatus) {
       const bool blank = reply_.find_first_not_of(" \t\r\n") == std::string::npos;
       curl_off_t retryAfter = 0;
-      curl_easy_getinfo(easy_.get(), CURLINFO_RETRY_AFTER, &retryAfter);
+      curl_.easy_getinfo(easy_.get(), CURLINFO_RETRY_AFTER, &retryAfter);
       throw HttpError(HttpError::Kind::Status,
                       fmt::format("HTTP {}{}", status, blank ? "" : "\n" + reply_),
                       static_cast<int>(status), retryAfter);
@@ -80,7 +80,7 @@ class Transfer {
  private:
   template <class T>
   void Set(CURLoption option, T value) {
-    curl_easy_setopt(easy_.get(), option, value);
+    curl_.easy_setopt(easy_.get(), option, value);
   }
 
   void SetAddress() {
@@ -106,7 +106,7 @@ class Transfer {
     if (line.find_first_of("\r\n") != std::string::npos) {
       throw HttpError(HttpError::Kind::Connection, "A request header holds a line break");
     }
-    headers_.reset(curl_slist_append(headers_.release(), line.c_str()));
+    headers_.reset(curl_.slist_append(headers_.release(), line.c_str()));
   }
 
   static size_t Receive(char* bytes, size_t, size_t count, void* transfer) {
@@ -117,14 +117,15 @@ class Transfer {
     return count;
   }
 
+  const CurlLibrary& curl_ = CurlLibrary::Get();
   HttpRequest request_;
   std::string reply_;
   bool tooLarge_ = false;
   std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers_{nullptr,
-                                                                       curl_slist_free_all};
-  std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy_{curl_easy_init(), curl_easy_cleanup};
-  std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi_{curl_multi_init(),
-                                                               curl_multi_cleanup};
+                                                                       curl_.slist_free_all};
+  std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy_{curl_.easy_init(), curl_.easy_cleanup};
+  std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi_{curl_.multi_init(),
+                                                               curl_.multi_cleanup};
 };
 
 }  // namespace

@@ -1,12 +1,13 @@
 #include "engine/services/url.hpp"
 
 #include <arpa/inet.h>
-#include <curl/curl.h>
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <charconv>
 #include <memory>
+
+#include "engine/services/curl_library.hpp"
 
 namespace engine {
 namespace {
@@ -24,13 +25,14 @@ bool IsBlankOrControl(char c) { return static_cast<unsigned char>(c) <= ' '; }
 // another to the connection. A malformed address has only empty parts.
 std::string PartOf(const std::string& url, CURLUPart part) {
   if (std::any_of(url.begin(), url.end(), IsBlankOrControl)) return "";
-  const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
+  const CurlLibrary& curl = CurlLibrary::Get();
+  const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl.url(), curl.url_cleanup);
   char* text = nullptr;
-  if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
-      curl_url_get(parsed.get(), part, &text, 0) != CURLUE_OK) {
+  if (curl.url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
+      curl.url_get(parsed.get(), part, &text, 0) != CURLUE_OK) {
     return "";
   }
-  const std::unique_ptr<char, decltype(&curl_free)> owner(text, curl_free);
+  const std::unique_ptr<char, decltype(&curl_free)> owner(text, curl.free);
   return text;
 }
 

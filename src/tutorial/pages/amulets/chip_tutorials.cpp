@@ -1,9 +1,11 @@
+#include "core/data/amulet/amulet_chip.hpp"
 #include "core/kit/buttons.hpp"
 #include "core/motion/tween_method.hpp"
 #include "engine/render/canvas.hpp"
 #include "tutorial/pages/amulets/amulet_tutorials.hpp"
 #include "tutorial/pages/amulets/case_sketch.hpp"
 #include "tutorial/pages/amulets/chip_pages.hpp"
+#include "tutorial/pages/props.hpp"
 
 namespace game {
 namespace {
@@ -75,9 +77,22 @@ void DrawRotateButton(const TutorialPage& page) {
       kit::ButtonFace(page.art, "rotate", kit::Center(190, 0, 200, 150), {.icon = "icons/rotate"});
 }
 
+/// A help chip's slot in the tray, with the mark of the stat it lowers in its corner. Returns the
+/// chip.
+Image& HelpChipSlot(Node& parent, int index, Vec2 at, AmuletStat lowered) {
+  Node& card = Tile(parent, at, {200, 220});
+  Node& well = kit::Plate(card, "well", kit::Center(0, 4, 172, 172), "ui/grid_board").GetNode();
+  Image& chip = HelpChip(well, index, {}, 50);
+  chip.GetNode().Require<setHelpChipShapeSprite>().amuletStat = lowered;
+  Node& cost = kit::Plate(card, "cost", kit::BottomRight(4, 6, 100, 52), "ui/pill_paper").GetNode();
+  kit::Text(cost, "stat", kit::Fill(4),
+            AmuletStatExt::GetStatImgStr(lowered) + "<sprite name=StatsDown>", kit::kBody.Size(34));
+  return chip;
+}
+
 void DrawHelpers(const TutorialPage& page) {
   for (int i = 0; i <= kPlugCover; ++i) {
-    HelpChip(Slate(page.art, {-312 + 208 * i, 90}, {198, 198}), i, {}, 58);
+    HelpChipSlot(page.art, i, {-312 + 208 * i, 90}, AmuletStat::BagSize);
   }
   Node& button = kit::ButtonFace(page.art, "page", kit::Center(0, -110, 200, 150),
                                  {.skin = kit::Skin::Blue, .icon = "icons/help_chip"});
@@ -88,8 +103,7 @@ void DrawHelpers(const TutorialPage& page) {
 
 void DrawHelperCost(const TutorialPage& page) {
   auto& script = page.root.Add<amuletHelpChip1>();
-  script.sprite0 =
-      kit::Picture(Slate(page.art, {-190, 0}, {330, 220}), "chip", kit::Sized(300, 300));
+  script.sprite0 = HelpChipSlot(page.art, kStraightHelper, {-190, 0}, AmuletStat::Battery);
   Arrow(page.art, Right, {50, 0});
   script.staTM = kit::Box(page.art, "cost", kit::Center(240, 0, 240, 140));
   Icon(*script.staTM, "stats/battery", {-50, 0}, 140);

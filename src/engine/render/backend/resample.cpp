@@ -1,6 +1,7 @@
 #include "engine/render/backend/resample.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "engine/render/pixels.hpp"
@@ -26,6 +27,13 @@ int FaceShare(const uint8_t* pixel) {
   return std::clamp((std::max({pixel[0], pixel[1], pixel[2]}) - kDark) * kSteepness, 0, 255);
 }
 
+/// A channel's share of the sum of `weight`ed products.
+uint8_t Rounded(uint32_t sum, float weight) {
+  return static_cast<uint8_t>(static_cast<float>(sum) * weight + 0.5f);
+}
+
+float WeightOf(int pixels) { return 1.f / static_cast<float>(255 * pixels); }
+
 void Average(const uint8_t* source, int sourceWidth, Cover columns, Cover rows, TextureForm form,
              uint8_t* out) {
   uint32_t sums[kPixelBytes] = {};
@@ -36,11 +44,41 @@ void Average(const uint8_t* source, int sourceWidth, Cover columns, Cover rows, 
       sums[3] += (form == TextureForm::Face ? FaceShare(pixel) : 255) * pixel[3];
     }
   }
-  const float weight =
-      1.f / static_cast<float>(255 * (rows.end - rows.begin) * (columns.end - columns.begin));
-  for (size_t channel = 0; channel < kPixelBytes; ++channel) {
-    out[channel] = static_cast<uint8_t>(
-        static_cast<float>(sums[form == TextureForm::Picture ? channel : 3]) * weight + 0.5f);
+  const float weight = WeightOf((rows.end - rows.begin) * (columns.end - columns.begin));
+  for (size_t channel = 0; channel < kPixelBytes; ++channel)
+    out[channel] = Rounded(sums[form == TextureForm::Picture ? channel : 3], weight);
+}
+
+/// What `Average` gives for one pixel, `value` times `alpha`, looked up at `alpha << 8 | value`.
+const std::array<uint8_t, 256 * 256>& PremultipliedTable() {
+  static const auto table = [] {
+    std::array<uint8_t, 256 * 256> products{};
+    for (uint32_t alpha = 0; alpha < 256; ++alpha) {
+      for (uint32_t value = 0; value < 256; ++value)
+        products[alpha << 8 | value] = Rounded(value * alpha, WeightOf(1));
+    }
+    return products;
+  }();
+  return table;
+}
+
+/// The common case of a texture kept at its own size, pixel for pixel as `Average` makes it.
+void CopyPremultiplied(const Pixels& source, TextureForm form, size_t stride, uint8_t* result) {
+  const auto& times = PremultipliedTable();
+  const uint8_t* pixel = source.Bytes().data();
+  for (int y = 0; y < source.Height(); ++y) {
+    uint8_t* out = result + stride * (y + 1) + kPixelBytes;
+    for (int x = 0; x < source.Width(); ++x, pixel += kPixelBytes, out += kPixelBytes) {
+      const uint8_t* row = &times[pixel[3] << 8];
+      if (form == TextureForm::Picture) {
+        out[0] = row[pixel[0]];
+        out[1] = row[pixel[1]];
+        out[2] = row[pixel[2]];
+        out[3] = row[255];
+      } else {
+        std::memset(out, row[form == TextureForm::Face ? FaceShare(pixel) : 255], kPixelBytes);
+      }
+    }
   }
 }
 
@@ -51,21 +89,27 @@ std::vector<uint8_t> Resample(const Pixels& source, TextureVariant variant) {
   const int height = variant.Scaled(source.Height());
   const size_t stride = kPixelBytes * (width + 2);
   std::vector<uint8_t> result(stride * (height + 2));
-  const uint8_t* bytes = source.Bytes().data();
-  std::vector<Cover> columns;
-  columns.reserve(width);
-  for (int x = 0; x < width; ++x) columns.emplace_back(x, source.Width(), width);
-
-  for (int y = 0; y < height; ++y) {
-    const Cover rows(y, source.Height(), height);
-    uint8_t* const line = &result[stride * (y + 1)];
-    uint8_t* out = line + kPixelBytes;
-    for (const Cover column : columns) {
-      Average(bytes, source.Width(), column, rows, variant.form, out);
-      out += kPixelBytes;
+  if (width == source.Width() && height == source.Height()) {
+    CopyPremultiplied(source, variant.form, stride, result.data());
+  } else {
+    const uint8_t* bytes = source.Bytes().data();
+    std::vector<Cover> columns;
+    columns.reserve(width);
+    for (int x = 0; x < width; ++x) columns.emplace_back(x, source.Width(), width);
+    for (int y = 0; y < height; ++y) {
+      const Cover rows(y, source.Height(), height);
+      uint8_t* out = &result[stride * (y + 1) + kPixelBytes];
+      for (const Cover column : columns) {
+        Average(bytes, source.Width(), column, rows, variant.form, out);
+        out += kPixelBytes;
+      }
     }
+  }
+  // The border repeats the edge.
+  for (int y = 0; y < height; ++y) {
+    uint8_t* const line = &result[stride * (y + 1)];
     std::memcpy(line, line + kPixelBytes, kPixelBytes);
-    std::memcpy(out, out - kPixelBytes, kPixelBytes);
+    std::memcpy(line + stride - kPixelBytes, line + stride - 2 * kPixelBytes, kPixelBytes);
   }
   std::memcpy(result.data(), &result[stride], stride);
   std::memcpy(&result[stride * (height + 1)], &result[stride * height], stride);

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <future>
 #include <random>
 #include <thread>
 
@@ -71,8 +72,8 @@ void DescribeDesktop() {
 
 class WindowHost {
  public:
-  explicit WindowHost(const WindowOptions& options)
-      : window_(OpenWindow(options.title)),
+  WindowHost(sdl::Owned<SDL_Window> window, const WindowOptions& options)
+      : window_(std::move(window)),
         device_(*window_, batch_),
         input_(*window_),
         iconSprite_(options.iconSprite) {}
@@ -85,10 +86,10 @@ class WindowHost {
   WindowHost(const WindowHost&) = delete;
   WindowHost& operator=(const WindowHost&) = delete;
 
-  void Run(const SceneBuilder& buildScene) {
+  /// Shows the scene that was built for the window.
+  void Run() {
     FollowWindowSize();
     Screen::SetCapturer([this] { return device_.Capture(1); });
-    Instantiate(buildScene, Scene::Root());
     SDL_ShowWindow(window_.get());
 
     RestartClock();
@@ -201,31 +202,64 @@ class WindowHost {
   bool quitting_ = false;
 };
 
-/// Runs `prepare` on a thread of its own. Until `Finish`, the main thread may only open devices:
-/// the run's state belongs to the preparation.
+/// Runs `prepare` on a thread of its own, and then builds the scene, while the main thread opens
+/// the window and its renderer. Until `Finish`, the main thread may only open devices: the run's
+/// state belongs to the preparation.
 class Preparation {
  public:
-  explicit Preparation(const std::function<void()>& prepare) {
-    if (!prepare) return;
-    thread_ = std::jthread([this, prepare] {
-      try {
-        prepare();
-      } catch (...) {
-        failure_ = std::current_exception();
-      }
-    });
+  explicit Preparation(const std::function<void()>& prepare)
+      : build_(buildStep_.get_future()), thread_([this, prepare] { Prepare(prepare); }) {}
+
+  /// When the window never came, a scene that was built goes with the preparation.
+  ~Preparation() {
+    Build({});
+    if (thread_.joinable()) thread_.join();
+    if (building_ && !finished_) Scene::Shutdown();
   }
 
-  /// Waits for the preparation, and throws what it threw.
+  Preparation(const Preparation&) = delete;
+  Preparation& operator=(const Preparation&) = delete;
+
+  /// What builds the scene, once the window's size is known; the first call counts.
+  void Build(std::function<void()> build) {
+    if (!std::exchange(buildGiven_, true)) buildStep_.set_value(std::move(build));
+  }
+
+  /// Waits for the preparation and the scene, and throws what they threw. The scene is the
+  /// caller's from then on.
   void Finish() {
+    Build({});
     if (thread_.joinable()) thread_.join();
+    finished_ = true;
     if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
   }
 
  private:
+  void Prepare(const std::function<void()>& prepare) {
+    try {
+      if (prepare) prepare();
+      const std::function<void()> build = build_.get();
+      building_ = static_cast<bool>(build);
+      if (build) build();
+    } catch (...) {
+      failure_ = std::current_exception();
+    }
+  }
+
+  std::promise<std::function<void()>> buildStep_;
+  std::future<std::function<void()>> build_;
+  bool buildGiven_ = false;
+  bool building_ = false;
+  bool finished_ = false;
   std::exception_ptr failure_;
   std::jthread thread_;
 };
+
+Cell PixelSize(SDL_Window& window) {
+  Cell size;
+  SDL_GetWindowSizeInPixels(&window, &size.x, &size.y);
+  return size;
+}
 
 }  // namespace
 
@@ -244,9 +278,16 @@ int RunInWindow(const WindowOptions& options, const SceneBuilder& buildScene) {
     // SDL turns SIGTERM and SIGINT into its quit event.
     const sdl::Video video;
     SurviveHangUps();
-    WindowHost host(options);
+    sdl::Owned<SDL_Window> window = OpenWindow(options.title);
+    // The scene is built for the window's size while the renderer starts: should the renderer's
+    // size differ after all, the first frame fits the screen to it.
+    preparation.Build([&buildScene, fit = WindowFit(PixelSize(*window))] {
+      Screen::Resize(fit.screenHeight);
+      Instantiate(buildScene, Scene::Root());
+    });
+    WindowHost host(std::move(window), options);
     preparation.Finish();
-    host.Run(buildScene);
+    host.Run();
     return EXIT_SUCCESS;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "error: %s\n", error.what());

@@ -106,7 +106,9 @@ CatalogCard DrawCatalogCard(Node& art, float y = 0) {
   Node& card = Tile(art, {0, y}, {800, 300});
   Node& part =
       kit::Picture(card, "part", kit::Center(-285, 4, 190, 190), Head().iconSprite).GetNode();
-  Note(card, Head().GetLocString_Name(), {100, 90}, 500, 48);
+  Note(card,
+       LocString("TopMenu_Catalog", "HaniwaNameHead").With("Value", Head().GetLocString_Name()),
+       {100, 90}, 500, 48);
   Label& growth =
       Note(card, Word("Growth").With("Level", Head().lvPerPlusStatsValue), {100, -80}, 450, 38);
   growth.SetColor(kit::kWood);

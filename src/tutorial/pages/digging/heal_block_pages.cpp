@@ -59,7 +59,7 @@ void healBlock0::CreateSeq() {
   AddHealing(fillHpBar);
 }
 
-Vec2 healBlock0::DrawParticleStart() const { return DrawPoint({-250, -350}, {-100, -200}); }
+Vec2 healBlock0::DrawParticleStart() const { return DrawPoint({150, -350}, {300, -200}); }
 
 Tween healBlock0::HpBarAnim(float value, float time) const {
   return SizeTo(fillHpBar, {value * kFullBar.x, kFullBar.y}, time);

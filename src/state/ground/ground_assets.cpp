@@ -20,9 +20,11 @@ constexpr std::string_view kRuinTable = "data/SingletonSO/RuinInfo.json";
 }  // namespace
 
 GroundArray<Cell> GroundAssets::DefaultGround(std::string_view name) {
-  // A fresh start checks them before it first needs them: they are read once a run.
+  // A fresh start checks them before it first needs them: the ground that the check read is handed
+  // to the save that takes it next, and so is neither read twice nor held twice.
   auto& read = RunLocal<std::map<std::string, GroundArray<Cell>, std::less<>>>();
-  if (const auto found = read.find(name); found != read.end()) return found->second;
+  if (const auto found = read.find(name); found != read.end())
+    return std::move(read.extract(found).mapped());
   const std::string asset = fmt::format("data/{}.txt", name);
   const SaveLimits& limits = SaveLimits::Current();
   try {

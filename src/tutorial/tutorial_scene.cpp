@@ -8,6 +8,7 @@
 #include "tutorial/notices/screen_top_notice_manager.hpp"
 #include "tutorial/pages/all_tutorials.hpp"
 #include "tutorial/pages/tutorial_book.hpp"
+#include "tutorial/window/tap_rhythm.hpp"
 #include "tutorial/window/tutorial.hpp"
 #include "tutorial/window/tutorial_back_button.hpp"
 #include "tutorial/window/tutorial_window.hpp"
@@ -49,6 +50,7 @@ tutorialBackButton& BuildBackButton(Node& parent, Tutorial& tutorial) {
 
 Tutorial& BuildTutorialsAndNotices(const StageLayers& layers) {
   layers.managers.AddChild("notice_queue").Add<ScreenTopNoticeManager>();
+  layers.managers.AddChild("tap_rhythm").Add<TapRhythm>();
   BuildItemNotices(layers.root);
 
   Node& canvas = AddCanvas(layers.root, "tutorial", Layer::Tutorial);

@@ -80,6 +80,24 @@ TEST_F(NoticeTest, AnOreWindowHoldsItsButtonBackAndItsGroupUntilThatWasTaught) {
   EXPECT_TRUE(Hidden("discovery/enchant"));
 }
 
+TEST_F(NoticeTest, ATapThatKeepsUpARunOfTapsLeavesACardOpen) {
+  NewDiscoveryManager::Entity().PlayDiscovery(2, true);
+  TutorialManager::PlayTutorial(TutorialName::Start, 0);
+  for (const char* button : {"discovery/close", "tutorial/advance"}) {
+    WaitUntil([&] { return CanTap(button); });
+    // The card has come up under a player still tapping the arrows.
+    Tap(Vec2(540, 300));
+    Wait(0.1f);
+    Tap(button);
+    Wait(0.5f);
+    EXPECT_TRUE(CanTap(button)) << button;
+    Tap(button);
+    Wait(0.4f);
+    EXPECT_FALSE(CanTap(button)) << button << " answers a tap after a pause";
+  }
+  PressThrough();
+}
+
 TEST_F(NoticeTest, ACriticalEnchantQueuesItsTutorialBehindItself) {
   NewDiscoveryManager::Entity().PlayDiscovery(7, false);
   EXPECT_TRUE(TutorialManager::TutorialPlayed(TutorialName::CriticalHit));

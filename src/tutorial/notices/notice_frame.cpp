@@ -10,6 +10,7 @@
 #include "engine/time/clock.hpp"
 #include "engine/tween/tween.hpp"
 #include "tutorial/notices/screen_top_notice_manager.hpp"
+#include "tutorial/window/tap_rhythm.hpp"
 
 namespace game {
 namespace {
@@ -48,6 +49,7 @@ Routine NoticeFrame::StayUntilClosed() {
   ScreenCover::SetActive(false);
   closable_ = false;
   closeButton->OnClickListener.Subscribe(closeButton.Get(), [this] {
+    if (TapRhythm::LatestPressKeptUpARun()) return;
     closable_ = true;
     closeButton->RemoveAllClickEvent();
   });

@@ -2,6 +2,7 @@
 
 #include "core/buttons/custom_button.hpp"
 #include "engine/render/image.hpp"
+#include "tutorial/window/tap_rhythm.hpp"
 #include "tutorial/window/tutorial.hpp"
 
 namespace game {
@@ -22,6 +23,7 @@ void tutorialBackButton::DeactiveButton() { ScaleTo(*this, 0, kScaleSeconds).Uns
 void tutorialBackButton::OnFirstFrame() {
   SetPressable(false);
   GetNode().Require<CustomButton>().OnClickListener.Subscribe(this, [this] {
+    if (TapRhythm::LatestPressKeptUpARun()) return;
     tutorial->backButtonFlag = true;
     SetPressable(false);
   });

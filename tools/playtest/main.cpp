@@ -12,6 +12,7 @@
 #include "engine/ui/input_feed.hpp"
 #include "state/save/save_manager.hpp"
 #include "support/game/game_driver.hpp"
+#include "tutorial/notices/screen_top_notice_manager.hpp"
 
 namespace game {
 namespace {
@@ -140,7 +141,11 @@ class Console {
     if (words.empty() || words.front().starts_with("#")) return true;
     try {
       if (words.front() == "quit") return false;
-      Answer(fmt::format("ok {}", Do(words)));
+      const bool cardBefore = CardIsUp();
+      std::string answer = Do(words);
+      // Time runs through a command unseen, so the next tap would land on a card unawares.
+      if (!cardBefore && CardIsUp()) answer += " (a card came up)";
+      Answer(fmt::format("ok {}", answer));
     } catch (const CommandError& error) {
       Answer(fmt::format("error: {}", error.what()));
     } catch (const std::out_of_range&) {
@@ -212,6 +217,11 @@ class Console {
       throw CommandError("no such command, or not with these words; try help");
     }
     return Minutes(Clock::RealNow() - start_);
+  }
+
+  /// A tutorial or a notice stands over the game, which it holds still.
+  static bool CardIsUp() {
+    return ScreenTopNoticeManager::Entity().WhileAnim() && Clock::TimeScale() == 0;
   }
 
   static Key KeyOf(const std::string& name) {

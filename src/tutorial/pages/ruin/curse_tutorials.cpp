@@ -80,23 +80,28 @@ void DrawAltars(const TutorialPage& page) {
   EnchantName(*loop.enchaRTM, "DigPowerUp", {0, 6});
 }
 
+/// The map as the field's map draws it: the ground seen around the tunnels, the tunnels, the player
+/// as a red dot and the altars as bare marks.
 void DrawAltarsOnMap(const TutorialPage& page) {
-  constexpr Color kTunnel = Color::Hex(0xe8cf9a);
+  constexpr Color kSeen = Color::Hex(0x9a6238);
+  constexpr Color kTunnel = Color::Hex(0xf3dfb4);
+  constexpr Color kPlayer = Color::Hex(0xf04a3a);
+  constexpr float kSight = 36;
   kit::Plate(page.art, "dark", kit::Fill(), "ui/white", kit::kDarkness);
-  const auto dig = [&](Vec2 at, Vec2 size) {
+  const std::vector<std::pair<Vec2, Vec2>> tunnels{
+      {{-60, 130}, {20, 200}}, {{10, 30}, {160, 20}}, {{80, -70}, {20, 220}}};
+  for (const auto& [at, size] : tunnels) {
+    Tile(page.art, at, size + Vec2(kSight), "ui/white").Require<Image>().SetColor(kSeen);
+  }
+  for (const auto& [at, size] : tunnels) {
     Tile(page.art, at, size, "ui/white").Require<Image>().SetColor(kTunnel);
-  };
-  dig({-60, 130}, {20, 200});
-  dig({10, 30}, {160, 20});
-  dig({80, -70}, {20, 220});
-  dig({0, -130}, {860, 6});
+  }
+  Tile(page.art, {0, -130}, {860, 6}, "ui/white").Require<Image>().SetColor(kTunnel);
   Caption(page.art, Word("HundredMetres"), {-320, -165}, 180, 36);
-  Icon(page.art, "icons/player", {80, -170}, 80);
+  Icon(page.art, "ui/circle_inked", {80, -170}, 44).SetColor(kPlayer);
   Nodes marks;
   for (Vec2 at : {Vec2(-280, 110), Vec2(250, 140), Vec2(-170, -50), Vec2(300, -30)}) {
-    Node& mark = Icon(page.art, "ui/circle_inked", at, 104).GetNode().SetScale(0);
-    Icon(mark, "icons/altar", {}, 72);
-    marks.emplace_back(mark);
+    marks.emplace_back(Icon(page.art, "icons/altar", at, 76).GetNode().SetScale(0));
   }
   page.Animate([marks](Script& script) {
     for (const Ref<Node>& mark : marks) PopUp(script, *mark);

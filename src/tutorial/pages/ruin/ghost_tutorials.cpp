@@ -104,8 +104,10 @@ void DrawSwapping(const TutorialPage& page) {
   for (int rank = 0; rank < kGhostRankCount; ++rank) {
     Icon(Group(*swap.ghostParent, {170 * (rank - 1), 0}), GhostSprite(rank), {}, 150);
   }
-  Node& button = ItemSlot(page.art, GhostSprite(0), {0, -105}, 180);
-  Icon(button, "icons/swap", {-75, 70}, 64);
+  // The field's ghost button: purple, the first ghost on it, the swap mark on its corner.
+  Node& button =
+      Face(page.art, {.skin = kit::Skin::Purple, .icon = GhostSprite(0)}, {0, -105}, {170, 170});
+  Icon(button, "icons/swap", {-75, 75}, 70);
   swap.buttonImg = button.Require<Image>();
   Finger(page.art, {85, -95}, 140);
 }

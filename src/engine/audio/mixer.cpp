@@ -4,6 +4,7 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <AL/efx.h>
 
 #include <algorithm>
 #include <array>
@@ -122,7 +123,8 @@ class Mixer::Voice {
 
 std::unique_ptr<Mixer> Mixer::Open(Output output) {
   auto device = std::make_unique<Device>();
-  std::vector<ALCint> attributes{ALC_HRTF_SOFT, ALC_FALSE};
+  // No effect sends: each of the device's voices would keep room for them.
+  std::vector<ALCint> attributes{ALC_HRTF_SOFT, ALC_FALSE, ALC_MAX_AUXILIARY_SENDS, 0};
   if (output == Output::Capture) {
     device->handle = alcLoopbackOpenDeviceSOFT(nullptr);
     attributes.insert(attributes.end(),

@@ -3,7 +3,7 @@
 namespace game {
 
 /// Reads every table and text, so that a bad file stops the game at its start with a message that
-/// names it, before a save is touched. Add each new table here: one that is first read in play can
+/// names it, before a save is loaded. Add each new table here: one that is first read in play can
 /// only log its error. Once a run.
 void LoadAssets();
 

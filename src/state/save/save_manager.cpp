@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <future>
-
 #include "engine/base/log.hpp"
 #include "engine/storage/data_folder.hpp"
 #include "engine/storage/file_writer.hpp"
@@ -153,6 +151,13 @@ void SaveManager::RecoverCommit() {
   }
 }
 
+/// Only for a class whose new object reads no table.
+template <class T>
+std::future<SaveManager::Decoded> SaveManager::DecodeAhead() {
+  return std::async(std::launch::async, DecodeUnchecked, GetFileName(T::kName),
+                    [] { return std::make_unique<T>(); });
+}
+
 template <class T>
 void SaveManager::LoadInto(RunStatic<T>& object, const MainDecoder& decodeMain) {
   Loaded loaded = LoadWithFallbacks([] { return std::make_unique<T>(); }, decodeMain);
@@ -160,24 +165,42 @@ void SaveManager::LoadInto(RunStatic<T>& object, const MainDecoder& decodeMain) 
   *object = std::move(static_cast<T&>(*loaded.data));
 }
 
-void SaveManager::LoadAll() {
+/// The main files of the largest classes, the cases and the grounds, until LoadAll takes them.
+struct SaveManager::ReadAhead {
+  bool begun = false;
+  std::future<Decoded> cases;
+  std::future<Decoded> groundOther;
+  std::future<Decoded> groundBlock;
+  std::future<Decoded> groundOtherRuin;
+  std::future<Decoded> groundBlockRuin;
+};
+
+SaveManager::ReadAhead& SaveManager::Ahead() { return RunLocal<ReadAhead>(); }
+
+void SaveManager::BeginLoad() {
   RecoverCommit();
+  Ahead() = {.begun = true,
+             .cases = DecodeAhead<SaveDataBagGimloCase>(),
+             .groundOther = DecodeAhead<SaveDataGroundOther>(),
+             .groundBlock = DecodeAhead<SaveDataGroundBlock>(),
+             .groundOtherRuin = DecodeAhead<SaveDataGroundOtherRuin>(),
+             .groundBlockRuin = DecodeAhead<SaveDataGroundBlockRuin>()};
+}
+
+void SaveManager::LoadAll() {
+  if (!Ahead().begun) BeginLoad();
+  ReadAhead ahead = std::exchange(Ahead(), {});
   waitingLoadCopies->clear();
-  // The cases make the largest file by far: it is read and decoded while the classes before it
-  // load, and only checked in its turn.
-  std::future<Decoded> cases =
-      std::async(std::launch::async, DecodeUnchecked, GetFileName(SaveDataBagGimloCase::kName),
-                 [] { return std::make_unique<SaveDataBagGimloCase>(); });
   LoadInto(saveDataSetting);
   LoadInto(saveDataGeneral);
   LoadInto(saveDataStatistics);
   LoadInto(saveDataBag);
-  LoadInto(saveDataBagGimloCase, [&cases] { return cases.get(); });
-  LoadInto(saveDataGroundOther);
-  LoadInto(saveDataGroundBlock);
+  LoadInto(saveDataBagGimloCase, [&] { return ahead.cases.get(); });
+  LoadInto(saveDataGroundOther, [&] { return ahead.groundOther.get(); });
+  LoadInto(saveDataGroundBlock, [&] { return ahead.groundBlock.get(); });
   LoadInto(saveDataRuin);
-  LoadInto(saveDataGroundOtherRuin);
-  LoadInto(saveDataGroundBlockRuin);
+  LoadInto(saveDataGroundOtherRuin, [&] { return ahead.groundOtherRuin.get(); });
+  LoadInto(saveDataGroundBlockRuin, [&] { return ahead.groundBlockRuin.get(); });
 }
 
 void SaveManager::LoadAhead() {

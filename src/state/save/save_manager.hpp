@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <span>
@@ -71,6 +72,10 @@ class SaveManager {
   /// the files that were loaded wait for KeepLoadCopies: a start makes nothing durable before its
   /// first frame.
   static void LoadAll();
+  /// The first part of LoadAll: it recovers, then starts reading and decoding the largest files on
+  /// threads of their own. It reads no table, so it may run while they load; LoadAll checks the
+  /// files against them in its turn.
+  static void BeginLoad();
   /// LoadAll before the scene is built: the window host does it on the thread that prepares the
   /// run while the window opens, and GameManager then finds the objects loaded.
   static void LoadAhead();
@@ -144,6 +149,10 @@ class SaveManager {
   /// `decodeMain`, if given, stands in for reading and decoding the main file.
   static Loaded LoadWithFallbacks(const Maker& make, const MainDecoder& decodeMain = {});
   static void KeepLoadCopy(Loaded& loaded);
+  struct ReadAhead;
+  static ReadAhead& Ahead();
+  template <class T>
+  static std::future<Decoded> DecodeAhead();
   template <class T>
   static void LoadInto(RunStatic<T>& object, const MainDecoder& decodeMain = {});
 };

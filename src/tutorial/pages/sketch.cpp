@@ -46,7 +46,8 @@ void Row(const TutorialPage& page, const std::vector<Step>& steps, bool withArro
   for (const Step& step : steps) {
     const float y = kit::IsEmpty(step.caption) ? 0 : 34;
     if (withArrows && !pictures.empty()) Arrow(page.art, Direction::Right, {x - pitch / 2, y}, 52);
-    pictures.emplace_back(Icon(page.art, step.sprite, {x, y}, size));
+    pictures.emplace_back(step.draw ? step.draw(page.art, {x, y}, size)
+                                    : Icon(page.art, step.sprite, {x, y}, size));
     kit::Text(page.art, "caption", kit::Center(x, -size / 2 - 12, pitch - 28, 60), step.caption,
               kit::kBody.Size(38));
     x += pitch;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -61,6 +62,8 @@ class Ground {
 struct Step {
   std::string_view sprite;
   kit::Words caption;
+  /// Draws a picture that no sprite holds in a square of the given size, in place of `sprite`.
+  std::function<Image&(Node& parent, Vec2 at, float size)> draw = {};
 };
 
 /// A whole illustration in one call: up to four pictures in a row that pulse in turn, with arrows

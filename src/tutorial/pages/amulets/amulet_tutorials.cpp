@@ -52,7 +52,11 @@ void DrawWearing(const TutorialPage& page) {
 
 void DrawWorkflow(const TutorialPage& page) {
   Chain(page, {{"items/amulet", TutorialText("AmuletFirstIntro_Choose")},
-               {"icons/help_chip", TutorialText("AmuletFirstIntro_Set")},
+               {{},
+                TutorialText("AmuletFirstIntro_Set"),
+                [](Node& parent, Vec2 at, float size) -> Image& {
+                  return OreChip(parent, kCopper, at, size / kChipLength);
+                }},
                {"chips/cell_power", TutorialText("AmuletFirstIntro_Power")}});
 }
 

@@ -13,6 +13,11 @@
 namespace engine {
 
 void RunFrame(float realSeconds, const std::function<void()>& draw) {
+  UpdateFrame(realSeconds);
+  DrawFrame(draw);
+}
+
+void UpdateFrame(float realSeconds) {
   Clock::Advance(realSeconds);
   Worker::Tick();
   Scene::RunFirstFrames();
@@ -30,6 +35,9 @@ void RunFrame(float realSeconds, const std::function<void()>& draw) {
   Audio::Tick();
 
   View::Update();
+}
+
+void DrawFrame(const std::function<void()>& draw) {
   if (draw) draw();
   routines::TickEndOfFrame();
 }

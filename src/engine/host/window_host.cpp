@@ -86,15 +86,15 @@ class WindowHost {
   WindowHost(const WindowHost&) = delete;
   WindowHost& operator=(const WindowHost&) = delete;
 
-  /// Shows the scene that was built for the window.
+  /// Shows the scene that was built for the window, whose first frame has been updated.
   void Run() {
     FollowWindowSize();
     Screen::SetCapturer([this] { return device_.Capture(1); });
     SDL_ShowWindow(window_.get());
 
     RestartClock();
-    while (!quitting_) {
-      RunOneFrame();
+    for (bool updated = true; !quitting_; updated = false) {
+      RunOneFrame(updated);
       // The desktop can wait for its picture until the first frame is on the screen.
       if (!std::exchange(iconSet_, true)) SetIcon(*window_, iconSprite_);
       HandleEvents();
@@ -103,11 +103,12 @@ class WindowHost {
   }
 
  private:
-  void RunOneFrame() {
+  void RunOneFrame(bool updated) {
     const auto now = WallClock::now();
     const std::chrono::duration<float> elapsed = now - std::exchange(lastFrame_, now);
     FollowWindowSize();
-    RunFrame(elapsed.count(), [this] { PresentIfAsked(); });
+    const auto present = [this] { PresentIfAsked(); };
+    updated ? DrawFrame(present) : RunFrame(elapsed.count(), present);
     input_.SyncTextEntry(fit_);
 
     // A late frame is not made up for with a burst of quick ones.
@@ -279,11 +280,12 @@ int RunInWindow(const WindowOptions& options, const SceneBuilder& buildScene) {
     const sdl::Video video;
     SurviveHangUps();
     sdl::Owned<SDL_Window> window = OpenWindow(options.title);
-    // The scene is built for the window's size while the renderer starts: should the renderer's
-    // size differ after all, the first frame fits the screen to it.
+    // The scene is built for the window's size, and its first frame updated, while the renderer
+    // starts: should the renderer's size differ after all, that frame fits the screen to it.
     preparation.Build([&buildScene, fit = WindowFit(PixelSize(*window))] {
       Screen::Resize(fit.screenHeight);
       Instantiate(buildScene, Scene::Root());
+      UpdateFrame(0);
     });
     WindowHost host(std::move(window), options);
     preparation.Finish();

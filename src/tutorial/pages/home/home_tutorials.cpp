@@ -9,22 +9,35 @@ namespace {
 using namespace sketch;
 using namespace TutorialContents;
 
-constexpr float kStreetHeight = 520;
+constexpr float kStreetHeight = 620;
 
 /// The hero walks up to `building`, carrying `item` overhead unless that is empty, and goes in.
 void DrawVisit(const TutorialPage& page, std::string_view building, std::string_view item) {
   constexpr float kDoorX = -190;
   Sky(page.art);
-  Icon(page.art, "scenery/cloud_1", {60, 200}, 200);
-  Icon(page.art, building, {kDoorX, 85}, 290);
-  const Ground ground(page.art, {R"(""""""""")", "##1######"}, 110, {0, -160});
-  Node& hero = Digger(page.art, Direction::Left, {300, 5}, 110);
+  Icon(page.art, "scenery/cloud_1", {60, 250}, 200);
+  Icon(page.art, building, {kDoorX, 135}, 290);
+  const Ground ground(page.art, {R"(""""""""")", "##1######", "######1##"}, 110, {0, -165});
+  Node& hero = Digger(page.art, Direction::Left, {300, 55}, 110);
   if (!item.empty()) Icon(hero, item, {0, 115}, 110);
 
-  constexpr Vec2 kButtonAt{150, -150};
-  Node& up = Pad(page.art, Direction::Up, kButtonAt, 140).GetNode();
-  Node& enter = Face(page.art, {.text = Word("Enter")}, kButtonAt, {240, 140}).SetScale(0);
-  Image& finger = Finger(page.art, kButtonAt + Vec2(95, 0));
+  // The arrow pad as the street shows it, at a scale; Enter takes the up arrow's place.
+  constexpr float kScale = 0.6f;
+  constexpr Vec2 kPadAt{150, -158};
+  constexpr Vec2 kReach = Vec2(204, 160) * kScale;
+  const auto pad = [&](Direction direction) -> Node& {
+    Image& arrow =
+        Pad(page.art, direction, kPadAt + DirectionExt::ToV2(direction) * kReach, 200 * kScale);
+    return arrow.SetAlpha(0.7f).GetNode();
+  };
+  pad(Direction::Left);
+  pad(Direction::Right);
+  pad(Direction::Down);
+  Node& up = pad(Direction::Up);
+  constexpr Vec2 kButtonAt = kPadAt + Vec2(0, kReach.y + 16 * kScale);
+  Node& enter =
+      Face(page.art, {.text = Word("Enter")}, kButtonAt, Vec2(256, 170) * kScale).SetScale(0);
+  Image& finger = Finger(page.art, kButtonAt + Vec2(30, -20), 140);
 
   page.Animate([&](Script& script) {
     script.seq.Append(MoveXTo(hero, kDoorX + 40, 1.2f).Linear()).Append(ScaleTo(up, 0, 0.1f));

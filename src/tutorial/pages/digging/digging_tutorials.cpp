@@ -57,8 +57,7 @@ void DrawCosts(const TutorialPage& page) {
     auto& drain = side.Add<useBattery1Gimlo>();
     drain.costValue = cost;
     drain.fillBarTM = EnergyGauge(side, {85, 10});
-    drain.costText = Caption(side, {}, {150, 40}, 80, 64);
-    drain.costText->SetColor(kEnergy).SetAlpha(0);
+    drain.energyText = Caption(side, {}, {85, -110}, 100, 48);
   }
 }
 

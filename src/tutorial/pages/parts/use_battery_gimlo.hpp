@@ -4,7 +4,8 @@
 
 namespace game::TutorialContents {
 
-/// A battery that a gimlo drains hit by hit, on real time, and that refills when it is empty.
+/// A battery that a gimlo drains hit by hit, on real time, and that refills when it is empty. The
+/// energy left stands under the gauge, as it does beside the hero in the field.
 class useBattery1Gimlo : public Component {
  public:
   static constexpr float digInterval = 1.1f;
@@ -16,11 +17,11 @@ class useBattery1Gimlo : public Component {
   int costValue = 1;
   /// Scaled in height to the charge that is left.
   Ref<Node> fillBarTM;
-  Ref<Label> costText;
+  Ref<Label> energyText;
 
  private:
   Routine Dig();
-  void PopCost();
+  void ShowEnergy();
 
   int hp_ = maxHp;
 };

@@ -75,10 +75,8 @@ void PrepareGame() {
     bool done = false;
   };
   if (std::exchange(RunLocal<Prepared>().done, true)) return;
-  // The largest save files are read while the tables load, and checked against them after.
   SaveManager::BeginLoad();
   LoadAssets();
-  SaveManager::LoadAhead();
 }
 
 }  // namespace game

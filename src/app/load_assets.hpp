@@ -7,8 +7,8 @@ namespace game {
 /// only log its error. Once a run.
 void LoadAssets();
 
-/// LoadAssets, then the saves, before the scene is built. Once a run: the window host runs it while
-/// it opens the window.
+/// LoadAssets, while the largest save files are read beside it for GameManager to load. Once a
+/// run: the window host runs it while it opens the window.
 void PrepareGame();
 
 }  // namespace game

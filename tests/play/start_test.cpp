@@ -8,7 +8,7 @@ namespace {
 
 using GameStart = GameTest;
 
-// The game loads its saves before it builds the scene, and GameManager must not load them again.
+// The largest files are read ahead while the game starts: a damaged one falls back as any other.
 TEST_F(GameStart, ADamagedMainFileFallsBackToTheBackupOnce) {
   StartPastTutorials([] { SaveManager::saveDataBag->CoinCount = 321; });
   Host().Quit();

@@ -77,7 +77,6 @@ struct LoadCopy {
 
 /// The files that the start loaded, until they are copied.
 constinit RunStatic<std::vector<LoadCopy>> waitingLoadCopies;
-constinit RunStatic<bool> loadedAhead;
 
 /// Any thread. A copy that cannot be written costs only a fallback that may be needed one day, so
 /// the others are still written; what failed is told in the text returned.
@@ -202,13 +201,6 @@ void SaveManager::LoadAll() {
   LoadInto(saveDataGroundOtherRuin, [&] { return ahead.groundOtherRuin.get(); });
   LoadInto(saveDataGroundBlockRuin, [&] { return ahead.groundBlockRuin.get(); });
 }
-
-void SaveManager::LoadAhead() {
-  LoadAll();
-  *loadedAhead = true;
-}
-
-bool SaveManager::TakeLoadedAhead() { return std::exchange(*loadedAhead, false); }
 
 std::string SaveManager::ReadFile(const std::string& path) {
   const auto instead = readInstead->find(path);

@@ -22,9 +22,8 @@
 namespace game {
 
 /// Holds the ten save objects for the whole run and moves them to and from their files. Read and
-/// change them in place: `SaveManager::saveDataBag->CoinCount`. They are loaded at start-up, before
-/// the scene is built, and GameManager decides when they are saved; before that they hold their
-/// defaults.
+/// change them in place: `SaveManager::saveDataBag->CoinCount`. GameManager loads them at start-up
+/// and decides when they are saved; before that they hold their defaults.
 class SaveManager {
  public:
   static constexpr int kClassCount = 10;
@@ -73,14 +72,9 @@ class SaveManager {
   /// first frame.
   static void LoadAll();
   /// The first part of LoadAll: it recovers, then starts reading and decoding the largest files on
-  /// threads of their own. It reads no table, so it may run while they load; LoadAll checks the
-  /// files against them in its turn.
+  /// threads of their own. It reads no table, so it may run while they load and while the scene is
+  /// built; LoadAll checks the files against them in its turn.
   static void BeginLoad();
-  /// LoadAll before the scene is built: the window host does it on the thread that prepares the
-  /// run while the window opens, and GameManager then finds the objects loaded.
-  static void LoadAhead();
-  /// Whether LoadAhead has loaded this run's objects; asking forgets it.
-  static bool TakeLoadedAhead();
   /// Writes the load copies of the last LoadAll on the writer's thread.
   static void KeepLoadCopies();
   /// Reads the main file, else the backup, else the load copy, else gives the defaults, and keeps

@@ -28,7 +28,7 @@ void GameManager::OnCreate() {
   CryptoManager::InitSet();
   Input::SetMultiTouch(false);
   SceneEntity::OnCreate();
-  if (!SaveManager::TakeLoadedAhead()) SaveManager::LoadAll();
+  SaveManager::LoadAll();
   SetFPS();
   FitLoadedState();
   loaded_ = true;

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <array>
+
+#include "state/items/views/item_views.hpp"
 #include "tutorial/pages/equipment/equipment_pages.hpp"
 #include "tutorial/pages/parts/table_parts.hpp"
 #include "tutorial/pages/props.hpp"
@@ -54,11 +57,17 @@ void DrawSwitching(const TutorialPage& page) {
   loop.gimloColors = {kCopperBlade, kJadeBlade};
   Icon(page.art, "blocks/normal_00", {-190, -125}, 200);
   loop.gimloImage = BladeOf(Digger(page.art, Direction::Down, {-190, 100}, 200));
+  // The field's two set buttons: each gimlo over its cost, the swap mark on the lower one.
+  constexpr std::array kCosts{1, 4};
   for (size_t set = 0; set < loop.gimloSlotRTMs.size(); ++set) {
-    loop.gimloSlotRTMs[set] = Tile(page.art, {190, set == 0 ? 100 : -90}, {190, 190});
-    loop.gimloSlotImages[set] = BladeOf(Gimlo(*loop.gimloSlotRTMs[set], kSteelBlade, {0, 6}));
+    Node& slot = Tile(page.art, {190, set == 0 ? 92 : -88}, {176, 176});
+    loop.gimloSlotRTMs[set] = slot;
+    loop.gimloSlotImages[set] = BladeOf(Gimlo(slot, kSteelBlade, {0, 22}, 116));
+    gimloCostComponent& cost = BuildGimloCost(slot, 36);
+    cost.ShowOnlyCost(kCosts[set]);
+    cost.GetNode().SetAnchoredPosition({0, -48});
   }
-  Icon(page.art, "icons/swap", {100, 0}, 70);
+  kit::Picture(*loop.gimloSlotRTMs[1], "swap", kit::TopLeft(-18, -4, 58, 58), "icons/swap");
   loop.tapImage = Finger(page.art, {275, 10});
 }
 

@@ -83,6 +83,7 @@ void GraphicsDevice::Draw(float scale) {
 
 void GraphicsDevice::DrawPainted(bool wholeTarget) {
   SetDrawColor(renderer_.get(), batch_.Background());
+  SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
   // A clear costs a software rasteriser far less than a quad over every pixel, but it ignores
   // the viewport, so it only serves when the picture fills the target.
   if (wholeTarget) {
@@ -94,10 +95,18 @@ void GraphicsDevice::DrawPainted(bool wholeTarget) {
   constexpr int kStride = sizeof(Batch::DeviceVertex);
   const std::span<const Batch::DeviceVertex> vertices = FitToPages();
   for (const Batch::Call& call : batch_.Calls()) {
+    const SDL_BlendMode blend = call.blended ? PremultipliedBlend() : SDL_BLENDMODE_NONE;
+    SDL_Texture* texture = nullptr;
+    if (call.page == Batch::kPlain) {
+      SDL_SetRenderDrawBlendMode(renderer_.get(), blend);
+    } else {
+      texture = PageOf(call.page).texture.get();
+      SDL_SetTextureBlendMode(texture, blend);
+    }
     const Batch::DeviceVertex& first = vertices.front();
-    SDL_RenderGeometryRaw(renderer_.get(), PageOf(call.page).texture.get(), &first.x, kStride,
-                          reinterpret_cast<const SDL_Color*>(first.rgba.data()), kStride, &first.u,
-                          kStride, static_cast<int>(vertices.size()),
+    SDL_RenderGeometryRaw(renderer_.get(), texture, &first.x, kStride,
+                          reinterpret_cast<const SDL_Color*>(first.rgba.data()), kStride,
+                          texture ? &first.u : nullptr, kStride, static_cast<int>(vertices.size()),
                           &batch_.Indices()[call.firstIndex], static_cast<int>(call.indexCount),
                           sizeof(int));
   }
@@ -112,9 +121,11 @@ bool GraphicsDevice::UploadTextures() {
     rows = std::max(rows, upload.slot.y + upload.slot.height + 1);
   }
   for (size_t page = 0; page < rows_.size(); ++page) PageOf(static_cast<int>(page));
+  Atlas& atlas = batch_.GetAtlas();
   for (const Atlas::Upload& upload : uploads) {
     Guarded([&] {
       const std::vector<uint8_t> bytes = Resample(upload.texture.Read(), upload.variant);
+      atlas.Describe(upload, Atlas::Look::Of(bytes));
       const SDL_Rect bordered{upload.slot.x - 1, upload.slot.y - 1, upload.slot.width + 2,
                               upload.slot.height + 2};
       SDL_UpdateTexture(PageOf(upload.slot.page).texture.get(), &bordered, bytes.data(),
@@ -156,6 +167,7 @@ std::span<const Batch::DeviceVertex> GraphicsDevice::FitToPages() {
   const std::span<const Batch::DeviceVertex> placed = batch_.Vertices();
   vertices_.assign(placed.begin(), placed.end());
   for (const Batch::Call& call : batch_.Calls()) {
+    if (call.page == Batch::kPlain) continue;
     // Both heights are powers of two, so the scaling is exact.
     const float stretch = static_cast<float>(Atlas::kPageSide) / PageOf(call.page).height;
     for (const int index : batch_.Indices().subspan(call.firstIndex, call.indexCount))

@@ -61,6 +61,7 @@ Atlas::Slot Atlas::Place(const Texture& texture, float density, TextureForm form
   }
   if (isNew || entry.version != texture.Version()) {
     entry.version = texture.Version();
+    entry.slot.look = {};
     uploads_.try_emplace(key, Upload{texture, variant, entry.slot});
   }
   return entry.slot;
@@ -72,6 +73,24 @@ std::vector<Atlas::Upload> Atlas::TakeUploads() {
   for (auto& [key, upload] : uploads_) uploads.push_back(std::move(upload));
   uploads_.clear();
   return uploads;
+}
+
+Atlas::Look Atlas::Look::Of(std::span<const uint8_t> bytes) {
+  constexpr size_t kPixelBytes = 4;
+  constexpr uint8_t kFull = 255;
+  Look look{.opaque = true, .white = true};
+  for (size_t i = 0; i + kPixelBytes <= bytes.size(); i += kPixelBytes) {
+    look.opaque &= bytes[i + 3] == kFull;
+    look.white &= bytes[i] == kFull && bytes[i + 1] == kFull && bytes[i + 2] == kFull;
+  }
+  look.white &= look.opaque;
+  return look;
+}
+
+void Atlas::Describe(const Upload& upload, Look look) {
+  const auto found = entries_.find(KeyOf(upload.texture, upload.variant));
+  if (found == entries_.end() || found->second.version != upload.texture.Version()) return;
+  found->second.slot.look = look;
 }
 
 Atlas::Slot Atlas::Allocate(TextureFilter filter, int width, int height) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -16,9 +17,21 @@ class Atlas {
  public:
   static constexpr int kPageSide = 4096;
 
+  /// What the pixels of a slot are like, as far as the device that holds them has told.
+  struct Look {
+    /// Every one is fully opaque.
+    bool opaque = false;
+    /// Every one is opaque white, so that the slot changes nothing that it is drawn with.
+    bool white = false;
+
+    /// Of premultiplied RGBA bytes.
+    static Look Of(std::span<const uint8_t> bytes);
+  };
+
   /// Where a texture lies in a page, in pixels, without its border.
   struct Slot {
     int page, x, y, width, height;
+    Look look;
   };
 
   struct Upload {
@@ -37,6 +50,8 @@ class Atlas {
 
   /// What has been placed or edited since the last call.
   std::vector<Upload> TakeUploads();
+  /// Tells the slot of an upload what the pixels that the device took are like.
+  void Describe(const Upload& upload, Look look);
 
  private:
   /// A stretch of a page's columns that are free from row `y` down.

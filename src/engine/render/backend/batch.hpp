@@ -8,6 +8,7 @@
 #include "engine/base/color.hpp"
 #include "engine/base/math.hpp"
 #include "engine/render/backend/atlas.hpp"
+#include "engine/render/backend/occlusion.hpp"
 
 namespace engine {
 
@@ -29,14 +30,18 @@ class Batch {
     bool operator==(const DeviceVertex&) const = default;
   };
 
-  /// A run of indices that use one page.
+  /// A run of indices that is drawn alike.
   struct Call {
+    /// `kPlain` for plain colours, drawn without a texture.
     int page;
     size_t firstIndex;
     size_t indexCount;
+    /// False when every triangle is opaque, so that nothing beneath need be read.
+    bool blended = true;
 
     bool operator==(const Call&) const = default;
   };
+  static constexpr int kPlain = -1;
 
   /// `deviceScale` is in device pixels to a screen unit.
   void Begin(float deviceScale, float screenHeight, Color background);
@@ -44,6 +49,10 @@ class Batch {
   /// Adds what `clip` leaves of a convex quad within `bounds`. Cut here, masks cost no draw call.
   void AddQuad(const std::array<Corner, 4>& corners, const Rect& bounds, const Rect& clip,
                const Atlas::Slot& slot);
+  /// Once the last quad is in, leaves out each polygon that opaque rectangles in front of it hide
+  /// wholly, and draws those that need no texture or no blending without, where that is worth a
+  /// call. The frame looks exactly as it would without.
+  void End();
 
   /// Whether this frame's triangles and background are those of the frame last kept. Then it looks
   /// the same, unless the pages have changed since.
@@ -62,6 +71,26 @@ class Batch {
   std::span<const Call> Calls() const { return calls_; }
 
  private:
+  /// A polygon of the frame: its run of indices, and how it covers the pixels.
+  struct Piece {
+    int page;
+    size_t firstIndex;
+    size_t indexCount;
+    /// In device pixels, as are its bounds.
+    float area;
+    Rect bounds;
+    /// It fills its bounds.
+    bool rectangle;
+    /// Its texture and corners are fully opaque.
+    bool opaque;
+    /// Its colour alone makes it: one for all its corners, on a white texture.
+    bool plain;
+  };
+
+  /// Makes calls of the pieces that are not hidden, each drawn as cheaply as all of its pieces
+  /// allow, so long as that saves more than another call costs.
+  void PlanCalls(const std::vector<bool>& hidden);
+
   void AddPolygon(std::span<const Corner> corners, const Atlas::Slot& slot);
 
   Atlas atlas_;
@@ -71,6 +100,8 @@ class Batch {
   std::vector<DeviceVertex> vertices_;
   std::vector<int> indices_;
   std::vector<Call> calls_;
+  std::vector<Piece> pieces_;
+  Occlusion occlusion_;
 
   struct Frame {
     Color background;

@@ -62,6 +62,7 @@ void ScenePainter::Paint(Batch& batch, float deviceScale) {
     PaintLayer(batch, layer);
   }
   paintWorldUpTo(kAll);
+  batch.End();
 }
 
 ScenePainter::Item ScenePainter::SortKey(Graphic& graphic) {

@@ -1,0 +1,77 @@
+#include "engine/render/backend/occlusion.hpp"
+
+#include <cmath>
+
+namespace engine {
+namespace {
+
+/// How far a device may move an edge from where the batch put it: its rasteriser places corners
+/// on a grid of 1/256 pixel, after transforms that round too.
+constexpr float kEdgeSlack = 1.f / 128;
+constexpr int kWordBits = 64;
+/// Beyond any frame, and well within an int.
+constexpr float kFarthest = 1e6f;
+
+/// The bits from `first` to `last` of a word, both within it.
+uint64_t Bits(int first, int last) {
+  const uint64_t upTo = last == kWordBits - 1 ? ~uint64_t{0} : (uint64_t{1} << (last + 1)) - 1;
+  return upTo & ~((uint64_t{1} << first) - 1);
+}
+
+/// Calls `use(word, mask)` for the words of a row that hold the pixels `first` to `last`; it
+/// returns false to stop.
+template <class Word, class Use>
+bool EachWord(Word* row, int first, int last, Use use) {
+  for (int word = first / kWordBits; word <= last / kWordBits; ++word) {
+    const int from = std::max(first, word * kWordBits) - word * kWordBits;
+    const int to = std::min(last, word * kWordBits + kWordBits - 1) - word * kWordBits;
+    if (!use(row[word], Bits(from, to))) return false;
+  }
+  return true;
+}
+
+bool HasNaN(const Rect& rect) {
+  return glm::any(glm::isnan(rect.min)) || glm::any(glm::isnan(rect.max));
+}
+
+}  // namespace
+
+void Occlusion::Reset(Vec2 size) {
+  // A pixel more than the size rounds to, in case the device's frame is that much larger.
+  size_ = Cell(glm::ceil(glm::clamp(size, 0.f, kFarthest))) + 1;
+  stride_ = static_cast<size_t>(size_.x + kWordBits - 1) / kWordBits;
+  painted_.assign(stride_ * size_.y, 0);
+}
+
+bool Occlusion::Hides(const Rect& bounds) const {
+  const Span touched = Centres(bounds, kEdgeSlack);
+  for (int y = touched.first.y; y <= touched.last.y && !touched.IsEmpty(); ++y) {
+    const bool painted =
+        EachWord(&painted_[stride_ * y], touched.first.x, touched.last.x,
+                 [](uint64_t word, uint64_t mask) { return (word & mask) == mask; });
+    if (!painted) return false;
+  }
+  return true;
+}
+
+void Occlusion::Add(const Rect& rectangle) {
+  if (HasNaN(rectangle)) return;
+  const Span filled = Centres(rectangle, -kEdgeSlack);
+  for (int y = filled.first.y; y <= filled.last.y && !filled.IsEmpty(); ++y) {
+    EachWord(&painted_[stride_ * y], filled.first.x, filled.last.x,
+             [](uint64_t& word, uint64_t mask) {
+               word |= mask;
+               return true;
+             });
+  }
+}
+
+Occlusion::Span Occlusion::Centres(const Rect& rect, float margin) const {
+  // Of a polygon whose corners are not all numbers, nothing can be told.
+  if (HasNaN(rect)) return {Cell(0), size_ - 1};
+  const Vec2 low = glm::clamp(rect.min - margin - 0.5f, Vec2(-1), Vec2(size_));
+  const Vec2 high = glm::clamp(rect.max + margin - 0.5f, Vec2(-1), Vec2(size_));
+  return {glm::max(Cell(glm::ceil(low)), 0), glm::min(Cell(glm::floor(high)), size_ - 1)};
+}
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/base/math.hpp"
+
+namespace engine {
+
+/// The pixels of a frame that opaque rectangles paint, seen from the front: what lies wholly
+/// behind them cannot show and need not be drawn. Positions are in device pixels, whose centres
+/// sit at half pixels, as a rasteriser samples them.
+class Occlusion {
+ public:
+  /// Forgets the rectangles, for a frame of `size` device pixels.
+  void Reset(Vec2 size);
+  /// Whether a polygon within `bounds`, behind all the rectangles added so far, would change no
+  /// pixel: each one whose centre it may cover is painted by a rectangle, or lies off the frame.
+  bool Hides(const Rect& bounds) const;
+  /// A rectangle in front of all that is asked about from now on, which paints every pixel whose
+  /// centre it covers in a colour that takes nothing from what lies beneath.
+  void Add(const Rect& rectangle);
+
+ private:
+  /// The pixels from `first` to `last` in both directions, those of the frame only.
+  struct Span {
+    Cell first, last;
+
+    bool IsEmpty() const { return first.x > last.x || first.y > last.y; }
+  };
+
+  /// The pixels whose centres lie within `rect` widened by `margin` on each side, or narrowed by
+  /// it when it is negative.
+  Span Centres(const Rect& rect, float margin) const;
+
+  Cell size_;
+  /// Words of a row of `painted_`.
+  size_t stride_ = 0;
+  /// A bit for each pixel, row after row.
+  std::vector<uint64_t> painted_;
+};
+
+}  // namespace engine

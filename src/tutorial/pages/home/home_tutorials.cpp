@@ -1,5 +1,8 @@
 #include "tutorial/pages/home/home_tutorials.hpp"
 
+#include <fmt/format.h>
+
+#include "core/data/ore/ore_data.hpp"
 #include "tutorial/pages/home/shop_pages.hpp"
 #include "tutorial/pages/props.hpp"
 
@@ -78,23 +81,41 @@ void DrawFirstBuildings(const TutorialPage& page) {
 
 constexpr Vec2 kCounterSlotAt{-290, 130};
 constexpr Vec2 kBagSlotAt{-290, -125};
+constexpr float kPitch = 200;
 
+/// An ore in the shop's bag, with how many and the price of one, as the shop's tray shows it.
+Label& BagOre(Node& parent, int oreId, Vec2 at, std::string count) {
+  Node& slot = kit::Slot(parent, "ore", kit::Center(at.x, at.y, 180, 210)).GetNode();
+  kit::Picture(slot, "icon", kit::Top(0, 10, 104, 104), fmt::format("ores/icon_{:02}", oreId));
+  kit::Text(slot, "price", kit::BottomBand(12, 40, 8),
+            fmt::format("<sprite name=items/coin>{}", OreDataList::Get(oreId)->orePrice),
+            kit::kCaption.Size(32));
+  return kit::Text(slot, "count", kit::BottomBand(52, 50, 8), std::move(count),
+                   kit::kBody.Size(42));
+}
+
+/// The shop's counter over its bag: an ore is offered from the bag and taken back.
 void DrawOreShop(const TutorialPage& page, OreShopPage& loop, Vec2 tapped) {
-  constexpr float kPitch = 185;
   Planks(page.art);
-  Tile(page.art, {0, kCounterSlotAt.y}, {810, 220}, "ui/wood_panel");
+  Node& counter = Tile(page.art, {0, kCounterSlotAt.y}, {840, 236});
   for (int i = 0; i < 3; ++i) {
-    Tile(page.art, kCounterSlotAt + Vec2(i * kPitch, 0), {170, 170}, "ui/slot_empty");
+    const Vec2 at = kCounterSlotAt + Vec2(i * kPitch, 0);
+    Tile(page.art, at, {184, 204}, "ui/inset_paper");
+    if (i > 0) continue;
+    loop.shopSlot = Group(page.art, at);
+    Icon(*loop.shopSlot, "ores/icon_02", {0, 30}, 120);
+    loop.shopCountText = kit::Text(*loop.shopSlot, "count", kit::Center(0, -62, 170, 60), {},
+                                   kit::kHeading.Size(46));
   }
-  loop.shopSlot = ItemSlot(page.art, "ores/icon_02", kCounterSlotAt);
-  loop.shopCountText = CountOn(*loop.shopSlot, {});
-  loop.priceText = kit::Counter(page.art, "price", kit::Center(285, 130, 190, 80), "items/coin");
+  loop.priceText =
+      kit::Counter(counter, "price", kit::Right(24, 0, 180, 80), "items/coin").SetAutoSize(32, 52);
 
-  loop.bagCountText = CountOn(ItemSlot(page.art, "ores/icon_02", kBagSlotAt), {});
-  CountOn(ItemSlot(page.art, "ores/icon_01", kBagSlotAt + Vec2(kPitch, 0)), "×12");
-  CountOn(ItemSlot(page.art, "ores/icon_03", kBagSlotAt + Vec2(2 * kPitch, 0)), "×5");
-  Icon(page.art, "items/bag", {290, kBagSlotAt.y}, 150);
-  loop.fingerImg = Finger(page.art, tapped + Vec2(-55, -5), 150);
+  Tile(page.art, {0, kBagSlotAt.y}, {840, 250}, "ui/inset_wood");
+  loop.bagCountText = BagOre(page.art, 2, kBagSlotAt, {});
+  BagOre(page.art, 1, kBagSlotAt + Vec2(kPitch, 0), "×12");
+  BagOre(page.art, 5, kBagSlotAt + Vec2(2 * kPitch, 0), "×5");
+  BagOre(page.art, 4, kBagSlotAt + Vec2(3 * kPitch, 0), "×3");
+  loop.fingerImg = Finger(page.art, tapped + Vec2(-45, -5), 150);
 }
 
 void DrawOffering(const TutorialPage& page) {

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "core/data/ore/ore_data.hpp"
 #include "state/items/views/item_views.hpp"
 #include "tutorial/pages/amulets/case_sketch.hpp"
@@ -31,10 +33,19 @@ Node& OreCard(Node& parent, int oreID, Vec2 at) {
   return card;
 }
 
-/// The strip's slot for an ore, and over it the piece that will be dragged out, which is returned.
-Node& OreInStrip(Node& parent, int oreID, Vec2 at) {
-  Piece(Tile(parent, at, {160, 160}, "ui/slot"), oreID, {0, 4}, 42);
-  return Piece(parent, oreID, at, kCell).SetScale(0);
+LocString SmithText(const char* key) { return LocString("Building_Smith", key); }
+
+/// The tray's slot for an ore as the smith shows it: its piece, the attack it gives, the ore and
+/// how many are left. Over it is the piece that will be dragged out, which is returned.
+Node& OreInStrip(Node& parent, int oreID, Vec2 at, int count) {
+  const OreData& ore = *OreDataList::Get(oreID);
+  Node& slot = kit::Slot(parent, "ore", kit::Center(at.x, at.y, 170, 200)).GetNode();
+  Piece(slot, oreID, {0, 44}, 30);
+  kit::Text(slot, "attack", kit::BottomBand(54, 38, 8), ore.GetAtkText(), kit::kCaption.Size(32));
+  kit::Picture(slot, "icon", kit::BottomLeft(10, 12, 46, 46), ore.oreSprite);
+  kit::Text(slot, "count", kit::BottomRight(12, 12, 100, 46), fmt::format("×{}", count),
+            kit::kBody.Size(36).Right());
+  return Piece(parent, oreID, at + Vec2(0, 44), kCell).SetScale(0);
 }
 
 void Drag(Script& script, Image& finger, Node& piece, Vec2 to) {
@@ -69,10 +80,10 @@ void DrawTwoCases(const TutorialPage& page) {
 void DrawPlacing(const TutorialPage& page) {
   Planks(page.art);
   const CaseGrid grid(page.art, {".ooo.", ".ooo.", ".oo.."}, kCell, {0, 105});
-  Tile(page.art, {0, -185}, {880, 200}, "ui/wood_strip");
-  Node& copper = OreInStrip(page.art, kCopper, {-190, -185});
-  Node& tin = OreInStrip(page.art, kTin, {0, -185});
-  OreInStrip(page.art, kAgate, {190, -185});
+  Tile(page.art, {0, -180}, {880, 220}, "ui/wood_strip");
+  Node& copper = OreInStrip(page.art, kCopper, {-190, -180}, 6);
+  Node& tin = OreInStrip(page.art, kTin, {0, -180}, 9);
+  OreInStrip(page.art, kAgate, {190, -180}, 4);
   copper.MakeLastSibling();
   tin.MakeLastSibling();
   Image& finger = Finger(page.art, {-120, -120});
@@ -89,13 +100,19 @@ void DrawFullSet(const TutorialPage& page) {
   Piece(page.art, kTin, grid.At(2, 2), kCell);
   Piece(page.art, kCopper, grid.At(3, 1), kCell);
   Node& last = Piece(page.art, kAgate, {275, 110}, kCell);
-  Label& fullSet = Caption(page.art, Word("FullSet"), {270, 60}, 290, 48);
-  fullSet.SetColor(kit::kGold).GetNode().SetScale(0);
-  Node& forge = Face(page.art, {.text = Word("Forge")}, {270, -90}, {250, 130});
+  // The smith's banner over the board, and its Forge button with the fee.
+  Node& fullSet = Tile(page.art, {-135, 172}, {400, 76}, "ui/card_gold").SetScale(0);
+  kit::Picture(fullSet, "left_star", kit::Left(14, 4, 48, 48), "icons/star");
+  kit::Picture(fullSet, "right_star", kit::Right(14, 4, 48, 48), "icons/star");
+  kit::Text(fullSet, "text", kit::Fill(66, 4, 66, 10), SmithText("Create_FullSet"),
+            kit::kOutlined.Size(40));
+  Node& forge = Face(page.art, {.text = SmithText("Create_Do"), .priceIcon = "items/coin"},
+                     {270, -90}, {300, 130});
+  forge.Find("count")->Require<Label>().SetText("1");
   Image& finger = Finger(page.art, {340, -105}, 140);
   page.Animate([&, grid](Script& script) {
     script.seq.Append(MoveTo(last, grid.At(2, 0), 0.7f));
-    PopUp(script, fullSet.GetNode());
+    PopUp(script, fullSet);
     script.seq.Wait(0.8f);
     Click(script, finger, forge);
     script.seq.Wait(1.2f);

@@ -8,33 +8,64 @@ namespace {
 using namespace sketch;
 using namespace TutorialContents;
 
-constexpr Vec2 kBaseAt{0, 155};
+LocString SmithText(const char* key) { return LocString("Building_Smith", key); }
 
-/// Three gimlos that share `enchant` go into the base gimlo, which then has `after`.
-void DrawThreeIntoOne(const TutorialPage& page, std::string_view enchant,
-                      const std::vector<EnchantLine>& before,
-                      const std::vector<EnchantLine>& after) {
+/// Enchant names one under another, centred on `at`.
+void EnchantList(Node& parent, const std::vector<EnchantLine>& enchants, Vec2 at) {
+  constexpr float kPitch = 50;
+  float y = at.y + kPitch * (std::ssize(enchants) - 1) / 2.0f;
+  for (const EnchantLine& line : enchants) {
+    EnchantName(parent, line.label, {at.x, y}, line.lv, 360);
+    y -= kPitch;
+  }
+}
+
+/// The smith's bench as it stands for reinforcing and combining: the base gimlo over what it
+/// gains, and the three materials below. The materials, which share `enchant`, go into the base,
+/// whose enchants then read `after`.
+void DrawBench(const TutorialPage& page, const char* resultKey, std::string_view icon,
+               std::string_view enchant, const std::vector<EnchantLine>& before,
+               const std::vector<EnchantLine>& after) {
+  constexpr Vec2 kSlot{150, 150};
+  constexpr Vec2 kBaseAt{-290, 190};
+  constexpr Vec2 kEnchantsAt{150, 190};
   Planks(page.art);
-  Caption(page.art, Word("Base"), kBaseAt - Vec2(280, 0), 220);
-  Node& base = GimloCard(page.art, kit::kGold, kBaseAt, before, 300);
-  Node& improved = GimloCard(page.art, kit::kGold, kBaseAt, after, 300);
-  improved.Require<Image>().SetSprite("ui/card_gold");
-  Node& wells = Group(page.art);
+  Node& top = Tile(page.art, {0, 205}, {820, 230});
+  kit::Text(top, "caption", kit::TopBand(10, 44, 28), SmithText("Bench_Root"),
+            kit::kCaption.Left());
+  Node& base = Tile(page.art, kBaseAt, kSlot, "ui/grid_board");
+  Gimlo(base, kit::kGold, {}, 120);
+  Node& own = Tile(page.art, kEnchantsAt, {500, 150}, "ui/inset_paper");
+  EnchantList(own, before, {});
+  Node& gained = Tile(page.art, kEnchantsAt, {500, 150}, "ui/card_gold");
+  EnchantList(gained, after, {});
+
+  Node& result = Tile(page.art, {0, 2}, {640, 150}, "ui/card_gold");
+  kit::Picture(result, "icon", kit::Left(24, 0, 100, 100), icon);
+  kit::Text(result, "caption", kit::TopBand(14, 40, 140), SmithText(resultKey), kit::kBody.Size(32));
+  EnchantName(result, enchant, {60, -22}, 1, 360);
+  Icon(page.art, "icons/arrow_up", {0, 104}, 56);
+
+  Node& bottom = Tile(page.art, {0, -205}, {820, 230});
+  kit::Text(bottom, "caption", kit::TopBand(10, 44, 28), SmithText("Bench_Mats"),
+            kit::kCaption.Left());
   Nodes materials;
   for (const auto& [color, x] :
-       {std::pair{kSteelBlade, -270}, {kCopperBlade, 0}, {kJadeBlade, 270}}) {
-    Tile(wells, {x, -155}, {240, 280}, "ui/slot_empty");
-    materials.emplace_back(GimloCard(page.art, color, {x, -155}, {{enchant}}));
+       {std::pair{kSteelBlade, -250.0f}, {kCopperBlade, 0.0f}, {kJadeBlade, 250.0f}}) {
+    Tile(page.art, {x, -225}, kSlot, "ui/grid_board");
+    materials.emplace_back(Gimlo(page.art, color, {x, -225}, 120));
   }
-  Merge(page, materials, base, improved);
+  Merge(page, materials, base, gained);
 }
 
 void DrawReinforcing(const TutorialPage& page) {
-  DrawThreeIntoOne(page, "DigPowerUp", {{"DigPowerUp"}}, {{"DigPowerUp", 2}});
+  DrawBench(page, "Reinforce_Targets", "icons/reinforce", "DigPowerUp", {{"DigPowerUp"}},
+            {{"DigPowerUp", 2}});
 }
 
 void DrawCombining(const TutorialPage& page) {
-  DrawThreeIntoOne(page, "DigSpeedUp", {{"DigPowerUp"}}, {{"DigPowerUp"}, {"DigSpeedUp"}});
+  DrawBench(page, "Combine_Adds", "icons/combine", "DigSpeedUp", {{"DigPowerUp"}},
+            {{"DigPowerUp"}, {"DigSpeedUp"}});
 }
 
 void DrawAlchemy(const TutorialPage& page) {

@@ -42,7 +42,8 @@ void DrawBench(const TutorialPage& page, const char* resultKey, std::string_view
 
   Node& result = Tile(page.art, {0, 2}, {640, 150}, "ui/card_gold");
   kit::Picture(result, "icon", kit::Left(24, 0, 100, 100), icon);
-  kit::Text(result, "caption", kit::TopBand(14, 40, 140), SmithText(resultKey), kit::kBody.Size(32));
+  kit::Text(result, "caption", kit::TopBand(14, 40, 140), SmithText(resultKey),
+            kit::kBody.Size(32));
   EnchantName(result, enchant, {60, -22}, 1, 360);
   Icon(page.art, "icons/arrow_up", {0, 104}, 56);
 

@@ -48,18 +48,23 @@ void DrawMatchingFusion(const TutorialPage& page) {
   }
 }
 
+/// The haniwa's card over the Coin Smith's button, which is held to pay ruin coins.
 void DrawPaying(const TutorialPage& page) {
   Planks(page.art);
-  Node& card = Tile(page.art, {110, 0}, {560, 290});
-  Haniwa(card, 1, 0, {-160, 4}, 220);
-  Node& coin = Icon(page.art, "items/ruin_coin", {-300, 0}, 140).GetNode();
-  Node& before = EnchantName(card, "DigPowerUp", {110, 4}, 2, 290).GetNode();
-  Node& after = EnchantName(card, "OreCrusher", {110, 4}, 2, 290).GetNode().SetScale(0);
+  Node& card = Tile(page.art, {0, 100}, {640, 200});
+  Haniwa(card, 1, 0, {-200, 0}, 170);
+  Node& before = EnchantName(card, "DigPowerUp", {90, 0}, 2, 320).GetNode();
+  Node& after = EnchantName(card, "OreCrusher", {90, 0}, 2, 320).GetNode().SetScale(0);
+  const LocString price =
+      LocString("Common", "AnyValue").With("Value", "<sprite name=items/ruin_coin>20");
+  Node& button = HoldFace(page.art, {.text = price, .icon = "icons/reroll"}, {0, -70}, {340, 130});
+  Image& finger = Finger(page.art, {110, -80}, 130);
   page.Animate([&](Script& script) {
-    script.seq.Wait(1);
-    FlyInto(script, coin, {-50, 0});
-    script.seq.Append(ScaleTo(before, 0, 0.2f));
+    script.seq.Wait(0.8f);
+    Press(script, finger, button);
+    script.seq.Wait(0.6f).Append(ScaleTo(before, 0, 0.2f));
     PopUp(script, after);
+    Lift(script, finger, button);
     script.seq.Wait(2);
   });
 }
@@ -91,7 +96,7 @@ void DrawRoulette(const TutorialPage& page) {
 
 void AddHaniwaSmithTutorials(TutorialBook& book) {
   book.Add(TutorialName::HaniwaFusion, {{540, DrawFusion}, {560, DrawMatchingFusion}});
-  book.Add(TutorialName::HaniwaEnchaChange, {{360, DrawPaying}, {500, DrawRoulette}});
+  book.Add(TutorialName::HaniwaEnchaChange, {{420, DrawPaying}, {500, DrawRoulette}});
 }
 
 }  // namespace game

@@ -104,6 +104,11 @@ std::vector<std::pair<std::string, DataValue>> DataValue::Members() const {
   return members;
 }
 
+int DataValue::MemberCount() const {
+  Require(IsObject(), "expected an object");
+  return static_cast<int>(document_->Count(node_));
+}
+
 void DataValue::ExpectOnly(std::initializer_list<std::string_view> keys) const {
   for (const auto& [key, value] : Members()) {
     value.Require(std::find(keys.begin(), keys.end(), key) != keys.end(), "unknown field");

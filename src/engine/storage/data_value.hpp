@@ -48,6 +48,8 @@ class DataValue {
   DataValue operator[](std::string_view key) const;
   /// The members of this object, sorted by key.
   std::vector<std::pair<std::string, DataValue>> Members() const;
+  /// How many members this object has, a repeated name counting each time.
+  int MemberCount() const;
   /// Rejects a member with any other name, which catches a misspelt optional field.
   void ExpectOnly(std::initializer_list<std::string_view> keys) const;
 

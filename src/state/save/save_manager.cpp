@@ -150,11 +150,12 @@ void SaveManager::RecoverCommit() {
   }
 }
 
-/// Only for a class whose new object reads no table.
+/// Only for a class whose new object reads no table. Where no thread can be had, LoadAll decodes it
+/// when it comes to it.
 template <class T>
 std::future<SaveManager::Decoded> SaveManager::DecodeAhead() {
-  return std::async(std::launch::async, DecodeUnchecked, GetFileName(T::kName),
-                    [] { return std::make_unique<T>(); });
+  return std::async(std::launch::async | std::launch::deferred, DecodeUnchecked,
+                    GetFileName(T::kName), [] { return std::make_unique<T>(); });
 }
 
 template <class T>

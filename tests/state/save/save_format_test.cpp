@@ -5,6 +5,7 @@
 #include "engine/storage/data_value.hpp"
 #include "save_test.hpp"
 #include "state/inventory/myset_manager.hpp"
+#include "state/save/save_fields.hpp"
 
 namespace game {
 namespace {
@@ -286,6 +287,54 @@ TEST_F(SaveFormat, ACountOrLevelOutsideItsRangeIsRefusedNamingTheFileAndTheField
   for (const Case& test : cases) {
     EXPECT_THAT([&] { test.decode(test.text); },
                 testing::ThrowsMessage<DataError>(HasSubstr(test.error)));
+  }
+}
+
+// A long case list is read in parts on several threads: it must read as the reader in order does,
+// faults and all.
+TEST_F(SaveFormat, ALongCaseListReadsAsOneReadInOrder) {
+  constexpr int kCases = 20'000;
+  const auto list = [&](int from, int to, std::string_view record) {
+    std::string text;
+    for (int i = from; i < to; ++i) {
+      text += i == from ? "" : ",";
+      text +=
+          fmt::format(R"({{"baseCost":{},"gridNums":[{},3],"favorite":false,)"
+                      R"("bEnSts":{{"id":0,"lv":0}},"hasBEn":false,"bEnGrid":{{"x":0,"y":0}}{}}})",
+                      1 + i % 6, i % 49, record);
+    }
+    return text;
+  };
+  const std::string head = R"({"GimloCaseInfoList":[)";
+  const std::string cases = list(0, kCases, "");
+  std::string badLate = cases;
+  badLate.replace(badLate.rfind(R"("baseCost":)"), 12, R"("baseCost":"1")");
+  const std::pair<std::string_view, std::string> texts[] = {
+      {"whole", head + cases + "]}"},
+      {"a wrong value near the end", head + badLate + "]}"},
+      {"a second list, which wins", head + list(0, kCases * 3 / 4, "") +
+                                        R"(],"GimloCaseInfoList":[)" +
+                                        list(kCases * 3 / 4, kCases, "") + "]}"},
+      {"a text that holds what parts are cut at",
+       head + list(0, kCases, R"(,"note":"},{")") + "]}"},
+      {"cut short", head + cases},
+  };
+  const auto read = [](const auto& decode) -> std::string {
+    SaveDataBagGimloCase bag;
+    try {
+      decode(bag);
+    } catch (const DataError& error) {
+      return error.what();
+    }
+    return fmt::format("{} cases: {}", bag.GimloCaseInfoList.size(), TextOf(bag));
+  };
+  for (const auto& [name, text] : texts) {
+    SCOPED_TRACE(name);
+    const std::string inOrder = read([&](SaveDataBagGimloCase& bag) {
+      SaveFields::Read(DataValue::Parse(text, SaveDataBagGimloCase::kName), bag);
+    });
+    EXPECT_EQ(read([&](SaveDataBagGimloCase& bag) { SaveDataConverter::ReadInto(text, bag); }),
+              inOrder);
   }
 }
 

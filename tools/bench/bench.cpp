@@ -33,7 +33,8 @@ BenchWindow::BenchWindow() {
 }
 
 void BenchWindow::Present() {
-  device_->Present({fit_.corner.x, fit_.corner.y, fit_.size.x, fit_.size.y});
+  shownOnce_ |= device_->Present({fit_.corner.x, fit_.corner.y, fit_.size.x, fit_.size.y});
+  if (shownOnce_) device_->PaintAhead();
 }
 
 void BenchWindow::DropEvents() {

@@ -18,7 +18,8 @@ class BenchWindow {
   BenchWindow();
 
   float ScreenHeight() const { return fit_.screenHeight; }
-  /// Paints the scene, uploads what it needs and presents it, as the window host does.
+  /// Paints the scene, uploads what it needs and presents it, and paints ahead, as the window host
+  /// does.
   void Present();
   /// The window's own events; the game's fingers are scripted.
   void DropEvents();
@@ -30,6 +31,7 @@ class BenchWindow {
   Batch batch_;
   std::optional<GraphicsDevice> device_;
   WindowFit fit_{Cell(1, 1)};
+  bool shownOnce_ = false;
 };
 
 /// Holds the window before the driver's host exists, so that the host can take its shape.

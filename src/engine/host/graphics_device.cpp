@@ -4,6 +4,7 @@
 #include "engine/host/window_setup.hpp"
 #include "engine/render/backend/batch.hpp"
 #include "engine/render/backend/scene_painter.hpp"
+#include "engine/render/paint_ahead.hpp"
 #include "engine/render/screen.hpp"
 
 namespace engine {
@@ -48,6 +49,18 @@ bool GraphicsDevice::Present(const SDL_Rect& viewport, bool again) {
   batch_.Keep();
   shownViewport_ = viewport;
   return true;
+}
+
+void GraphicsDevice::PaintAhead(std::chrono::microseconds budget) {
+  const auto end = std::chrono::steady_clock::now() + budget;
+  std::vector<int> held;
+  for (const Page& page : pages_) held.push_back(page.height);
+  batch_.SetPaintingAhead(true, held);
+  while (PaintAhead::PaintNext(batch_)) {
+    UploadTextures();
+    if (std::chrono::steady_clock::now() >= end) break;
+  }
+  batch_.SetPaintingAhead(false);
 }
 
 Pixels GraphicsDevice::Capture(float scale) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <span>
 #include <string>
 #include <vector>
@@ -20,6 +21,12 @@ class GraphicsDevice {
   /// it would look exactly as the window does already. `again` shows it whatever it looks like, for
   /// a window whose pixels were lost. Returns whether it showed the scene.
   bool Present(const SDL_Rect& viewport, bool again = false);
+  /// Of a frame, for painting ahead: little enough to keep a busy frame within its time.
+  static constexpr auto kPaintAheadBudget = std::chrono::microseconds(2000);
+  /// Puts what the game is about to show into the pages (`PaintAhead`) for about `budget`, with
+  /// the scale of the frame last shown, and shows nothing. A window does it after each frame that
+  /// follows its first.
+  void PaintAhead(std::chrono::microseconds budget = kPaintAheadBudget);
   /// Draws the scene off the screen, at `scale` pixels to a unit.
   Pixels Capture(float scale);
 

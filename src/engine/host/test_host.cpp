@@ -12,6 +12,7 @@
 #include "engine/host/graphics_device.hpp"
 #include "engine/render/backend/batch.hpp"
 #include "engine/render/backend/scene_painter.hpp"
+#include "engine/render/paint_ahead.hpp"
 #include "engine/render/redraw.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/scene/creation.hpp"
@@ -24,6 +25,9 @@
 
 namespace engine {
 namespace {
+
+/// More than a frame ever needs.
+constexpr int kMostPages = 8;
 
 std::string MakeDataFolder(const std::string& given) {
   if (!given.empty()) {
@@ -159,11 +163,22 @@ void TestHost::SaveScreenshot(const std::string& path, float scale) {
 
 TestHost::FrameCost TestHost::PrepareFrame() {
   Batch& batch = display_->batch;
+  const int pending = batch.GetAtlas().PendingUploads();
   ScenePainter::Paint(batch, 1);
   const bool changed = !batch.RepeatsKept();
   batch.Keep();
   return {static_cast<int>(batch.Calls().size()), static_cast<int>(batch.Indices().size() / 3),
-          changed};
+          changed, batch.GetAtlas().PendingUploads() - pending};
+}
+
+int TestHost::PaintAhead() {
+  Batch& batch = display_->batch;
+  const int pending = batch.GetAtlas().PendingUploads();
+  const std::vector<int> wholePages(kMostPages, Atlas::kPageSide);
+  batch.SetPaintingAhead(true, wholePages);
+  for (bool more = true; more;) more = PaintAhead::PaintNext(batch);
+  batch.SetPaintingAhead(false);
+  return batch.GetAtlas().PendingUploads() - pending;
 }
 
 std::string TestHost::DeviceName() { return display_->Device().Name(); }

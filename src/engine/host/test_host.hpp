@@ -64,9 +64,15 @@ class TestHost {
     int triangles;
     /// Whether it differs from the frame prepared before it.
     bool changed;
+    /// Textures that it put into the pages, or changed, which a window would upload.
+    int uploads;
   };
   /// Does the game's share of drawing a frame, up to the hand-over to the device, which it skips.
   FrameCost PrepareFrame();
+  /// Paints ahead all that the game has asked for (`PaintAhead`), as a window does a little at a
+  /// time once its first frame is shown, with the scale of the frame last prepared and pages that
+  /// may grow. Returns the textures that it put into the pages.
+  int PaintAhead();
   /// From now on every frame is prepared as the window would draw it, and one that changes without
   /// having asked for a redraw is logged as an error: a window would have kept showing the last.
   void CheckRedraws();

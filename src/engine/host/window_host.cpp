@@ -109,6 +109,8 @@ class WindowHost {
     FollowWindowSize();
     const auto present = [this] { PresentIfAsked(); };
     updated ? DrawFrame(present) : RunFrame(elapsed.count(), present);
+    // Not before the first frame is on the screen, which it would only put off.
+    if (shownOnce_) device_.PaintAhead();
     input_.SyncTextEntry(fit_);
 
     // A late frame is not made up for with a burst of quick ones.
@@ -131,8 +133,10 @@ class WindowHost {
     if (!asked && !windowLost_ && ++framesSincePaint_ < kFramesBetweenStillChecks) return;
     framesSincePaint_ = 0;
     if (device_.Present({fit_.corner.x, fit_.corner.y, fit_.size.x, fit_.size.y},
-                        std::exchange(windowLost_, false)))
+                        std::exchange(windowLost_, false))) {
       stillStreak_ = 0;
+      shownOnce_ = true;
+    }
   }
 
   /// Does not return while the game is in the background, unless it is to end.
@@ -194,6 +198,7 @@ class WindowHost {
   WallClock::time_point nextFrame_;
   std::string iconSprite_;
   bool iconSet_ = false;
+  bool shownOnce_ = false;
   int framesSincePaint_ = 0;
   /// Frames in a row that neither asked for a redraw nor showed one.
   int stillStreak_ = 0;

@@ -42,6 +42,9 @@ class Graphic : public Component {
   /// Emits the graphic's quads. Called only for frames that are drawn, and a test draws none: it
   /// must change nothing that the game can see.
   virtual void Paint(Painter& painter) = 0;
+  /// Paints what the graphic is about to show, into a painter that only places textures (see
+  /// `PaintAhead`); by default what it shows now. Like `Paint`, it must change nothing.
+  virtual void PaintAhead(Painter& painter) { Paint(painter); }
 
   void OnEnable() override;
   void OnDisable() override;

@@ -96,8 +96,8 @@ void Painter::Apply(const Coat& coat, const Sprite& sprite, std::span<const Quad
       bounds = {glm::min(bounds.min, position), glm::max(bounds.max, position)};
       corners[i] = {position, vertex.uv, Premultiplied(color, coat.additive)};
     }
-    // What cannot be seen must not take up room in the atlas.
-    if (opacity <= 0 || !bounds.Overlaps(setup_.clip)) continue;
+    // What cannot be seen must not take up room in the atlas, unless it is to be seen soon.
+    if (!batch_.PaintsAhead() && (opacity <= 0 || !bounds.Overlaps(setup_.clip))) continue;
     if (!slot) {
       const float density = texture.Width() / (sprite.Size().x * spriteScale * DeviceScale());
       slot = batch_.GetAtlas().Place(texture, density, coat.form);

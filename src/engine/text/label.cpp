@@ -235,6 +235,28 @@ void Label::Paint(Painter& painter) {
   cache.mesh.Paint(painter, beingScaled ? Vec2() : painter.Snap({}), GetColor());
 }
 
+void Label::PaintAhead(Painter& painter) {
+  const float density = painter.DeviceScale();
+  if (!(density >= kLeastDensity)) return;
+  const Color color = GetColor();
+  const std::string& text = Text();
+  if (!std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; })) {
+    const Cache& cache = Fitted();
+    return TextMesh::EveryDigit(cache.shaped, cache.layout, fontMaterial_, density)
+        .Paint(painter, painter.Snap({}), color);
+  }
+  // A count, or an empty label, which is mostly one about to count: its digits as it grows by a
+  // place or two, which may shrink them to fit.
+  const float minScale = minFontSize_.value_or(fontSize_) / fontSize_;
+  for (size_t places = std::max<size_t>(text.size(), 1); places <= text.size() + 2; ++places) {
+    const ShapedText count(ParsePlainText(std::string(places, '0'), fontSize_));
+    const TextLayout layout =
+        LayOutText(count, {PixelRect(), align_, wrap_, lineSpacing_, minScale});
+    TextMesh::EveryDigit(count, layout, fontMaterial_, density)
+        .Paint(painter, painter.Snap({}), color);
+  }
+}
+
 void Label::OnEnable() {
   Graphic::OnEnable();
   Refresh();

@@ -115,6 +115,8 @@ class Label : public Graphic {
   static bool CanDraw(char32_t code);
 
   void Paint(Painter& painter) override;
+  /// A text that counts shows other digits soon: each of them, however faint the label is now.
+  void PaintAhead(Painter& painter) override;
   void OnEnable() override;
 
  private:

@@ -25,8 +25,12 @@ constexpr int kSoftLayers = 3;
 class TextMesh::Builder {
  public:
   Builder(const ShapedText& shaped, const TextLayout& layout, const TextMaterial& material,
-          float density)
-      : shaped_(shaped), layout_(layout), material_(material), density_(density) {}
+          float density, bool everyDigit = false)
+      : shaped_(shaped),
+        layout_(layout),
+        material_(material),
+        density_(density),
+        everyDigit_(everyDigit) {}
 
   std::vector<Quad> Build() && {
     for (const auto pass :
@@ -68,11 +72,22 @@ class TextMesh::Builder {
     const float phases = size < kFineSpacingBelow ? kFinePhases : 1;
     const Vec2 pen = (layout_.pens[i] + shift * SizeOf(i)) * density;
     const float x = std::round(pen.x * phases) / phases;
-    const Glyph glyph =
-        Typeface::Get().Picture({item.code, size, spread * size, x - std::floor(x)});
-    if (!glyph.sprite) return;
+    const Vec2 whole(std::floor(x), std::round(pen.y));
+    if (everyDigit_ && item.code >= U'0' && item.code <= U'9') {
+      for (char32_t digit = U'0'; digit <= U'9'; ++digit) {
+        for (int phase = 0; phase < static_cast<int>(phases); ++phase)
+          AddGlyph(i, quad, {digit, size, spread * size, phase / phases}, whole, density);
+      }
+      return;
+    }
+    AddGlyph(i, std::move(quad), {item.code, size, spread * size, x - whole.x}, whole, density);
+  }
 
-    const Vec2 corner = Vec2(std::floor(x), std::round(pen.y)) + glyph.offset;
+  /// With its pen at `whole` device pixels.
+  void AddGlyph(size_t i, Quad quad, const GlyphRequest& request, Vec2 whole, float density) {
+    const Glyph glyph = Typeface::Get().Picture(request);
+    if (!glyph.sprite) return;
+    const Vec2 corner = whole + glyph.offset;
     quad.sprite = glyph.sprite;
     quad.rect = {corner / density, (corner + glyph.sprite.Size()) / density};
     Add(i, std::move(quad));
@@ -122,12 +137,20 @@ class TextMesh::Builder {
   const TextLayout& layout_;
   const TextMaterial& material_;
   float density_;
+  bool everyDigit_;
   std::vector<Quad> quads_;
 };
 
 TextMesh::TextMesh(const ShapedText& shaped, const TextLayout& layout, const TextMaterial& material,
                    float density)
     : quads_(Builder(shaped, layout, material, density).Build()) {}
+
+TextMesh TextMesh::EveryDigit(const ShapedText& shaped, const TextLayout& layout,
+                              const TextMaterial& material, float density) {
+  TextMesh mesh;
+  mesh.quads_ = Builder(shaped, layout, material, density, true).Build();
+  return mesh;
+}
 
 void TextMesh::Paint(Painter& painter, Vec2 origin, Color labelColor) const {
   const Color fade = kWhite.WithAlpha(labelColor.a);

@@ -17,6 +17,11 @@ class TextMesh {
   /// a letter falls on one of the device.
   TextMesh(const ShapedText& shaped, const TextLayout& layout, const TextMaterial& material,
            float density);
+  /// Of a text that counts: with every digit in place of each of its digits, at each offset from a
+  /// whole pixel that a letter can take. Its only use is to paint ahead the letters that the text
+  /// will show.
+  static TextMesh EveryDigit(const ShapedText& shaped, const TextLayout& layout,
+                             const TextMaterial& material, float density);
 
   void Paint(Painter& painter, Vec2 origin, Color labelColor) const;
 

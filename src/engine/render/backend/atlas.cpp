@@ -13,6 +13,9 @@ constexpr float kMaxDensity = 2.3f;
 /// their pixels at odd scales. Larger ones get a page with a point filter.
 constexpr int kMaxEnlargedSide = 128;
 constexpr int kMaxEnlargedResult = 512;
+/// Painting ahead leaves a quarter of a page to what is shown, so that filling it up does not make
+/// the pages start afresh soon after.
+constexpr int kMostRowsAhead = Atlas::kPageSide * 3 / 4;
 
 int LongSide(const Texture& texture) { return std::max(texture.Width(), texture.Height()); }
 
@@ -50,14 +53,25 @@ void Atlas::BeginFrame() {
   uploads_.clear();
 }
 
+void Atlas::SetPaintingAhead(bool ahead, std::span<const int> rowsHeld) {
+  ahead_ = ahead;
+  rowsHeld_.assign(rowsHeld.begin(), rowsHeld.end());
+}
+
 Atlas::Slot Atlas::Place(const Texture& texture, float density, TextureForm form) {
   const TextureVariant variant{ChooseLevel(texture, density), form};
   const uint64_t key = KeyOf(texture, variant);
   const auto [found, isNew] = entries_.try_emplace(key);
   Entry& entry = found->second;
   if (isNew) {
-    entry.slot = Allocate(NeedsPointPage(texture) ? TextureFilter::Point : TextureFilter::Smooth,
-                          variant.Scaled(texture.Width()), variant.Scaled(texture.Height()));
+    const auto slot =
+        Allocate(NeedsPointPage(texture) ? TextureFilter::Point : TextureFilter::Smooth,
+                 variant.Scaled(texture.Width()), variant.Scaled(texture.Height()));
+    if (!slot) {
+      entries_.erase(found);
+      return {};
+    }
+    entry.slot = *slot;
   }
   if (isNew || entry.version != texture.Version()) {
     entry.version = texture.Version();
@@ -93,12 +107,17 @@ void Atlas::Describe(const Upload& upload, Look look) {
   found->second.slot.look = look;
 }
 
-Atlas::Slot Atlas::Allocate(TextureFilter filter, int width, int height) {
+std::optional<Atlas::Slot> Atlas::Allocate(TextureFilter filter, int width, int height) {
   for (size_t index = 0;; ++index) {
-    if (index == pages_.size()) pages_.push_back({filter});
-    if (pages_[index].filter != filter) continue;
-    if (const auto slot = pages_[index].Allocate(static_cast<int>(index), width, height))
-      return *slot;
+    if (index == pages_.size()) {
+      if (ahead_) return std::nullopt;
+      pages_.push_back({filter});
+    }
+    Page& page = pages_[index];
+    if (page.filter != filter || (ahead_ && !page.InUse())) continue;
+    const int held = index < rowsHeld_.size() ? rowsHeld_[index] : 0;
+    const int rows = ahead_ ? std::min(held, kMostRowsAhead) : kPageSide;
+    if (const auto slot = page.Allocate(static_cast<int>(index), width, height, rows)) return *slot;
   }
 }
 
@@ -107,7 +126,7 @@ int Atlas::PagesInUse() const {
       std::ranges::count_if(pages_, [](const Page& page) { return page.InUse(); }));
 }
 
-std::optional<Atlas::Slot> Atlas::Page::Allocate(int index, int width, int height) {
+std::optional<Atlas::Slot> Atlas::Page::Allocate(int index, int width, int height, int rows) {
   const int outerWidth = width + kBorders;
   const int outerHeight = height + kBorders;
   if (skyline.empty()) skyline.push_back({0, 0, kPageSide});
@@ -120,7 +139,7 @@ std::optional<Atlas::Slot> Atlas::Page::Allocate(int index, int width, int heigh
     int y = 0;
     for (size_t span = first; span < skyline.size() && skyline[span].x < x + outerWidth; ++span)
       y = std::max(y, skyline[span].y);
-    if (y + outerHeight <= kPageSide && y < bestY) {
+    if (y + outerHeight <= rows && y < bestY) {
       bestSpan = first;
       bestY = y;
     }

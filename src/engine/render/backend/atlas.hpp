@@ -46,6 +46,13 @@ class Atlas {
   /// `density` is the number of the texture's pixels that fall on one of the device's.
   Slot Place(const Texture& texture, float density, TextureForm form);
 
+  /// While painting ahead, a texture is placed only where it fits in the pages in use, within the
+  /// rows that each already holds in memory (`rowsHeld`, by page), so that what is not shown yet
+  /// neither makes the pages start afresh nor takes more memory. One that does not fit is skipped.
+  void SetPaintingAhead(bool ahead, std::span<const int> rowsHeld = {});
+  /// Those placed or edited and not yet taken.
+  int PendingUploads() const { return static_cast<int>(uploads_.size()); }
+
   TextureFilter PageFilter(int page) const { return pages_[page].filter; }
 
   /// What has been placed or edited since the last call.
@@ -67,7 +74,8 @@ class Atlas {
     std::vector<Span> skyline{};
 
     bool InUse() const { return !skyline.empty(); }
-    std::optional<Slot> Allocate(int index, int width, int height);
+    /// Within the first `rows` rows.
+    std::optional<Slot> Allocate(int index, int width, int height, int rows);
   };
 
   struct Entry {
@@ -75,7 +83,7 @@ class Atlas {
     uint32_t version;
   };
 
-  Slot Allocate(TextureFilter filter, int width, int height);
+  std::optional<Slot> Allocate(TextureFilter filter, int width, int height);
   int PagesInUse() const;
 
   std::vector<Page> pages_;
@@ -84,6 +92,8 @@ class Atlas {
   /// The pages that a single frame has been seen to need.
   int pageAllowance_ = 1;
   bool fresh_ = true;
+  bool ahead_ = false;
+  std::vector<int> rowsHeld_;
 };
 
 }  // namespace engine

@@ -70,8 +70,14 @@ void Batch::Begin(float deviceScale, float screenHeight, Color background) {
   atlas_.BeginFrame();
 }
 
+void Batch::SetPaintingAhead(bool ahead, std::span<const int> rowsHeld) {
+  ahead_ = ahead;
+  atlas_.SetPaintingAhead(ahead, rowsHeld);
+}
+
 void Batch::AddQuad(const std::array<Corner, 4>& corners, const Rect& bounds, const Rect& clip,
                     const Atlas::Slot& slot) {
+  if (ahead_) return;
   if (bounds.Intersection(clip) == bounds) return AddPolygon(corners, slot);
   Polygon polygon(corners.begin(), corners.end());
   for (const int axis : {0, 1}) {

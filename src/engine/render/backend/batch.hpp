@@ -54,6 +54,11 @@ class Batch {
   /// call. The frame looks exactly as it would without.
   void End();
 
+  /// While painting ahead, textures are placed in the atlas (see `Atlas::SetPaintingAhead`) and no
+  /// triangles are kept.
+  void SetPaintingAhead(bool ahead, std::span<const int> rowsHeld = {});
+  bool PaintsAhead() const { return ahead_; }
+
   /// Whether this frame's triangles and background are those of the frame last kept. Then it looks
   /// the same, unless the pages have changed since.
   bool RepeatsKept() const;
@@ -97,6 +102,7 @@ class Batch {
   float deviceScale_ = 1;
   float screenHeight_ = 0;
   Color background_;
+  bool ahead_ = false;
   std::vector<DeviceVertex> vertices_;
   std::vector<int> indices_;
   std::vector<Call> calls_;

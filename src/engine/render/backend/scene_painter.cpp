@@ -65,6 +65,35 @@ void ScenePainter::Paint(Batch& batch, float deviceScale) {
   batch.End();
 }
 
+void ScenePainter::PaintAhead(Batch& batch, Graphic& graphic) {
+  const Node& node = graphic.GetNode();
+  if (const Canvas* canvas = Canvas::Of(node)) {
+    const Affine sceneToScreen = canvas->SceneToScreen();
+    Painter painter(batch, {sceneToScreen * node.WorldTransform(), sceneToScreen, Screen::Bounds()},
+                    graphic.material_, graphic.Area(1));
+    Guarded([&] { graphic.PaintAhead(painter); });
+    return;
+  }
+  // Moved into view, so that what a tiled or clipped graphic draws is not all cut away.
+  Affine toWorld = node.WorldTransform();
+  toWorld.origin =
+      View::Bounds().Centre() -
+      toWorld.ApplyToVector(graphic.Area(kPixelsPerWorldUnit).Centre() / kPixelsPerWorldUnit);
+  const Painter::Setup setup{View::WorldToScreen(toWorld) * kPixelsToUnits,
+                             View::WorldToScreen(Affine{}), Screen::Bounds()};
+  Painter painter(batch, setup, graphic.material_, graphic.Area(kPixelsPerWorldUnit));
+  Guarded([&] { graphic.PaintAhead(painter); });
+}
+
+void ScenePainter::PaintAhead(Batch& batch, const Sprite& sprite, float scale) {
+  const Affine toWorld{{scale, 0}, {0, scale}, View::Bounds().Centre()};
+  const Painter::Setup setup{View::WorldToScreen(toWorld) * kPixelsToUnits,
+                             View::WorldToScreen(Affine{}), Screen::Bounds()};
+  Painter painter(batch, setup, {}, {});
+  const Vec2 size = sprite.Size();
+  painter.Draw(sprite, {-sprite.Pivot() * size, (Vec2(1) - sprite.Pivot()) * size});
+}
+
 ScenePainter::Item ScenePainter::SortKey(Graphic& graphic) {
   const SortingGroup* group = OutermostGroup(graphic.GetNode());
   return {group ? group->sortingOrder : graphic.sortingOrder_, group ? group->Id().slot + 1 : 0,

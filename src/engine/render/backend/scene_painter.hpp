@@ -4,6 +4,7 @@ namespace engine {
 
 class Batch;
 class Graphic;
+class Sprite;
 struct CanvasLayer;
 
 /// Turns the scene as it stands into a batch of triangles.
@@ -11,6 +12,12 @@ class ScenePainter {
  public:
   /// `deviceScale` is in device pixels to a screen unit.
   static void Paint(Batch& batch, float deviceScale);
+
+  /// Paints what the graphic would draw where it stands, shown or hidden, into a batch that paints
+  /// ahead, with the scale of the frame that it holds.
+  static void PaintAhead(Batch& batch, Graphic& graphic);
+  /// The same for the sprite as the world would draw it at `scale` times its size.
+  static void PaintAhead(Batch& batch, const Sprite& sprite, float scale);
 
  private:
   struct Item;

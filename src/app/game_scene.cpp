@@ -2,6 +2,7 @@
 
 #include "app/home_scene.hpp"
 #include "app/load_assets.hpp"
+#include "app/paint_field_ahead.hpp"
 #include "app/wire_warps.hpp"
 #include "board/board_scene.hpp"
 #include "board/services/services_scene.hpp"
@@ -61,6 +62,7 @@ void BuildGameScene(Node& root) {
   const PlayerScene field = BuildPlayer(layers);
   game.playerManager = [player = Ref(field.player)] { player->InitSet(); };
   BuildHud(layers, field, game);
+  PaintFieldAhead(layers, field);
   BuildCompanions(layers.world, field);
   const HomeBase home = BuildHome(layers, field);
   game.buildingManager = [buildings = Ref(home.buildings)] { buildings->InitSet(); };

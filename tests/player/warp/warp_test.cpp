@@ -175,5 +175,33 @@ TEST_F(WarpTest, EachGroundHasItsOwnWarpPoints) {
   EXPECT_EQ(ButtonMode(), Mode::Warp);
 }
 
+constexpr Cell kDeep{0, -57};
+
+// What a warp and the first dig show is painted ahead once the street is on the screen.
+TEST_F(WarpTest, OnceTheStreetIsShownTheFirstWarpAndDigUploadNoPicture) {
+  StartPastTutorials([] {
+    SaveManager::saveDataGroundBlock->blocksInfo.Access(kDeep) = {};
+    SaveManager::saveDataGroundBlock->blocksInfo.Access(kDeep + Cell(0, 1)) = {};
+  });
+  Host().PrepareFrame();
+  EXPECT_GT(Host().PaintAhead(), 0);
+
+  int uploads = 0;
+  const auto showUntil = [&](const std::function<bool()>& done) {
+    WaitUntil([&] {
+      uploads += Host().PrepareFrame().uploads;
+      return done();
+    });
+  };
+  warpMachineCreator::Entity().WarpPlayer(
+      kDeep, [] { GroundManager::Entity().FireLoadGroundMethod(kDeep.y); }, true);
+  showUntil([this] { return PlayerCell() == kDeep && CanTap("arrows/down"); });
+  EXPECT_EQ(uploads, 0) << "during the warp";
+  Press("arrows/down");
+  showUntil([] { return PlayerCell().y < kDeep.y; });
+  Release();
+  EXPECT_EQ(uploads, 0) << "during the first dig";
+}
+
 }  // namespace
 }  // namespace game

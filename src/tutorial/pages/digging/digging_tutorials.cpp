@@ -18,10 +18,19 @@ void DrawHolding(const TutorialPage& page) {
   Underground(page.art);
   const Ground ground(page.art, {"#%##1###%", "###1###..", "%####%###", "#########"}, 112, {0, 40});
   Node& digger = Digger(page.art, Direction::Left, ground.At(kStart, 1), 112);
-  Node& left = Pad(page.art, Direction::Left, {-110, -120}, 160).GetNode();
-  Pad(page.art, Direction::Right, {170, -120}, 160);
-  Node& hold = Caption(page.art, Word("Hold"), {-300, -120}, 210, 52).GetNode().SetScale(0);
-  Image& finger = Finger(page.art, {-90, -110});
+  // The whole arrow pad, at a scale of the field's.
+  constexpr float kScale = 0.55f;
+  constexpr Vec2 kPadAt{30, -100};
+  const auto pad = [&](Direction direction) -> Node& {
+    const Vec2 at = kPadAt + DirectionExt::ToV2(direction) * Vec2(204, 160) * kScale;
+    return Pad(page.art, direction, at, 200 * kScale).SetAlpha(0.7f).GetNode();
+  };
+  for (const Direction direction : {Direction::Up, Direction::Right, Direction::Down}) {
+    pad(direction);
+  }
+  Node& left = pad(Direction::Left);
+  Node& hold = Caption(page.art, Word("Hold"), {-270, -100}, 200, 52).GetNode().SetScale(0);
+  Image& finger = Finger(page.art, left.Position() + Vec2(20, 10), 150);
 
   page.Animate([&, ground](Script& script) {
     Press(script, finger, left);
@@ -142,7 +151,7 @@ void DrawCriticalHits(const TutorialPage& page) {
 }  // namespace
 
 void AddDiggingTutorials(TutorialBook& book) {
-  book.Add(TutorialName::LontPressMove, {{460, DrawHolding}});
+  book.Add(TutorialName::LontPressMove, {{520, DrawHolding}});
   book.Add(TutorialName::UseEnergy,
            {{300, DrawBatteryChange}, {480, DrawCosts}, {320, DrawEnergyOrbs}});
   book.Add(TutorialName::Bag, {{400, DrawFillingBag}, {500, DrawOverfullBag}});

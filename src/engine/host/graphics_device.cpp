@@ -126,7 +126,7 @@ void GraphicsDevice::DrawPainted(bool wholeTarget) {
 }
 
 bool GraphicsDevice::UploadTextures() {
-  const std::vector<Atlas::Upload> uploads = batch_.GetAtlas().TakeUploads();
+  std::vector<Atlas::Upload> uploads = batch_.GetAtlas().TakeUploads();
   // Each page grows at most once a frame, to the rows that its slots reach.
   for (const Atlas::Upload& upload : uploads) {
     if (static_cast<int>(rows_.size()) <= upload.slot.page) rows_.resize(upload.slot.page + 1);
@@ -135,9 +135,10 @@ bool GraphicsDevice::UploadTextures() {
   }
   for (size_t page = 0; page < rows_.size(); ++page) PageOf(static_cast<int>(page));
   Atlas& atlas = batch_.GetAtlas();
-  for (const Atlas::Upload& upload : uploads) {
+  for (Atlas::Upload& upload : uploads) {
     Guarded([&] {
-      const std::vector<uint8_t> bytes = Resample(upload.texture.Read(), upload.variant);
+      if (upload.bytes.empty()) upload.bytes = Resample(upload.texture.Read(), upload.variant);
+      const std::vector<uint8_t>& bytes = upload.bytes;
       atlas.Describe(upload, Atlas::Look::Of(bytes));
       const SDL_Rect bordered{upload.slot.x - 1, upload.slot.y - 1, upload.slot.width + 2,
                               upload.slot.height + 2};

@@ -15,6 +15,7 @@
 #include "engine/host/window_input.hpp"
 #include "engine/host/window_setup.hpp"
 #include "engine/render/backend/batch.hpp"
+#include "engine/render/backend/scene_painter.hpp"
 #include "engine/render/redraw.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/render/sprite.hpp"
@@ -72,8 +73,9 @@ void DescribeDesktop() {
 
 class WindowHost {
  public:
-  WindowHost(sdl::Owned<SDL_Window> window, const WindowOptions& options)
+  WindowHost(sdl::Owned<SDL_Window> window, Batch& batch, const WindowOptions& options)
       : window_(std::move(window)),
+        batch_(batch),
         device_(*window_, batch_),
         input_(*window_),
         iconSprite_(options.iconSprite) {}
@@ -190,7 +192,7 @@ class WindowHost {
   }
 
   sdl::Owned<SDL_Window> window_;
-  Batch batch_;
+  Batch& batch_;
   GraphicsDevice device_;
   WindowInput input_;
   WindowFit fit_{kSmallestWindow};
@@ -275,6 +277,7 @@ int RunInWindow(const WindowOptions& options, const SceneBuilder& buildScene) {
     const FolderLock onlyGame(DataFolder::Path());
     Random::Seed(std::random_device()());
     DescribeDesktop();
+    Batch batch;
     // The sound device opens beside the window too.
     Preparation preparation([&prepare = options.prepare] {
       Audio::Open();
@@ -285,14 +288,17 @@ int RunInWindow(const WindowOptions& options, const SceneBuilder& buildScene) {
     const sdl::Video video;
     SurviveHangUps();
     sdl::Owned<SDL_Window> window = OpenWindow(options.title);
-    // The scene is built for the window's size, and its first frame updated, while the renderer
-    // starts: should the renderer's size differ after all, that frame fits the screen to it.
-    preparation.Build([&buildScene, fit = WindowFit(PixelSize(*window))] {
+    // The scene is built for the window's size, its first frame updated and the pictures that
+    // frame uploads made ready, while the renderer starts: should the renderer's size differ after
+    // all, that frame fits the screen to it.
+    preparation.Build([&buildScene, &batch, fit = WindowFit(PixelSize(*window))] {
       Screen::Resize(fit.screenHeight);
       Instantiate(buildScene, Scene::Root());
       UpdateFrame(0);
+      ScenePainter::Paint(batch, static_cast<float>(fit.size.x) / Screen::Width());
+      batch.GetAtlas().PrepareUploads();
     });
-    WindowHost host(std::move(window), options);
+    WindowHost host(std::move(window), batch, options);
     preparation.Finish();
     host.Run();
     return EXIT_SUCCESS;

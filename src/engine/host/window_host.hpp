@@ -21,8 +21,8 @@ struct WindowOptions {
 
 /// Runs the scene in a window until that is closed or the process is asked to end, and returns the
 /// exit status. What stops the game from starting is shown to the player and printed. The scene is
-/// built, and its first frame updated, after `prepare` on its thread while the renderer starts:
-/// neither may touch the window.
+/// built, and its first frame updated and painted, after `prepare` on its thread while the
+/// renderer starts: none of that may touch the window.
 int RunInWindow(const WindowOptions& options, const SceneBuilder& buildScene);
 
 }  // namespace engine

@@ -79,5 +79,26 @@ TEST(AtlasTest, ALowerGapIsFilledBeforeTheRowsGrow) {
   EXPECT_EQ(RowsInUse(placed), 302);
 }
 
+TEST(AtlasTest, BytesMadeAheadAreThoseOfTheVersionUploaded) {
+  Atlas atlas;
+  Texture texture(3, 2, TextureFilter::Smooth);
+  texture.Edit().Fill(Color{0, 0, 1, 1});
+  atlas.Place(texture, 1, TextureForm::Picture);
+  atlas.PrepareUploads();
+  const auto ahead = atlas.TakeUploads();
+  ASSERT_EQ(ahead.size(), 1u);
+  EXPECT_EQ(ahead.front().bytes, Resample(texture.Read(), ahead.front().variant));
+
+  // Edited after its bytes were made, and before the device took them.
+  texture.Edit().Fill(Color{0, 0, 1, 1});
+  atlas.Place(texture, 1, TextureForm::Picture);
+  atlas.PrepareUploads();
+  texture.Edit().Fill(Color{1, 0, 0, 1});
+  atlas.Place(texture, 1, TextureForm::Picture);
+  const auto taken = atlas.TakeUploads();
+  ASSERT_EQ(taken.size(), 1u);
+  EXPECT_TRUE(taken.front().bytes.empty()) << "the bytes of the blue version would be uploaded";
+}
+
 }  // namespace
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/base/log.hpp"
+
 namespace engine {
 namespace {
 
@@ -76,7 +78,9 @@ Atlas::Slot Atlas::Place(const Texture& texture, float density, TextureForm form
   if (isNew || entry.version != texture.Version()) {
     entry.version = texture.Version();
     entry.slot.look = {};
-    uploads_.try_emplace(key, Upload{texture, variant, entry.slot});
+    const auto [pending, added] = uploads_.try_emplace(key, Upload{texture, variant, entry.slot});
+    // Bytes made ahead are of an older version.
+    if (!added) pending->second.bytes.clear();
   }
   return entry.slot;
 }
@@ -87,6 +91,13 @@ std::vector<Atlas::Upload> Atlas::TakeUploads() {
   for (auto& [key, upload] : uploads_) uploads.push_back(std::move(upload));
   uploads_.clear();
   return uploads;
+}
+
+void Atlas::PrepareUploads() {
+  for (auto& [key, upload] : uploads_) {
+    if (upload.bytes.empty())
+      Guarded([&] { upload.bytes = Resample(upload.texture.Read(), upload.variant); });
+  }
 }
 
 Atlas::Look Atlas::Look::Of(std::span<const uint8_t> bytes) {

@@ -16,8 +16,10 @@ void DrawFusion(const TutorialPage& page) {
   auto& loop = page.root.Add<haniwaFusion0>();
   Node& card = Tile(page.art, {0, kTargetAt.y}, {560, 270});
   loop.haniwaTM = Haniwa(page.art, 1, 0, kTargetAt + Vec2(0, 4));
-  Note(card, Word("LvFive"), {120, 45}, 220, 60);
-  loop.plusText = Note(card, {}, {120, -45}, 200, 60);
+  // The level as a haniwa's card shows it: a small "Lv", the number, and what fusion added.
+  Note(card, Word("Lv"), {20, 4}, 80, 40).SetColor(kit::kWood);
+  Note(card, "5", {90, 10}, 80, 80);
+  loop.plusText = Note(card, {}, {190, 4}, 140, 52);
   loop.plusText->SetColor(kit::kGreenDark);
   Node& wells = Group(page.art);
   loop.matParent = Group(page.art, kTargetAt);

@@ -77,8 +77,9 @@ void Painter::DrawSliced(const Sprite& sprite, Rect rect, Color color, float bor
   Paint(sprite, quads, borderScale);
 }
 
-void Painter::DrawTiled(const Sprite& sprite, Rect rect, Color color, float tileScale) {
-  if (material_.kind != Material::Kind::Blend) return Tile(sprite, rect, tileScale, color, color);
+void Painter::DrawTiled(const Sprite& sprite, Rect rect, Color color, float tileScale, Vec2 part) {
+  if (material_.kind != Material::Kind::Blend)
+    return Tile(sprite, rect, tileScale, color, color, part);
   Tile(material_.tex1, rect, tileScale, color, color);
   Tile(material_.tex0, rect, tileScale, color.WithAlpha(0), color);
 }
@@ -109,7 +110,8 @@ Vec2 Painter::Snap(Vec2 position) const {
 
 Rect Painter::VisibleRect() const { return setup_.toScreen.Inverse().Bounds(setup_.clip); }
 
-void Painter::Tile(const Sprite& sprite, Rect rect, float tileScale, Color bottom, Color top) {
+void Painter::Tile(const Sprite& sprite, Rect rect, float tileScale, Color bottom, Color top,
+                   Vec2 part) {
   const Rect visible = rect.Intersection(VisibleRect());
   if (visible.IsEmpty()) return;
   const Vec2 tile = sprite ? glm::max(sprite.Size() * tileScale, kSmallestTile) : rect.Size();
@@ -118,13 +120,23 @@ void Painter::Tile(const Sprite& sprite, Rect rect, float tileScale, Color botto
   const auto colorAt = [&](float y) {
     return Lerp(bottom, top, InverseLerp(rect.min.y, rect.max.y, y));
   };
+  const Vec2 piece =
+      glm::all(glm::greaterThan(part, Vec2(kSmallestTile))) ? glm::min(part, tile) : tile;
+  const Cell pieces(glm::ceil(tile / piece));
   std::vector<Quad> quads;
   for (int y = first.y; y < end.y; ++y) {
     for (int x = first.x; x < end.x; ++x) {
-      const Rect part{rect.min + Vec2(x, y) * tile,
-                      glm::min(rect.min + Vec2(x + 1, y + 1) * tile, rect.max)};
-      quads.push_back(
-          MakeQuad(part, {{0, 0}, part.Size() / tile}, colorAt(part.min.y), colorAt(part.max.y)));
+      const Vec2 corner = rect.min + Vec2(x, y) * tile;
+      const Vec2 limit = glm::min(corner + tile, rect.max);
+      for (int row = 0; row < pieces.y; ++row) {
+        for (int column = 0; column < pieces.x; ++column) {
+          const Rect cut{corner + Vec2(column, row) * piece,
+                         glm::min(corner + Vec2(column + 1, row + 1) * piece, limit)};
+          if (cut.IsEmpty()) continue;
+          quads.push_back(MakeQuad(cut, {(cut.min - corner) / tile, (cut.max - corner) / tile},
+                                   colorAt(cut.min.y), colorAt(cut.max.y)));
+        }
+      }
     }
   }
   Paint(sprite, quads, tileScale);

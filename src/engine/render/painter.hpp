@@ -42,8 +42,9 @@ class Painter {
   void DrawPart(const Sprite& sprite, Rect rect, Rect uv, Color color);
   /// Keeps the sprite's borders at `borderScale` times their size, or smaller if they do not fit.
   void DrawSliced(const Sprite& sprite, Rect rect, Color color, float borderScale = 1);
-  /// Repeats the sprite from the bottom left at `tileScale` times its size.
-  void DrawTiled(const Sprite& sprite, Rect rect, Color color, float tileScale = 1);
+  /// Repeats the sprite from the bottom left at `tileScale` times its size, each tile in pieces of
+  /// `part` from its bottom left when that is given.
+  void DrawTiled(const Sprite& sprite, Rect rect, Color color, float tileScale = 1, Vec2 part = {});
   /// Any convex quad, corners in order. Repeat a corner for a triangle.
   void DrawQuad(const Sprite& sprite, const std::array<Vertex, 4>& corners);
 
@@ -73,7 +74,8 @@ class Painter {
   using Quad = std::array<Vertex, 4>;
 
   Rect VisibleRect() const;
-  void Tile(const Sprite& sprite, Rect rect, float tileScale, Color bottom, Color top);
+  void Tile(const Sprite& sprite, Rect rect, float tileScale, Color bottom, Color top,
+            Vec2 part = {});
   /// `spriteScale` is the size at which the quads show the sprite, relative to its own.
   void Paint(const Sprite& sprite, std::span<const Quad> quads, float spriteScale);
   void PaintGlow(const Sprite& sprite, std::span<const Quad> quads, float spriteScale);

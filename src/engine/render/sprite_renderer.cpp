@@ -42,7 +42,13 @@ SpriteRenderer& SpriteRenderer::SetSprite(Sprite sprite) {
 }
 
 SpriteRenderer& SpriteRenderer::SetSize(Vec2 size) { return SetMode(Mode::Stretched, size); }
-SpriteRenderer& SpriteRenderer::SetTiled(Vec2 size) { return SetMode(Mode::Tiled, size); }
+SpriteRenderer& SpriteRenderer::SetTiled(Vec2 size, Vec2 part) {
+  if (part != part_) {
+    part_ = part;
+    Changed();
+  }
+  return SetMode(Mode::Tiled, size);
+}
 Vec2 SpriteRenderer::Size() const { return PixelRect().Size() / PixelsPerUnit(); }
 
 void SpriteRenderer::Paint(Painter& painter) {
@@ -54,7 +60,7 @@ void SpriteRenderer::Paint(Painter& painter) {
       return painter.DrawSliced(sprite_, painter.Area(), GetColor());
     case Mode::Tiled:
       if (sprite_ && sprite_.Borders().left > 0) return DrawRibbon(painter, sprite_, GetColor());
-      return painter.DrawTiled(sprite_, painter.Area(), GetColor());
+      return painter.DrawTiled(sprite_, painter.Area(), GetColor(), 1, part_ * PixelsPerUnit());
   }
 }
 

@@ -18,8 +18,10 @@ class SpriteRenderer : public Graphic {
   /// Stretches the sprite to `size`, in the node's units, keeping its borders if it has any.
   SpriteRenderer& SetSize(Vec2 size);
   /// Repeats the sprite over `size`, in the node's units. Only the tiles in view are drawn. Of
-  /// a sprite with side borders only the middle is repeated, and only sideways.
-  SpriteRenderer& SetTiled(Vec2 size);
+  /// a sprite with side borders only the middle is repeated, and only sideways. `part` cuts each
+  /// tile into pieces of that size from its corner, so that what hides one piece in front leaves
+  /// that piece out.
+  SpriteRenderer& SetTiled(Vec2 size, Vec2 part = {});
   /// In the node's units.
   Vec2 Size() const;
 
@@ -36,6 +38,7 @@ class SpriteRenderer : public Graphic {
 
   Sprite sprite_;
   Vec2 size_{0, 0};
+  Vec2 part_{0, 0};
   Mode mode_ = Mode::Native;
 };
 

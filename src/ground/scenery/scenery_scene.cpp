@@ -50,9 +50,10 @@ constexpr Plant kDesert[] = {
     {"cactus", 25.5f}, {"column", 29.2f},        {"palm", 31.6f},
 };
 
-/// A tiled area whose top edge is at `top.y`.
+/// A tiled area whose top edge is at `top.y`. Its tiles are drawn cell by cell, so that the blocks
+/// in front leave out each cell that they hide.
 SpriteRenderer& AddTiles(Node& parent, std::string_view sprite, Vec2 top, Vec2 size, int order) {
-  return AddWorldSprite(parent, sprite, order, top - Vec2{0, size.y / 2}).SetTiled(size);
+  return AddWorldSprite(parent, sprite, order, top - Vec2{0, size.y / 2}).SetTiled(size, {1, 1});
 }
 
 Node& AddDistantLayer(Node& parent, float followPower) {

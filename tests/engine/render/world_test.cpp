@@ -1,6 +1,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/sorting_group.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "engine/render/texture.hpp"
 #include "engine/time/clock.hpp"
 #include "render_test.hpp"
 
@@ -68,6 +69,28 @@ TEST_F(WorldTest, DeepTilesMeetWithoutSeamsAndOnlyThoseInViewAreDrawn) {
     ASSERT_EQ(screen.Get(y % screen.Width(), y), screen.Get(0, 0)) << "row " << y;
   }
   EXPECT_LT(host.PrepareFrame().triangles, 2 * 12 * 21);
+}
+
+TEST_F(WorldTest, ATilingCutIntoCellsIsLeftOutCellByCellBehindOpaqueOnes) {
+  constexpr Color kYellow{1, 1, 0, 1};
+  Pixels yellow(8, 8);
+  yellow.Fill(kYellow);
+  // One tile two cells wide and high, behind three of its four cells.
+  root.AddChild()
+      .SetPosition({0.5f, 0.5f})
+      .Add<SpriteRenderer>(Sprite(Texture(yellow), {256, 256}, {0.5f, 0.5f}), -1)
+      .SetTiled({2, 2}, {1, 1});
+  AddTile(root, {0, 0}, kRed);
+  AddTile(root, {1, 0}, kGreen);
+  AddTile(root, {0, 1}, kBlue);
+  host.Step();
+  EXPECT_EQ(host.PrepareFrame().triangles, 2 * (4 + 3));
+  ExpectScreen({{"open cell", kCentre + 128.f, kYellow},
+                {"in front", kCentre, kRed},
+                {"beside", kCentre + Vec2(128, 0), kGreen},
+                {"above", kCentre + Vec2(0, 128), kBlue}});
+  EXPECT_EQ(host.PrepareFrame().triangles, 2 * (1 + 3));
+  ExpectScreen({{"still open", kCentre + 128.f, kYellow}, {"still in front", kCentre, kRed}});
 }
 
 TEST_F(WorldTest, TheViewGlidesToTheHighestCameraAndFollowsItsTarget) {

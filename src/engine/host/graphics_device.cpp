@@ -107,7 +107,16 @@ void GraphicsDevice::DrawPainted(bool wholeTarget) {
 
   constexpr int kStride = sizeof(Batch::DeviceVertex);
   const std::span<const Batch::DeviceVertex> vertices = FitToPages();
+  bool clipped = false;
   for (const Batch::Call& call : batch_.Calls()) {
+    if (call.clip) {
+      const auto [first, last] = *call.clip;
+      const SDL_Rect clip{first.x, first.y, last.x - first.x + 1, last.y - first.y + 1};
+      SDL_RenderSetClipRect(renderer_.get(), &clip);
+    } else if (clipped) {
+      SDL_RenderSetClipRect(renderer_.get(), nullptr);
+    }
+    clipped = call.clip.has_value();
     const SDL_BlendMode blend = call.blended ? PremultipliedBlend() : SDL_BLENDMODE_NONE;
     SDL_Texture* texture = nullptr;
     if (call.page == Batch::kPlain) {
@@ -123,6 +132,7 @@ void GraphicsDevice::DrawPainted(bool wholeTarget) {
                           &batch_.Indices()[call.firstIndex], static_cast<int>(call.indexCount),
                           sizeof(int));
   }
+  if (clipped) SDL_RenderSetClipRect(renderer_.get(), nullptr);
 }
 
 bool GraphicsDevice::UploadTextures() {
@@ -139,7 +149,7 @@ bool GraphicsDevice::UploadTextures() {
     Guarded([&] {
       if (upload.bytes.empty()) upload.bytes = Resample(upload.texture.Read(), upload.variant);
       const std::vector<uint8_t>& bytes = upload.bytes;
-      atlas.Describe(upload, Atlas::Look::Of(bytes));
+      atlas.Describe(upload, Atlas::Look::Of(bytes, {upload.slot.width, upload.slot.height}));
       const SDL_Rect bordered{upload.slot.x - 1, upload.slot.y - 1, upload.slot.width + 2,
                               upload.slot.height + 2};
       SDL_UpdateTexture(PageOf(upload.slot.page).texture.get(), &bordered, bytes.data(),

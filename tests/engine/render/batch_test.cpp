@@ -118,6 +118,28 @@ TEST_F(BatchTest, DrawsPlainAndOpaquePartsWithoutTextureOrBlending) {
   EXPECT_EQ(Drawn(), (std::set{0, 1, 2, 3, 4, 5}));
 }
 
+TEST_F(BatchTest, DrawsALargePictureAroundTheClearMiddleOfItsTexture) {
+  // Clear from its pixel 8 to 24 both ways, so that filtering reaches no colour a little within
+  // 8.5 to 23.5: on the screen, from 267.6 to 732.4 across, and from 535.2 to 1464.8 down.
+  const Atlas::Slot slot{0, 1, 1, 32, 32, {.hole = {{8, 8}, {24, 24}}}};
+  Add({{0, 0}, {1000, 2000}}, slot);
+  batch.End();
+  std::vector<Occlusion::Span> clips;
+  for (const Batch::Call& call : batch.Calls()) {
+    EXPECT_EQ(call.indexCount, 6);
+    clips.push_back(call.clip.value_or(Occlusion::Span{}));
+  }
+  const Occlusion::Span hole{{268, 535}, {731, 1464}};
+  // To a row past the frame's last.
+  const Occlusion::Span whole{{0, 0}, {999, 1920}};
+  EXPECT_EQ(clips, (std::vector<Occlusion::Span>{
+                       {whole.first, {whole.last.x, hole.first.y - 1}},
+                       {{whole.first.x, hole.last.y + 1}, whole.last},
+                       {{whole.first.x, hole.first.y}, {hole.first.x - 1, hole.last.y}},
+                       {{hole.last.x + 1, hole.first.y}, {whole.last.x, hole.last.y}},
+                   }));
+}
+
 TEST(AtlasLookTest, TellsOpaqueAndWhitePixels) {
   const struct {
     std::vector<uint8_t> bytes;
@@ -129,10 +151,32 @@ TEST(AtlasLookTest, TellsOpaqueAndWhitePixels) {
       {{0, 0, 0, 0}, false, false},
   };
   for (const auto& [bytes, opaque, white] : kCases) {
-    const Atlas::Look look = Atlas::Look::Of(bytes);
+    const Atlas::Look look = Atlas::Look::Of(bytes, {1, 1});
     EXPECT_EQ(look.opaque, opaque);
     EXPECT_EQ(look.white, white);
   }
+}
+
+TEST(AtlasLookTest, FindsALargeClearMiddle) {
+  // 32 pixels a side, clear within 12 of the middle, with a border of one.
+  const auto ring = [](float clearRadius) {
+    std::vector<uint8_t> bytes(4 * 34 * 34, 255);
+    for (int y = 0; y < 34; ++y) {
+      for (int x = 0; x < 34; ++x) {
+        if (glm::length(Vec2(x - 1, y - 1) - 16.f) < clearRadius)
+          std::fill_n(&bytes[4 * (y * 34 + x)], 4, 0);
+      }
+    }
+    return bytes;
+  };
+  const Rect hole = Atlas::Look::Of(ring(12), {32, 32}).hole;
+  EXPECT_FALSE(hole.IsEmpty());
+  // Every pixel of it is clear, and it holds the middle.
+  EXPECT_GE(glm::length(hole.min - 16.f), 8);
+  EXPECT_LE(glm::length(hole.max - 1.f - 16.f), 12);
+  EXPECT_TRUE(hole.Contains({16, 16}));
+  EXPECT_TRUE(Atlas::Look::Of(ring(4), {32, 32}).hole.IsEmpty()) << "too small to be worth calls";
+  EXPECT_TRUE(Atlas::Look::Of(ring(0), {32, 32}).hole.IsEmpty());
 }
 
 TEST_F(RenderTest, LeavesOutAPictureHiddenOnceTheDeviceHasSeenTheOneInFront) {
@@ -145,6 +189,25 @@ TEST_F(RenderTest, LeavesOutAPictureHiddenOnceTheDeviceHasSeenTheOneInFront) {
   ExpectScreen({{"in front", {50, 50}, kGreen}});
   EXPECT_EQ(host.PrepareFrame().triangles, 2);
   ExpectScreen({{"still in front", {50, 50}, kGreen}, {"beside", {150, 50}, kBlack}});
+}
+
+TEST_F(RenderTest, APictureWithAClearMiddleLooksTheSameDrawnAroundIt) {
+  Pixels vignette(64, 64);
+  for (int y = 0; y < 64; ++y) {
+    for (int x = 0; x < 64; ++x) {
+      const float edge = glm::length(Vec2(x, y) + 0.5f - 32.f) / 32;
+      vignette.Set(x, y, kWhite.WithAlpha(Clamp01((edge - 0.8f) * 5)));
+    }
+  }
+  AddImage(*overlay, {{0, 0}, Screen::Size()}, kRed);
+  AddImage(*overlay, {{-60, -60}, Screen::Size() + 60.f}, kBlue, Sprite(Texture(vignette)));
+  host.Step();
+  EXPECT_EQ(host.PrepareFrame().drawCalls, 1);
+  const Pixels first = host.Screenshot();
+  EXPECT_GT(host.PrepareFrame().drawCalls, 1);
+  const Pixels second = host.Screenshot();
+  EXPECT_TRUE(std::ranges::equal(first.Bytes(), second.Bytes()));
+  ExpectScreen({{"middle", Screen::Size() / 2.f, kRed}, {"corner", {5, 5}, kBlue}});
 }
 
 }  // namespace

@@ -43,6 +43,42 @@ uint64_t KeyOf(const Texture& texture, TextureVariant variant) {
   return texture.Id() << 8 | (variant.level + 16) << 2 | static_cast<int>(variant.form);
 }
 
+/// The largest rectangle about the middle pixel whose pixels are all clear, if it is large enough
+/// to be worth leaving out; of bytes as `Look::Of` takes them.
+Rect ClearMiddle(std::span<const uint8_t> bytes, Cell size) {
+  constexpr int kSmallestSide = 16;
+  // Of the texture's pixels.
+  constexpr int kSmallestShare = 4;
+  if (size.x < kSmallestSide || size.y < kSmallestSide) return {};
+  const auto clear = [&](int x, int y) {
+    const uint8_t* pixel = &bytes[4 * (static_cast<size_t>(y + 1) * (size.x + 2) + x + 1)];
+    return (pixel[0] | pixel[1] | pixel[2] | pixel[3]) == 0;
+  };
+  const Cell middle = size / 2;
+  if (!clear(middle.x, middle.y)) return {};
+  // How far each column is clear both up and down from the middle row, or -1.
+  std::vector<int> reach(size.x, -1);
+  for (int x = 0; x < size.x; ++x) {
+    if (!clear(x, middle.y)) continue;
+    int& rows = reach[x] = 0;
+    while (middle.y - rows > 0 && middle.y + rows + 1 < size.y && clear(x, middle.y - rows - 1) &&
+           clear(x, middle.y + rows + 1))
+      ++rows;
+  }
+  Rect best;
+  int rows = size.y;
+  for (int columns = 0; middle.x - columns >= 0 && middle.x + columns < size.x; ++columns) {
+    rows = std::min({rows, reach[middle.x - columns], reach[middle.x + columns]});
+    if (rows < 0) break;
+    const Rect found{Vec2(middle - Cell(columns, rows)), Vec2(middle + Cell(columns, rows) + 1)};
+    const Vec2 foundSize = found.Size();
+    if (foundSize.x * foundSize.y > best.Size().x * best.Size().y) best = found;
+  }
+  const Vec2 bestSize = best.Size();
+  return bestSize.x * bestSize.y * kSmallestShare >= static_cast<float>(size.x * size.y) ? best
+                                                                                         : Rect{};
+}
+
 }  // namespace
 
 void Atlas::BeginFrame() {
@@ -100,8 +136,8 @@ void Atlas::PrepareUploads() {
   }
 }
 
-Atlas::Look Atlas::Look::Of(std::span<const uint8_t> bytes) {
-  constexpr size_t kPixelBytes = 4;
+Atlas::Look Atlas::Look::Of(std::span<const uint8_t> bytes, Cell size) {
+  constexpr int kPixelBytes = 4;
   constexpr uint8_t kFull = 255;
   Look look{.opaque = true, .white = true};
   for (size_t i = 0; i + kPixelBytes <= bytes.size(); i += kPixelBytes) {
@@ -109,6 +145,9 @@ Atlas::Look Atlas::Look::Of(std::span<const uint8_t> bytes) {
     look.white &= bytes[i] == kFull && bytes[i + 1] == kFull && bytes[i + 2] == kFull;
   }
   look.white &= look.opaque;
+  if (!look.opaque &&
+      bytes.size() == static_cast<size_t>(kPixelBytes) * (size.x + 2) * (size.y + 2))
+    look.hole = ClearMiddle(bytes, size);
   return look;
 }
 

@@ -23,9 +23,12 @@ class Atlas {
     bool opaque = false;
     /// Every one is opaque white, so that the slot changes nothing that it is drawn with.
     bool white = false;
+    /// A large rectangle of them about the middle that are wholly clear, in the slot's pixels from
+    /// its first row and column; empty if there is none.
+    Rect hole;
 
-    /// Of premultiplied RGBA bytes.
-    static Look Of(std::span<const uint8_t> bytes);
+    /// Of premultiplied RGBA bytes, `size` pixels with a border of one around them.
+    static Look Of(std::span<const uint8_t> bytes, Cell size);
   };
 
   /// Where a texture lies in a page, in pixels, without its border.

@@ -96,8 +96,9 @@ void Batch::End() {
     if (!hidden[i] && piece.opaque && piece.rectangle) occlusion_.Add(piece.bounds);
   }
   const auto any = [](bool value) { return value; };
+  const auto holed = [](const Piece& piece) { return !piece.hole.IsEmpty(); };
   if (std::ranges::any_of(hidden, any) || std::ranges::any_of(pieces_, &Piece::opaque) ||
-      std::ranges::any_of(pieces_, &Piece::plain))
+      std::ranges::any_of(pieces_, &Piece::plain) || std::ranges::any_of(pieces_, holed))
     PlanCalls(hidden);
 }
 
@@ -109,7 +110,10 @@ void Batch::PlanCalls(const std::vector<bool>& hidden) {
   // What a call costs, as a share of the frame's pixels drawn the dearest way.
   constexpr float kCallCost = 0.01f;
   const float callCost = kCallCost * Screen::Width() * screenHeight_ * deviceScale_ * deviceScale_;
-  const auto allows = [](const Piece& piece, Way way) {
+  // A piece with a hole has calls of its own.
+  const auto alone = [](const Piece& piece) { return !piece.hole.IsEmpty(); };
+  const auto allows = [&](const Piece& piece, Way way) {
+    if (alone(piece)) return way == kTexturedBlended;
     switch (way) {
       case kTexturedOpaque:
         return piece.opaque;
@@ -138,8 +142,9 @@ void Batch::PlanCalls(const std::vector<bool>& hidden) {
       cost = n == 0 ? callCost : HUGE_VALF;
       for (int previous = 0; n > 0 && previous < kWays; ++previous) {
         // Textured pieces share a call on one page, plain ones on any.
-        const bool joins =
-            previous == way && (way >= kPlainBlended || pieces_[shown[n - 1]].page == piece.page);
+        const Piece& last = pieces_[shown[n - 1]];
+        const bool joins = previous == way && !alone(piece) && !alone(last) &&
+                           (way >= kPlainBlended || last.page == piece.page);
         const float start = least[n - 1][previous] + (joins ? 0 : callCost);
         if (start < cost) {
           cost = start;
@@ -159,14 +164,80 @@ void Batch::PlanCalls(const std::vector<bool>& hidden) {
   calls_.clear();
   for (size_t n = 0; n < shown.size(); ++n) {
     const Piece& piece = pieces_[shown[n]];
+    if (alone(piece)) {
+      AddAroundHole(piece, all);
+      continue;
+    }
     const Call call{ways[n] >= kPlainBlended ? kPlain : piece.page, indices_.size(), 0,
                     ways[n] == kTexturedBlended || ways[n] == kPlainBlended};
-    if (calls_.empty() || calls_.back().page != call.page || calls_.back().blended != call.blended)
+    if (calls_.empty() || calls_.back().page != call.page ||
+        calls_.back().blended != call.blended || calls_.back().clip)
       calls_.push_back(call);
     const auto from = all.begin() + static_cast<ptrdiff_t>(piece.firstIndex);
     indices_.insert(indices_.end(), from, from + static_cast<ptrdiff_t>(piece.indexCount));
     calls_.back().indexCount = indices_.size() - calls_.back().firstIndex;
   }
+}
+
+void Batch::AddAroundHole(const Piece& piece, std::span<const int> indices) {
+  const Cell frame(glm::ceil(Vec2(Screen::Width(), screenHeight_) * deviceScale_));
+  Occlusion::Span touched = Occlusion::Centres(piece.bounds, Occlusion::kEdgeSlack);
+  touched = {glm::max(touched.first, 0), glm::min(touched.last, frame)};
+  const Occlusion::Span& hole = piece.hole;
+  const std::array<Occlusion::Span, 4> around{{
+      {touched.first, {touched.last.x, hole.first.y - 1}},
+      {{touched.first.x, hole.last.y + 1}, touched.last},
+      {{touched.first.x, hole.first.y}, {hole.first.x - 1, hole.last.y}},
+      {{hole.last.x + 1, hole.first.y}, {touched.last.x, hole.last.y}},
+  }};
+  for (const Occlusion::Span& clip : around) {
+    if (clip.IsEmpty()) continue;
+    calls_.push_back({piece.page, indices_.size(), piece.indexCount, true, clip});
+    const auto from = indices.begin() + static_cast<ptrdiff_t>(piece.firstIndex);
+    indices_.insert(indices_.end(), from, from + static_cast<ptrdiff_t>(piece.indexCount));
+  }
+}
+
+Occlusion::Span Batch::HoleOf(const Rect& bounds, size_t first, const Atlas::Slot& slot) const {
+  // Of the frame, for three more calls to be worth it.
+  constexpr float kLeastShare = 1.f / 8;
+  // Texels that bilinear filtering reaches on each side of a point, and rounding beyond that.
+  constexpr float kFilterReach = 0.5f + 1.f / 16;
+  const Occlusion::Span none{Cell(0), Cell(-1)};
+  const Vec2 frame = Vec2(Screen::Width(), screenHeight_) * deviceScale_;
+  const Rect shown = bounds.Intersection({Vec2(0), frame});
+  if (slot.look.hole.IsEmpty() || shown.IsEmpty() ||
+      shown.Size().x * shown.Size().y < kLeastShare * frame.x * frame.y)
+    return none;
+
+  // Along each axis, the texture's pixel at the low and at the high edge of the rectangle: an
+  // upright picture has one for each.
+  std::array<Vec2, 2> texels{Vec2(NAN), Vec2(NAN)};
+  for (const DeviceVertex& corner : std::span(vertices_).subspan(first)) {
+    const Vec2 texel = Vec2(corner.u, corner.v) * static_cast<float>(Atlas::kPageSide) -
+                       Vec2(static_cast<float>(slot.x), static_cast<float>(slot.y));
+    const Vec2 position(corner.x, corner.y);
+    for (const int axis : {0, 1}) {
+      float& edge = position[axis] == bounds.min[axis] ? texels[axis].x : texels[axis].y;
+      if (!std::isnan(edge) && edge != texel[axis]) return none;
+      edge = texel[axis];
+    }
+  }
+  Rect clear;
+  for (const int axis : {0, 1}) {
+    const Vec2 edges = texels[axis];
+    const float low = slot.look.hole.min[axis] + kFilterReach;
+    const float high = slot.look.hole.max[axis] - kFilterReach;
+    if (!(low < high) || !(edges.x != edges.y)) return none;
+    const auto position = [&](float texel) {
+      return bounds.min[axis] +
+             (texel - edges.x) / (edges.y - edges.x) * (bounds.max[axis] - bounds.min[axis]);
+    };
+    clear.min[axis] = std::min(position(low), position(high));
+    clear.max[axis] = std::max(position(low), position(high));
+  }
+  const Occlusion::Span hole = Occlusion::Centres(clear, -Occlusion::kEdgeSlack);
+  return hole.IsEmpty() ? none : hole;
 }
 
 bool Batch::RepeatsKept() const {
@@ -212,8 +283,10 @@ void Batch::AddPolygon(std::span<const Corner> corners, const Atlas::Slot& slot)
   };
   const bool plain =
       slot.look.white && std::all_of(vertices_.begin() + first, vertices_.end(), flat);
+  const bool rectangle = FillsBounds(vertices_, first, bounds);
   pieces_.push_back({slot.page, firstIndex, indices_.size() - firstIndex, Area(vertices_, first),
-                     bounds, FillsBounds(vertices_, first, bounds), opaque, plain});
+                     bounds, rectangle, opaque, plain,
+                     rectangle ? HoleOf(bounds, first, slot) : Occlusion::Span{Cell(0), Cell(-1)}});
 }
 
 }  // namespace engine

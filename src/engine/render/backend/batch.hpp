@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -38,6 +39,8 @@ class Batch {
     size_t indexCount;
     /// False when every triangle is opaque, so that nothing beneath need be read.
     bool blended = true;
+    /// The only device pixels that it may change, when it has such bounds.
+    std::optional<Occlusion::Span> clip;
 
     bool operator==(const Call&) const = default;
   };
@@ -90,7 +93,15 @@ class Batch {
     bool opaque;
     /// Its colour alone makes it: one for all its corners, on a white texture.
     bool plain;
+    /// Device pixels in the middle that it leaves as they are, which are worth calls around them.
+    Occlusion::Span hole;
   };
+
+  /// The pixels of a large rectangle whose texture is clear in the middle that it leaves as they
+  /// are, if they are many.
+  Occlusion::Span HoleOf(const Rect& bounds, size_t first, const Atlas::Slot& slot) const;
+  /// Adds calls for a piece with a hole around the hole, of `indices`, where its run lies.
+  void AddAroundHole(const Piece& piece, std::span<const int> indices);
 
   /// Makes calls of the pieces that are not hidden, each drawn as cheaply as all of its pieces
   /// allow, so long as that saves more than another call costs.

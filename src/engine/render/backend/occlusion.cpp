@@ -5,9 +5,6 @@
 namespace engine {
 namespace {
 
-/// How far a device may move an edge from where the batch put it: its rasteriser places corners
-/// on a grid of 1/256 pixel, after transforms that round too.
-constexpr float kEdgeSlack = 1.f / 128;
 constexpr int kWordBits = 64;
 /// Beyond any frame, and well within an int.
 constexpr float kFarthest = 1e6f;
@@ -44,7 +41,7 @@ void Occlusion::Reset(Vec2 size) {
 }
 
 bool Occlusion::Hides(const Rect& bounds) const {
-  const Span touched = Centres(bounds, kEdgeSlack);
+  const Span touched = OnFrame(bounds, kEdgeSlack);
   for (int y = touched.first.y; y <= touched.last.y && !touched.IsEmpty(); ++y) {
     const bool painted =
         EachWord(&painted_[stride_ * y], touched.first.x, touched.last.x,
@@ -56,7 +53,7 @@ bool Occlusion::Hides(const Rect& bounds) const {
 
 void Occlusion::Add(const Rect& rectangle) {
   if (HasNaN(rectangle)) return;
-  const Span filled = Centres(rectangle, -kEdgeSlack);
+  const Span filled = OnFrame(rectangle, -kEdgeSlack);
   for (int y = filled.first.y; y <= filled.last.y && !filled.IsEmpty(); ++y) {
     EachWord(&painted_[stride_ * y], filled.first.x, filled.last.x,
              [](uint64_t& word, uint64_t mask) {
@@ -66,12 +63,17 @@ void Occlusion::Add(const Rect& rectangle) {
   }
 }
 
-Occlusion::Span Occlusion::Centres(const Rect& rect, float margin) const {
+Occlusion::Span Occlusion::Centres(const Rect& rect, float margin) {
+  return {Cell(glm::ceil(rect.min - margin - 0.5f)), Cell(glm::floor(rect.max + margin - 0.5f))};
+}
+
+Occlusion::Span Occlusion::OnFrame(const Rect& rect, float margin) const {
   // Of a polygon whose corners are not all numbers, nothing can be told.
   if (HasNaN(rect)) return {Cell(0), size_ - 1};
-  const Vec2 low = glm::clamp(rect.min - margin - 0.5f, Vec2(-1), Vec2(size_));
-  const Vec2 high = glm::clamp(rect.max + margin - 0.5f, Vec2(-1), Vec2(size_));
-  return {glm::max(Cell(glm::ceil(low)), 0), glm::min(Cell(glm::floor(high)), size_ - 1)};
+  const Rect near{glm::clamp(rect.min, Vec2(-2), Vec2(size_ + 2)),
+                  glm::clamp(rect.max, Vec2(-2), Vec2(size_ + 2))};
+  const Span span = Centres(near, margin);
+  return {glm::max(span.first, 0), glm::min(span.last, size_ - 1)};
 }
 
 }  // namespace engine

@@ -12,6 +12,22 @@ namespace engine {
 /// sit at half pixels, as a rasteriser samples them.
 class Occlusion {
  public:
+  /// Pixels from `first` to `last` in both directions.
+  struct Span {
+    Cell first, last;
+
+    bool IsEmpty() const { return first.x > last.x || first.y > last.y; }
+    bool operator==(const Span&) const = default;
+  };
+
+  /// How far a device may move an edge from where a batch put it: its rasteriser places corners
+  /// on a grid of 1/256 pixel, after transforms that round too.
+  static constexpr float kEdgeSlack = 1.f / 128;
+
+  /// The pixels whose centres lie within `rect` widened by `margin` on each side, or narrowed by
+  /// it when it is negative. `rect` holds numbers, none far beyond a frame.
+  static Span Centres(const Rect& rect, float margin);
+
   /// Forgets the rectangles, for a frame of `size` device pixels.
   void Reset(Vec2 size);
   /// Whether a polygon within `bounds`, behind all the rectangles added so far, would change no
@@ -22,16 +38,8 @@ class Occlusion {
   void Add(const Rect& rectangle);
 
  private:
-  /// The pixels from `first` to `last` in both directions, those of the frame only.
-  struct Span {
-    Cell first, last;
-
-    bool IsEmpty() const { return first.x > last.x || first.y > last.y; }
-  };
-
-  /// The pixels whose centres lie within `rect` widened by `margin` on each side, or narrowed by
-  /// it when it is negative.
-  Span Centres(const Rect& rect, float margin) const;
+  /// Those of `Centres` that lie on the frame.
+  Span OnFrame(const Rect& rect, float margin) const;
 
   Cell size_;
   /// Words of a row of `painted_`.

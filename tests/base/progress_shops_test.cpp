@@ -75,6 +75,28 @@ TEST_F(ProgressShopsTest, DiggingToARewardsDepthNamesItAndRaisesTheSignsNotice) 
             "Depth reward: 1 warp machine!\nCollect it at the Depth Rewards sign up top.");
 }
 
+TEST_F(ProgressShopsTest, TheSignsNoticeStaysWholeOnTheScreenBesideTheSign) {
+  StartPastTutorials([] {
+    General().ReachHeightRecord = -150;
+    General().DepthRewardReceivedCount = 2;
+  });
+  const auto notice = [&] { return Find("depth_reward_building/notice").WorldRect(); };
+  const auto inView = [&] {
+    const Rect view = View::Bounds();
+    return notice().min.x >= view.min.x && notice().max.x <= view.max.x;
+  };
+  // From the shaft, the sign stands near the screen's left side.
+  WarpTo({0, 0});
+  Wait(1);
+  EXPECT_LT(Find("depth_reward_building").WorldPosition().x, View::Bounds().Centre().x);
+  EXPECT_TRUE(inView()) << notice().min.x << " left of " << View::Bounds().min.x;
+  WalkToColumn(sites::kDepthReward.column);
+  Wait(1);
+  EXPECT_TRUE(inView());
+  EXPECT_NEAR(notice().Centre().x, Find("depth_reward_building").WorldPosition().x, 0.01f)
+      << "with room, over its sign";
+}
+
 TEST_F(ProgressShopsTest, TheLastUpgradeTurnsTheShopIntoTheAmuletWorkshop) {
   StartPastTutorials([] {
     General().UpgradeLvList = {9, 10, 5, 0};

@@ -21,6 +21,9 @@ const GalleryScenario kLadder("shops_ladder", [](Gallery& gallery) {
     SaveManager::saveDataGeneral->ReachHeightRecord = -212;
     SaveManager::saveDataGeneral->DepthRewardReceivedCount = 1;
   });
+  // From the shaft the sign stands near the side, and its notice keeps to the screen.
+  gallery.Wait(1);
+  gallery.Shot("notice_from_shaft");
   for (const char* name : {"item", "building", "function"}) {
     gallery.EnterBuilding(sites::kDepthReward);
     gallery.Shot(name);

@@ -4,6 +4,7 @@
 
 #include "base/shop_parts/shop_scene.hpp"
 #include "base/smith/depth_func_button.hpp"
+#include "core/motion/keep_in_view.hpp"
 #include "engine/render/sprite_renderer.hpp"
 
 namespace game {
@@ -176,6 +177,8 @@ building_DepthReward& BuildSign(const HomeBase& home, buildingMenu_DepthReward& 
   // Two lines tall, it grows upwards from above the name plate.
   sign.noticeTextOb = sign.noticeText->GetNode().Parent()->SetPivot({0.5f, 0}).SetAnchoredPosition(
       {0, kNoticeBottom});
+  // The sign stands near the street's left side, and a long reward's name would run off it.
+  sign.noticeTextOb->Add<KeepInView>();
   ScaleTo(sign.noticeTextOb, 1.08f, 0.6f).Eased(Ease::InOutSine).Yoyo(kForever);
   return sign;
 }

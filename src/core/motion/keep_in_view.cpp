@@ -1,0 +1,28 @@
+#include "core/motion/keep_in_view.hpp"
+
+#include "engine/render/camera.hpp"
+
+namespace game {
+
+void KeepInView::OnLateUpdate() {
+  Node& node = GetNode();
+  const float unitsPerLocal = glm::length(node.Parent()->WorldTransform().xAxis);
+  if (unitsPerLocal <= 0) return;
+  // Where the node would stand unshifted.
+  Rect rect = node.WorldRect();
+  rect.min.x -= shift_ * unitsPerLocal;
+  rect.max.x -= shift_ * unitsPerLocal;
+  const Rect view = View::Bounds();
+  float units = 0;
+  if (rect.min.x < view.min.x + margin) {
+    units = view.min.x + margin - rect.min.x;
+  } else if (rect.max.x > view.max.x - margin) {
+    units = view.max.x - margin - rect.max.x;
+  }
+  const float shift = units / unitsPerLocal;
+  if (shift == shift_) return;
+  node.SetAnchoredPosition(node.AnchoredPosition() + Vec2(shift - shift_, 0));
+  shift_ = shift;
+}
+
+}  // namespace game

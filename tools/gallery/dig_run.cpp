@@ -11,7 +11,7 @@ namespace {
 const GalleryScenario kOpening("opening", [](Gallery& gallery) {
   gallery.StartGame();
   // The welcome card is open, and the bar where its button will come fills.
-  gallery.Wait(2.8f);
+  gallery.Wait(3.3f);
   gallery.Shot("welcome_reading");
   gallery.DismissNotices();
   gallery.WaitUntil([&] { return gallery.Find("player/model").WorldPosition().y < 4; });

@@ -10,6 +10,10 @@ namespace {
 
 constexpr int kLayersAbove = 8;
 constexpr int kLayersBelow = 12;
+/// At the start, the layers from the top that load before the first frame: twenty rows, more than
+/// the street's view shows of the ground. The others load a few a frame after it.
+constexpr int kLayersBeforeFirstFrame = 4;
+constexpr int kLayersAFrame = 3;
 
 /// Marks a layer; false when it was marked before or does not exist.
 bool Claim(std::bitset<GroundManager::LOADGROUND_LAYERCOUNT>& marks, int layer) {
@@ -21,29 +25,53 @@ bool Claim(std::bitset<GroundManager::LOADGROUND_LAYERCOUNT>& marks, int layer) 
 }  // namespace
 
 void GroundManager::InitSet() {
-  StartLoadGround();
+  StartLoadGround(kLayersBeforeFirstFrame);
+  if (!later_.empty()) StartRoutine(LoadLater());
   PlayerManager::Entity().BeforePlayerMoveListener.Subscribe(
       this, [this](Cell target) { FireLoadGroundMethod(target.y); });
 }
 
-void GroundManager::StartLoadGround() {
+void GroundManager::StartLoadGround() { StartLoadGround(kLayersBelow + 1); }
+
+void GroundManager::StartLoadGround(int layersNow) {
   fireLoadMethodList_.reset();
   groundEntityActiveList_.reset();
+  later_.clear();
   OnStartLoadGroundListener.Raise();
-  FireLoadGroundMethod(0);
+  LoadAround(0, layersNow);
+}
+
+Routine GroundManager::LoadLater() {
+  while (!later_.empty()) {
+    co_await NextFrame();
+    for (int loaded = 0; loaded < kLayersAFrame && !later_.empty(); ++loaded) {
+      const int layer = later_.front();
+      later_.erase(later_.begin());
+      CreateGroundEntity(layer);
+    }
+  }
 }
 
 void GroundManager::DestroyMaps() {
+  later_.clear();
   groundBlocks->DestroyAllBlocks();
   groundShadows->DestroyAllShadows();
   OnDestroyMapsListener.Raise();
   blockBoxColliderCreator::Entity().DeactivateAllColliders();
 }
 
-void GroundManager::FireLoadGroundMethod(int yPos) {
+void GroundManager::FireLoadGroundMethod(int yPos) { LoadAround(yPos, kLayersBelow + 1); }
+
+void GroundManager::LoadAround(int yPos, int layersNow) {
   const int layer = -yPos / LOADGROUND_THICKNESS;
   if (!Claim(fireLoadMethodList_, layer)) return;
-  for (int i = -kLayersAbove; i <= kLayersBelow; ++i) CreateGroundEntity(layer + i);
+  for (int i = -kLayersAbove; i <= kLayersBelow; ++i) {
+    if (std::abs(i) < layersNow) {
+      CreateGroundEntity(layer + i);
+    } else if (layer + i >= 0 && layer + i < LOADGROUND_LAYERCOUNT) {
+      later_.push_back(layer + i);
+    }
+  }
 }
 
 void GroundManager::CreateGroundEntity(int targetNumber) {

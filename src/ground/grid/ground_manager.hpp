@@ -1,6 +1,7 @@
 #pragma once
 
 #include <bitset>
+#include <vector>
 
 #include "core/scene/scene_entity.hpp"
 #include "state/ground/ground_array.hpp"
@@ -25,7 +26,8 @@ class GroundManager : public SceneEntity<GroundManager> {
   Ref<GroundBlocks> groundBlocks;
   Ref<GroundShadows> groundShadows;
 
-  /// Loads the top of the ground and follows the player from then on.
+  /// Loads the top of the ground and follows the player from then on. What the first frame
+  /// cannot show loads in the frames after it.
   void InitSet();
   /// To change grounds: `DestroyMaps`, change the save or the stage, then `StartLoadGround`.
   void StartLoadGround();
@@ -37,7 +39,14 @@ class GroundManager : public SceneEntity<GroundManager> {
   void CreateGroundEntity(int targetNumber);
 
  private:
+  /// Loads the layers that `yPos` needs; those `layersNow` or more from its own, later.
+  void LoadAround(int yPos, int layersNow);
+  void StartLoadGround(int layersNow);
+  Routine LoadLater();
+
   std::bitset<LOADGROUND_LAYERCOUNT> fireLoadMethodList_;
+  /// Layers that the start left to load after its first frame.
+  std::vector<int> later_;
   std::bitset<LOADGROUND_LAYERCOUNT> groundEntityActiveList_;
 };
 

@@ -51,6 +51,22 @@ TEST_F(LiveGround, LayersLoadAroundThePlayerAndStartOverWithTheStage) {
   EXPECT_TRUE(Find("ruin_stage").IsShown() && !Find("normal_stage").IsShown());
 }
 
+class GroundAtStart : public GameTest {
+ protected:
+  static Routine NoteLoadedAtFirstFrame(std::vector<bool>& loaded) {
+    co_await EndOfFrame();
+    for (const int y : {-19, -20, -64}) loaded.push_back(IsLoaded(y));
+  }
+  static bool IsLoaded(int y) { return GroundShadows::Entity().ShadowAt({0, y}) != nullptr; }
+};
+
+TEST_F(GroundAtStart, BelowTheFirstScreenTheGroundIsBuiltInTheFramesAfterIt) {
+  std::vector<bool> loaded;
+  StartPastTutorials([&] { StartDetached(NoteLoadedAtFirstFrame(loaded)); });
+  EXPECT_EQ(loaded, (std::vector<bool>{true, false, false}));
+  EXPECT_TRUE(IsLoaded(-64) && !IsLoaded(-65));
+}
+
 TEST_F(LiveGround, LightSpreadsInADiamondFadesInAndIsSaved) {
   int brightened = 0;
   shadow::OnLightUpListener.Subscribe([&] { ++brightened; });

@@ -23,6 +23,7 @@ void Fingers::BeginFrame() {
   for (int i = static_cast<int>(touches_.size()) - 1; i >= 0; --i) {
     if (touches_[i].IsDown()) {
       touches_[i].phase = TouchPhase::Held;
+      presses_[i].TryReachArrow();
       continue;
     }
     touches_.erase(touches_.begin() + i);

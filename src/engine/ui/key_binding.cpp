@@ -1,5 +1,7 @@
 #include "engine/ui/key_binding.hpp"
 
+#include <algorithm>
+
 #include "engine/base/run.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/scene/node.hpp"
@@ -15,6 +17,12 @@ RunStatic<std::vector<Ref<KeyBinding>>> bindings;
 void KeyBinding::OnCreate() {
   std::erase(*bindings, Ref<KeyBinding>());
   bindings->emplace_back(this);
+}
+
+bool KeyBinding::Steers() const {
+  return std::ranges::all_of(keys_, [](Key key) {
+    return key == Key::Up || key == Key::Down || key == Key::Left || key == Key::Right;
+  });
 }
 
 std::optional<Vec2> KeyBinding::Reach(Key key) {

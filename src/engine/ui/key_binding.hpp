@@ -20,6 +20,9 @@ class KeyBinding : public Component {
   /// Where a finger reaches a node that is bound to the key, if it can reach one.
   static std::optional<Vec2> Reach(Key key);
 
+  /// Whether the node is bound to arrows alone: it steers for as long as it is held.
+  bool Steers() const;
+
  protected:
   void OnCreate() override;
 

@@ -1,6 +1,7 @@
 #include "engine/ui/press.hpp"
 
 #include "engine/scene/node.hpp"
+#include "engine/ui/key_binding.hpp"
 #include "engine/ui/pointer.hpp"
 #include "engine/ui/text_input.hpp"
 
@@ -9,6 +10,7 @@ namespace engine {
 using enum PointerEventKind;
 
 void Press::Begin(Vec2 position) {
+  begun_ = true;
   event_ = {.position = position, .delta = {}, .pressPosition = position};
   Node* hit = Pointer::HitAt(position);
   pressed_ = Pointer::HandlerOf(hit, Down);
@@ -33,6 +35,14 @@ void Press::Move(Vec2 position) {
   if (!dragTarget_) return;
   if (!event_.dragging && glm::distance(position, event_.pressPosition) >= slack_) BeginDrag();
   if (event_.dragging) Pointer::Send(dragTarget_.Get(), Drag, event_);
+}
+
+void Press::TryReachArrow() {
+  if (!begun_ || event_.dragging || (pressed_ && pressed_->IsShown() && !pressed_->IsDoomed()))
+    return;
+  Node* target = Pointer::HandlerOf(Pointer::HitAt(event_.position), Down);
+  const auto* binding = target ? target->Get<KeyBinding>() : nullptr;
+  if (binding && binding->Steers()) Begin(event_.position);
 }
 
 void Press::BeginDrag() {

@@ -16,6 +16,10 @@ class Press {
   void Begin(Vec2 position);
   void Move(Vec2 position);
   void End(bool mayClick);
+  /// A finger held where it pressed nothing, or what it pressed has gone since (a card that was on
+  /// its way out, say), presses an arrow that it reaches now, as if it had just come down there:
+  /// an arrow steers for as long as it is held.
+  void TryReachArrow();
 
  private:
   void BeginDrag();
@@ -25,6 +29,7 @@ class Press {
   Ref<Node> clickTarget_;
   Ref<Node> dragTarget_;
   float slack_ = kDragSlack;
+  bool begun_ = false;
 };
 
 }  // namespace engine

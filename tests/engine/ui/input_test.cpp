@@ -161,6 +161,26 @@ TEST_F(InputTest, AnArrowHeldWhileItsButtonIsCoveredPressesItOnceUncovered) {
   EXPECT_EQ(enter.Take() + enterCover.Take(), "");
 }
 
+TEST_F(InputTest, AFingerHeldOnACoverThatGoesPressesAnArrowButNoOtherButton) {
+  auto& down = AddButton("down");
+  auto& enter = AddButton("enter", {300, 0});
+  down.GetNode().Add<KeyBinding>(Key::Down);
+  enter.GetNode().Add<KeyBinding>(Key::Up, Key::Enter);
+  for (const Vec2& at : {Vec2(0, 0), Vec2(300, 0)}) {
+    auto& cover = AddButton("cover", at);
+    Press("cover");
+    Step(2);
+    cover.GetNode().SetActive(false);
+    Step(2);
+    Release();
+    EXPECT_EQ(cover.Take(), "down ");
+    cover.GetNode().Destroy();
+    Step();
+  }
+  EXPECT_EQ(down.Take(), "down up click ");
+  EXPECT_EQ(enter.Take(), "");
+}
+
 TEST_F(InputTest, TheKeyPressedLastHasTheFinger) {
   Input::SetMultiTouch(false);
   auto& right = AddButton("right", {300, 0});

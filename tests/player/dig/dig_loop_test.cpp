@@ -3,6 +3,7 @@
 #include "engine/base/random.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/canvas.hpp"
+#include "engine/render/screen.hpp"
 #include "player/camera/ground_zoom_ui.hpp"
 #include "player/hud/bag/ground_bag_ui.hpp"
 #include "player/hud/battery/ground_battery_ui.hpp"
@@ -97,37 +98,68 @@ TEST_F(DigTest, ATapWalksOneCellAtAnySpeedAndAHoldWalksOn) {
   EXPECT_GE(start - PlayerCell().x, 6) << "a held arrow walks on at its own speed";
 }
 
-TEST_F(DigTest, AnArrowKeyPressedAsACardClosesIsTakenOnceTheCardIsGone) {
+TEST_F(DigTest, AnArrowPressedAsACardClosesIsTakenOnceTheCardIsGone) {
   StartOnPlainEarth();
   WalkToColumn(-3);
   Tutorial& tutorial = *TutorialManager::Entity().tutorial;
   const int bagPages = tutorial.GetTargetWindow(TutorialName::Bag)->GetSubWindosCount();
+  const int energyPages = tutorial.GetTargetWindow(TutorialName::UseEnergy)->GetSubWindosCount();
+  const auto discovery = [] { NewDiscoveryManager::Entity().PlayDiscovery(kOreId, true); };
   struct Card {
     Action open;
     const char* close;
     int pages;
+    bool tapped;
     Key arrow;
-    int step;
+    const char* arrowButton;
+    Cell step;
   };
+  // A held key, or a finger held on the arrow, pressed just after the card's button: tapped, it
+  // lies over the Down arrow.
   const Card cards[] = {
-      {[] { NewDiscoveryManager::Entity().PlayDiscovery(kOreId, true); }, "discovery/close", 1,
-       Key::Right, 1},
-      {[] { TutorialManager::ForcePlayTutorial(TutorialName::Bag, 0); }, "tutorial/advance",
-       bagPages, Key::Left, -1},
+      {discovery, "discovery/close", 1, false, Key::Right, nullptr, {1, 0}},
+      {[] { TutorialManager::ForcePlayTutorial(TutorialName::Bag, 0); },
+       "tutorial/advance",
+       bagPages,
+       false,
+       Key::Left,
+       nullptr,
+       {-1, 0}},
+      {discovery, "discovery/close", 1, true, Key::Down, nullptr, {0, -1}},
+      {discovery, "discovery/close", 1, true, Key::Down, "arrows/down", {0, -1}},
+      {[] { TutorialManager::ForcePlayTutorial(TutorialName::UseEnergy, 0); },
+       "tutorial/advance",
+       energyPages,
+       true,
+       Key::Down,
+       "arrows/down",
+       {0, -1}},
   };
   for (const Card& card : cards) {
+    const Vec2 arrowAt =
+        card.arrowButton ? Screen::RectOf(Find(card.arrowButton)).Centre() : Vec2();
     card.open();
     for (int page = 0; page < card.pages; ++page) {
       WaitUntil([&] { return CanTap(card.close); });
-      HoldKey(Key::Enter);
+      Wait(1);
+      if (card.tapped) {
+        Tap(card.close);
+      } else {
+        HoldKey(Key::Enter);
+      }
     }
     // Pressed while the card is on its way out, held well after it is gone.
-    const int start = PlayerCell().x;
-    PressKey(card.arrow);
-    Wait(1);
-    ReleaseKey(card.arrow);
+    const Cell start = PlayerCell();
+    if (card.arrowButton) {
+      Hold(arrowAt, 3);
+    } else {
+      HoldKey(card.arrow, 3);
+    }
     EXPECT_FALSE(ScreenTopNoticeManager::Entity().WhileAnim()) << card.close;
-    EXPECT_GE((PlayerCell().x - start) * card.step, 2) << card.close;
+    const Cell moved = PlayerCell() - start;
+    EXPECT_GE(moved.x * card.step.x + moved.y * card.step.y, 2)
+        << card.close << (card.arrowButton ? " by the finger" : " by the key");
+    Wait(1);
   }
 }
 

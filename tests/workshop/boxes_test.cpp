@@ -114,6 +114,7 @@ TEST_F(BoxesTest, OpensInBatchesAndQuittingLosesNoUnopenedBox) {
   OpenBox(0);
   EXPECT_EQ(GeneralBagTreasureBox::GetBoxCount(), 4);
   EXPECT_EQ(GeneralBagGimloCase::GetContentsSum(), 1);
+  EXPECT_EQ(Text("box_open/box_0/reward/name"), "Gimlo Case");
   EXPECT_TRUE(Hidden("menus/back"));
   Tap("box_open/box_0");
   TapWhenReady("case_window/close");

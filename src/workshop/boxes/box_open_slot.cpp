@@ -66,6 +66,7 @@ Routine boxOpenSlot::OpenAnim() {
   boxInfo_.reset();
   boxRewardDecide::SetCountText(*rewardCountText, rewardInfo_);
   boxRewardDecide::SetImage(*rewardImage, rewardInfo_);
+  rewardNameText->SetText(boxRewardDecide::GetName(rewardInfo_));
   boxRewardDecide::AddInBag(rewardInfo_);
 
   co_await Pop(*rewardTM);

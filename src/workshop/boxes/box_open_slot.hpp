@@ -16,6 +16,8 @@ class boxOpenSlot final : public Component {
   Ref<Node> rewardTM;
   Ref<Image> rewardImage;
   Ref<Label> rewardCountText;
+  /// What came out, named, so that a picture never has to speak for itself.
+  Ref<Label> rewardNameText;
 
   void InitSet(buildingMenu_BoxOpen& menu);
   void SetDeactive();

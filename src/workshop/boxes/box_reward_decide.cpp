@@ -14,6 +14,7 @@
 #include "state/ground/stage_manager.hpp"
 #include "state/inventory/general_bag_counts.hpp"
 #include "state/inventory/general_bag_items.hpp"
+#include "state/items/gimlo_case_info.hpp"
 #include "state/save/save_manager.hpp"
 
 namespace game {
@@ -164,6 +165,29 @@ Sprite boxRewardDecide::GetSprite(const RewardInfo& reward) {
       break;
   }
   return common.coinSprite;
+}
+
+LocString boxRewardDecide::GetName(const RewardInfo& reward) {
+  const auto entry = [](const char* key) { return LocString("Building_BoxOpen", key); };
+  switch (reward.rewardType) {
+    case RewardType::OreMetal:
+    case RewardType::OreGem:
+      return reward.oreData->GetLocString_Name();
+    case RewardType::GimloCase:
+    case RewardType::GimloCaseEnchant:
+      return entry(reward.gimloCaseInfo->hasBEn ? "Reward_BonusCase" : "Case");
+    case RewardType::WarpMachine:
+      return entry("Reward_Warp");
+    case RewardType::Hammer:
+      return entry("Reward_Hammer").With("Count", reward.value);
+    case RewardType::SmithFire:
+      return entry("Reward_SmithLevel");
+    case RewardType::EndOrb:
+      return entry("Reward_EndOrb").With("Count", reward.value);
+    case RewardType::Coin:
+      break;
+  }
+  return entry("Reward_Coins").With("Count", reward.value);
 }
 
 void boxRewardDecide::SetImage(Image& image, const RewardInfo& reward) {

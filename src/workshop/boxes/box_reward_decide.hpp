@@ -5,6 +5,7 @@
 
 #include "core/data/singleton_asset.hpp"
 #include "core/util/percent_calc.hpp"
+#include "engine/locale/loc_string.hpp"
 #include "engine/render/sprite.hpp"
 #include "state/items/item_fwd.hpp"
 #include "state/items/storage_box_info.hpp"
@@ -45,6 +46,8 @@ class boxRewardDecide {
   static void AddInBag(const RewardInfo& reward);
 
   static Sprite GetSprite(const RewardInfo& reward);
+  /// What the reward is called, as the rest of the game calls it.
+  static LocString GetName(const RewardInfo& reward);
   static void SetImage(Image& image, const RewardInfo& reward);
   static void SetCountText(Label& text, const RewardInfo& reward);
 };

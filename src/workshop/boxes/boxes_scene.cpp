@@ -45,6 +45,8 @@ boxOpenSlot& BuildSlot(Node& shelf, int index) {
   Picture(reward, "glow", Fill(-70), "fx/glow").SetColor(kPaper);
   slot.rewardImage = Picture(reward, "icon", Center(0, 10, 170, 170));
   slot.rewardCountText = Text(reward, "count", Center(175, 20, 180, 84), {}, kTitle.Left());
+  // The name stands on the plank under its own box.
+  slot.rewardNameText = Text(reward, "name", Bottom(0, -152, 440, 60), {}, kOutlined.Size(40));
   return slot;
 }
 

@@ -153,9 +153,11 @@ TEST_F(FirstGimloTest, ANewPlayerDigsSellsForgesEquipsAndFindsItAllKept) {
   ASSERT_GE(coins, bill);
 
   Visit(sites::kSmith);
-  for (const char* step : {"smith/open_maker", "item_list/slot_0", "choose_case/decide"}) {
-    TapAndSettle(step);
-  }
+  for (const char* step : {"smith/open_maker", "item_list/slot_0"}) TapAndSettle(step);
+  TapWhenReady("choose_case/decide");
+  WaitUntilShown("tutorial/advance");
+  EXPECT_TRUE(Hidden("place_ores/drag_finger")) << "the guide waits while the card is read";
+  Settle();
   EXPECT_TRUE(Shown("place_ores/drag_finger"));
   FillTheCase();
   EXPECT_TRUE(Find<OreBoard>("place_ores/board").Ores().at(0).reverse);

@@ -51,6 +51,18 @@ const GalleryScenario kFirstVisit("smith_first", [](Gallery& gallery) {
   ShotAfter(gallery, 0.3f, "tap");
 });
 
+// The card that teaches placing ores, over the screen whose guiding finger waits for it.
+const GalleryScenario kFirstPlacingCard("smith_first_card", [](Gallery& gallery) {
+  gallery.StartPastTutorials(StockOres);
+  gallery.EnterBuilding(sites::kSmith);
+  AddBlockCase({2, 2}, {4, 4});
+  SaveManager::saveDataGeneral->TutorialPlayed[static_cast<int>(TutorialName::GimloSmithSetOre)] =
+      false;
+  OpenNewestCase(gallery);
+  gallery.WaitUntilShown("tutorial/advance");
+  ShotAfter(gallery, 0.5f, "card");
+});
+
 const GalleryScenario kShut("smith_shut", [](Gallery& gallery) {
   gallery.StartPastTutorials();
   for (int i = 0; i <= building_Smith::GimloCaseLimitCount; ++i) AddBlockCase({2, 2}, {4, 4});

@@ -15,6 +15,8 @@
 #include "board/item/equip_gimlo_page.hpp"
 #include "core/kit/surfaces.hpp"
 #include "core/pause/sub_board_menu_manager.hpp"
+#include "engine/render/canvas.hpp"
+#include "engine/time/clock.hpp"
 #include "engine/tween/animator/animator.hpp"
 #include "menu/framework/menu_scene.hpp"
 #include "menu/lists/lists_scene.hpp"
@@ -142,9 +144,20 @@ smithGimloOreBag& BuildOreBag(Node& screen, tutorialInfoLimit& limit) {
   return bag;
 }
 
+/// A guiding finger stands still with the game's time: while a card holds the game, it would
+/// point at nothing beside the card, so it waits unseen until the game goes on.
+class UnseenWhileTimeStands final : public Component {
+ public:
+  Ref<CanvasGroup> group;
+
+ private:
+  void OnLateUpdate() override { group->SetAlpha(Clock::TimeScale() > 0 ? 1 : 0); }
+};
+
 Image& AddFinger(Node& parent, std::string name) {
   Image& finger = Picture(parent, std::move(name), Sized(200, 200), "icons/finger_1");
   finger.GetNode().SetPivot(finger.GetSprite().Pivot());
+  finger.GetNode().Add<UnseenWhileTimeStands>().group = finger.GetNode().Add<CanvasGroup>();
   return finger;
 }
 

@@ -35,6 +35,7 @@ std::vector<std::string> LayersOf(char symbol) {
   if (symbol == '"') return {kSoil, "blocks/grass"};
   if (symbol == '%') return {"blocks/normal_05"};
   if (symbol == 'B') return {"blocks/crate", "blocks/crate_item"};
+  if (symbol == 'T') return {"blocks/box_brown_0"};
   return {kSoil, fmt::format("ores/vein_0{}", symbol)};
 }
 

@@ -41,7 +41,7 @@ void Planks(Node& parent);
 /// A cross-section of the ground, centred in its parent and drawn from a map, top row first:
 ///
 ///     ' ' open air    '.' dug out    '"' grass    '#' soil    '%' stone    'B' a crate
-///     '1'..'9' soil with the ore of that id
+///     'T' a treasure box    '1'..'9' soil with the ore of that id
 class Ground {
  public:
   Ground(Node& parent, const std::vector<std::string_view>& rows, float cellSize = 110,

@@ -91,7 +91,7 @@ void DrawEnergyOrbs(const TutorialPage& page) {
 void DrawFillingBag(const TutorialPage& page) {
   constexpr Vec2 kFound{-250, 40};
   Underground(page.art);
-  const Ground ground(page.art, {"#1#B##1"}, 128, {0, -135});
+  const Ground ground(page.art, {"#1#T##1"}, 128, {0, -135});
   Digger(page.art, Direction::Left, {0, -7}, 128);
   auto& loop = page.root.Add<bag0>();
   loop.bagRTM = Icon(page.art, "items/bag", {250, 25}, 210).GetNode();

@@ -82,7 +82,6 @@ constexpr ThirdParty kThirdParties[] = {
      false, "FTL"},
     {"libunibreak", "Copyright (C) 2008-2019 Wu Yongwei, Tom Hacohen and others", true, false,
      "Zlib"},
-    {"OpenAL Soft", "Copyright (C) 1999-2022 Chris Robinson and others", true, false, "LGPL-2.0"},
     {"libogg, libvorbis", "Copyright (c) 1994-2020 Xiph.Org Foundation", true, false,
      "BSD-3-Clause"},
     {"Box2D", "Copyright (c) 2006-2020 Erin Catto", true, false, "MIT"},

@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build mold ccache pkg-config
   libsdl2-dev libpng-dev libzstd-dev libegl1 libegl-mesa0 libgles2 libgl1-mesa-dri
   librsvg2-dev libfreetype-dev libunibreak-dev fonts-rocknroll fonts-mplus
-  libopenal-dev libvorbis-dev libbox2d-dev
+  libvorbis-dev libbox2d-dev
   nlohmann-json3-dev libsimdjson-dev libssl-dev openssl ca-certificates libcurl4-openssl-dev
   libboost-dev chromium libsqlite3-dev libpq-dev postgresql
   libfmt-dev libglm-dev libgtest-dev libgmock-dev

@@ -8,7 +8,7 @@ trap 'rm -rf "$home"' EXIT
 cd "$home"
 
 status=0
-XDG_DATA_HOME=$home SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null \
+XDG_DATA_HOME=$home SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
   timeout --preserve-status --signal=TERM --kill-after=20 5 "$game" >log 2>&1 || status=$?
 cat log
 if [ $status -ne 0 ] || grep -qE '^(error:|\[(error|assertion|exception)\])' log; then

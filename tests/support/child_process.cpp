@@ -12,7 +12,7 @@ namespace engine {
 ChildProcess::ChildProcess(std::vector<std::string> arguments, const std::string& dataHome) {
   setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  setenv("ALSOFT_DRIVERS", "null", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
   std::vector<char*> words;
   for (std::string& argument : arguments) words.push_back(argument.data());
   words.push_back(nullptr);

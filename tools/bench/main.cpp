@@ -32,7 +32,7 @@ bool Holds(const Group& group, std::string_view filter) {
 int main(int count, char** arguments) {
   using namespace game;
   const std::string filter = count > 1 ? arguments[1] : "";
-  setenv("ALSOFT_DRIVERS", "null", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
   if (std::ranges::none_of(kGroups, [&](const Group& group) { return Holds(group, filter); })) {
     fmt::print(stderr, "No figure's name holds \"{}\"\n", filter);
     return 1;

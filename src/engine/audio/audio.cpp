@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <mutex>
 
 #include "engine/audio/audio_source.hpp"
 #include "engine/audio/mixer.hpp"
@@ -13,35 +14,48 @@ namespace {
 
 constexpr size_t kHistoryLength = 4096;
 
-// The device belongs to the host and outlives runs.
+// The mix outlives runs. The game's thread alone changes what it holds; the output's thread
+// reads it under the lock.
 std::unique_ptr<Mixer> mixer;
+std::mutex mixerLock;
 RunStatic<std::deque<PlayedSound>> history;
 
 }  // namespace
 
 void Audio::Open() {
-  Close();
-  mixer = Mixer::Open(Mixer::Output::Speakers);
-  if (!mixer) Log::Info("no audio device: the game is silent");
+  auto opened = std::make_unique<Mixer>();
+  const std::scoped_lock held(mixerLock);
+  mixer = std::move(opened);
 }
 
-void Audio::OpenForCapture() {
-  Close();
-  mixer = Mixer::Open(Mixer::Output::Capture);
-}
-
-void Audio::Close() { mixer.reset(); }
-
-void Audio::SetPaused(bool paused) {
-  if (mixer) mixer->SetPaused(paused);
+void Audio::Close() {
+  std::unique_ptr<Mixer> closed;
+  const std::scoped_lock held(mixerLock);
+  closed = std::move(mixer);
 }
 
 void Audio::Tick() {
   if (mixer) Guarded([] { mixer->Tick(); });
 }
 
+void Audio::Mix(float* stereo, int frames) {
+  const std::scoped_lock held(mixerLock);
+  if (mixer) {
+    mixer->Render(stereo, frames);
+  } else {
+    std::fill(stereo, stereo + static_cast<ptrdiff_t>(frames) * 2, 0.f);
+  }
+}
+
 std::vector<float> Audio::Capture(float seconds) {
-  return mixer ? mixer->Capture(seconds) : std::vector<float>();
+  const auto frames = static_cast<int>(seconds * kRate);
+  std::vector<float> stereo(static_cast<size_t>(frames) * 2);
+  Mix(stereo.data(), frames);
+  std::vector<float> mono(static_cast<size_t>(frames));
+  for (size_t frame = 0; frame < mono.size(); ++frame) {
+    mono[frame] = (stereo[2 * frame] + stereo[2 * frame + 1]) / 2;
+  }
+  return mono;
 }
 
 std::deque<PlayedSound>& Audio::Played() { return *history; }

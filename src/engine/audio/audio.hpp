@@ -18,20 +18,22 @@ struct PlayedSound {
   bool loop = false;
 };
 
-/// The sound output. Until a host opens it, the game is silent and sounds are only noted down.
+/// The game's sound mix. Until a host opens it, the game is silent and sounds are only noted down.
 class Audio {
  public:
-  /// Opens the system's output, for as many runs as follow. Without one there is silence.
+  static constexpr int kRate = 44100;
+
+  /// Starts mixing, for as many runs as follow. The mix goes on only as far as it is pulled: by
+  /// the host's sound output with `Mix`, or by a test with `Capture`.
   static void Open();
-  /// Opens an output that plays only as far as `Capture` asks.
-  static void OpenForCapture();
   static void Close();
-  /// Holds all sound while the game is in the background.
-  static void SetPaused(bool paused);
   /// Feeds the music and passes on changes of volume and pitch; the frame loop calls it.
   static void Tick();
 
-  /// The next `seconds` of the mix, as mono samples at 44,100 Hz.
+  /// Writes the next `frames` frames of the mix into `stereo`, left and right at `kRate`: silence
+  /// while the mix is closed. For the sound output's own thread; safe beside Open and Close.
+  static void Mix(float* stereo, int frames);
+  /// The next `seconds` of the mix, as mono samples at `kRate`.
   static std::vector<float> Capture(float seconds);
 
   /// The run's latest sounds (some thousands), oldest first. Tests may clear it.

@@ -1,166 +1,218 @@
 #include "engine/audio/mixer.hpp"
 
-#define AL_ALEXT_PROTOTYPES
-#include <AL/al.h>
-#include <AL/alc.h>
-#include <AL/alext.h>
-#include <AL/efx.h>
-
 #include <algorithm>
-#include <array>
+#include <cmath>
 
+#include "engine/audio/audio.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/audio/ogg_reader.hpp"
 
 namespace engine {
 namespace {
 
-constexpr int kRate = 44100;
+constexpr int kRate = Audio::kRate;
+constexpr int kChannels = 2;
 constexpr int64_t kLongestEffect = 10 * kRate;
-// Two seconds of music are queued ahead, which rides out any stall in loading.
-constexpr int kStreamBuffers = 16;
-constexpr int kStreamFrames = kRate / 8;
+// Two seconds of music are decoded ahead, which rides out any stall in loading.
+constexpr int64_t kStreamAhead = 2 * kRate;
+constexpr int64_t kStreamFrames = kRate / 8;
 constexpr size_t kMostVoices = 48;
 // A blast can drop dozens of items at once; more copies of a clip only make it louder.
 constexpr int kMostVoicesOfClip = 6;
 constexpr float kLoudestGain = 4;
 constexpr float kLowestPitch = 0.05f;
-
-/// False when the file had nothing left.
-bool Fill(ALuint buffer, OggReader& reader, int64_t frames, bool loop) {
-  const std::vector<int16_t> samples = reader.Read(frames, loop);
-  if (samples.empty()) return false;
-  alBufferData(buffer, reader.Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16,
-               samples.data(), static_cast<ALsizei>(samples.size() * sizeof(int16_t)),
-               reader.Rate());
-  return true;
-}
+// A mono sound stands in the middle, a little quieter on each side than on one speaker alone.
+constexpr float kMiddleGain = 0.5956621f;
+constexpr float kFullScale = 32768;
+// A change of volume fades in over this many frames, so that it does not click.
+constexpr int kFadeFrames = 2048;
+// Positions in a clip count frames in steps of a 4096th.
+constexpr int kFractionBits = 12;
+constexpr int64_t kWholeFrame = int64_t{1} << kFractionBits;
 
 }  // namespace
 
-struct Mixer::Device {
-  ~Device() {
-    alcMakeContextCurrent(nullptr);
-    if (context) alcDestroyContext(context);
-    if (handle) alcCloseDevice(handle);
-  }
+/// A whole decoded effect, shared by the voices that play it.
+struct Mixer::Sound {
+  std::vector<int16_t> samples;  // Channels interleaved.
+  int channels = 1;
+  int rate = kRate;
 
-  ALCdevice* handle = nullptr;
-  ALCcontext* context = nullptr;
+  int64_t Frames() const { return static_cast<int64_t>(samples.size()) / channels; }
 };
 
+/// One clip sounding. The game's thread makes it, follows its source and decodes music ahead;
+/// the device's thread reads it, under the mixer's lock.
 class Mixer::Voice {
  public:
-  Voice(AudioSource& source, AudioClip clip, float volumeScale, bool loop)
-      : source_(source), clip_(clip), volumeScale_(volumeScale), loop_(loop) {
-    alGenSources(1, &name_);
-    alSourcef(name_, AL_MAX_GAIN, kLoudestGain);
-    FollowSource();
+  Voice(AudioSource& source, AudioClip clip, float volumeScale, bool loop,
+        std::shared_ptr<const Sound> sound)
+      : source_(source),
+        clip_(clip),
+        volumeScale_(volumeScale),
+        loop_(loop),
+        sound_(std::move(sound)),
+        channels_(sound_->channels),
+        rate_(sound_->rate) {
+    FollowAtOnce();
   }
 
-  ~Voice() {
-    alDeleteSources(1, &name_);
-    if (stream_) alDeleteBuffers(kStreamBuffers, queue_.data());
+  Voice(AudioSource& source, AudioClip clip, float volumeScale, bool loop,
+        std::unique_ptr<OggReader> stream)
+      : source_(source),
+        clip_(clip),
+        volumeScale_(volumeScale),
+        loop_(loop),
+        stream_(std::move(stream)),
+        channels_(stream_->Channels()),
+        rate_(stream_->Rate()) {
+    FollowAtOnce();
+    Decode(kStreamAhead, nullptr);
   }
 
   bool IsOf(const AudioSource& source) const { return source_ == &source; }
   AudioClip Clip() const { return clip_; }
   bool IsDispensable() const { return !loop_ && !stream_; }
 
-  void Play(ALuint buffer) {
-    alSourcei(name_, AL_BUFFER, static_cast<ALint>(buffer));
-    alSourcei(name_, AL_LOOPING, loop_);
-    alSourcePlay(name_);
-  }
-
-  void Play(std::unique_ptr<OggReader> stream) {
-    stream_ = std::move(stream);
-    alGenBuffers(kStreamBuffers, queue_.data());
-    for (const ALuint buffer : queue_) Enqueue(buffer);
-    alSourcePlay(name_);
-  }
-
-  /// False once it is over.
-  bool Tick() {
+  /// On the game's thread. False once it is over.
+  bool Tick(std::mutex& lock) {
     if (!source_) return false;
-    FollowSource();
-    const bool playing = Query(AL_SOURCE_STATE) == AL_PLAYING;
-    if (!stream_) return playing;
-    for (int spent = Query(AL_BUFFERS_PROCESSED); spent > 0; --spent) {
-      ALuint buffer = 0;
-      alSourceUnqueueBuffers(name_, 1, &buffer);
-      Enqueue(buffer);
+    int64_t ahead = 0;
+    {
+      const std::scoped_lock held(lock);
+      Follow();
+      if (over_) return false;
+      if (!stream_) return true;
+      DropPlayed();
+      ahead = static_cast<int64_t>(decoded_.size()) / channels_ - (position_ >> kFractionBits);
     }
-    if (Query(AL_BUFFERS_QUEUED) == 0) return false;
-    if (!playing) alSourcePlay(name_);  // It ran dry.
+    Decode(kStreamAhead - ahead, &lock);
     return true;
   }
 
+  /// On the device's thread: adds the next `frames` frames to `stereo`.
+  void MixInto(float* stereo, int frames) {
+    const int16_t* samples = sound_ ? sound_->samples.data() : decoded_.data();
+    const int64_t length =
+        sound_ ? sound_->Frames() : static_cast<int64_t>(decoded_.size()) / channels_;
+    const bool wraps = loop_ && sound_;
+    const auto Sample = [&](int64_t index, int channel) {
+      return static_cast<float>(samples[index * channels_ + channel]) / kFullScale;
+    };
+    for (int frame = 0; frame < frames; ++frame) {
+      int64_t at = position_ >> kFractionBits;
+      if (at >= length) {
+        if (!wraps || length == 0) {
+          // Music that has not been decoded yet waits; everything else is over.
+          over_ = !stream_ || streamEnded_;
+          break;
+        }
+        position_ -= length << kFractionBits;
+        at -= length;
+      }
+      const int64_t next = at + 1 < length ? at + 1 : (wraps ? 0 : at);
+      const float fraction =
+          static_cast<float>(position_ & (kWholeFrame - 1)) / static_cast<float>(kWholeFrame);
+      const auto Interpolated = [&](int channel) {
+        const float from = Sample(at, channel);
+        return from + (Sample(next, channel) - from) * fraction;
+      };
+      if (channels_ == 1) {
+        const float middle = Interpolated(0) * gain_ * kMiddleGain;
+        stereo[frame * kChannels] += middle;
+        stereo[frame * kChannels + 1] += middle;
+      } else {
+        stereo[frame * kChannels] += Interpolated(0) * gain_;
+        stereo[frame * kChannels + 1] += Interpolated(1) * gain_;
+      }
+      if (fadeLeft_ > 0) gain_ += (targetGain_ - gain_) / static_cast<float>(fadeLeft_--);
+      position_ += step_;
+    }
+  }
+
  private:
-  int Query(ALenum property) const {
-    ALint value = 0;
-    alGetSourcei(name_, property, &value);
-    return value;
+  /// Takes the source's volume and pitch; under the lock, once the device may read the voice.
+  void Follow() {
+    const float gain = std::clamp(source_->volume * volumeScale_, 0.f, kLoudestGain);
+    if (gain != targetGain_) fadeLeft_ = kFadeFrames;
+    targetGain_ = gain;
+    const float pitch = std::max(kLowestPitch, source_->pitch) * static_cast<float>(rate_) / kRate;
+    step_ = std::lrint(pitch * static_cast<float>(kWholeFrame));
   }
 
-  void FollowSource() const {
-    alSourcef(name_, AL_GAIN, std::max(0.f, source_->volume * volumeScale_));
-    alSourcef(name_, AL_PITCH, std::max(kLowestPitch, source_->pitch));
+  /// A sound starts at its volume, with no fade.
+  void FollowAtOnce() {
+    Follow();
+    gain_ = targetGain_;
+    fadeLeft_ = 0;
   }
 
-  void Enqueue(ALuint buffer) {
-    if (Fill(buffer, *stream_, kStreamFrames, loop_)) alSourceQueueBuffers(name_, 1, &buffer);
+  /// Forgets the music that has been played, all but the frame that is being played.
+  void DropPlayed() {
+    const int64_t played = position_ >> kFractionBits;
+    if (played < kStreamFrames) return;
+    decoded_.erase(decoded_.begin(), decoded_.begin() + played * channels_);
+    position_ -= played << kFractionBits;
+  }
+
+  /// Decodes some `frames` more of the music, adding them under `lock` when one is given.
+  void Decode(int64_t frames, std::mutex* lock) {
+    while (frames > 0 && !streamEnded_) {
+      const std::vector<int16_t> more = stream_->Read(kStreamFrames, loop_);
+      const bool ended = static_cast<int64_t>(more.size()) < kStreamFrames * channels_;
+      std::unique_lock<std::mutex> held;
+      if (lock) held = std::unique_lock(*lock);
+      decoded_.insert(decoded_.end(), more.begin(), more.end());
+      streamEnded_ = ended;
+      frames -= kStreamFrames;
+    }
   }
 
   Ref<AudioSource> source_;
   AudioClip clip_;
   float volumeScale_;
   bool loop_;
-  ALuint name_ = 0;
+  std::shared_ptr<const Sound> sound_;  // Or else the music:
   std::unique_ptr<OggReader> stream_;
-  std::array<ALuint, kStreamBuffers> queue_{};
+  std::vector<int16_t> decoded_;  // From the frame being played on.
+  bool streamEnded_ = false;
+  int channels_;
+  int rate_;
+  int64_t position_ = 0;  // In a 4096th of a frame of the clip.
+  int64_t step_ = kWholeFrame;
+  float gain_ = 0;
+  float targetGain_ = 0;
+  int fadeLeft_ = 0;  // Frames until the gain reaches the target.
+  bool over_ = false;
 };
 
-std::unique_ptr<Mixer> Mixer::Open(Output output) {
-  auto device = std::make_unique<Device>();
-  // No effect sends: each of the device's voices would keep room for them.
-  std::vector<ALCint> attributes{ALC_HRTF_SOFT, ALC_FALSE, ALC_MAX_AUXILIARY_SENDS, 0};
-  if (output == Output::Capture) {
-    device->handle = alcLoopbackOpenDeviceSOFT(nullptr);
-    attributes.insert(attributes.end(),
-                      {ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT,
-                       ALC_FLOAT_SOFT, ALC_FREQUENCY, kRate});
-  } else {
-    device->handle = alcOpenDevice(nullptr);
-  }
-  if (!device->handle) return nullptr;
-  attributes.push_back(0);
-  device->context = alcCreateContext(device->handle, attributes.data());
-  if (!device->context || !alcMakeContextCurrent(device->context)) return nullptr;
-  return std::unique_ptr<Mixer>(new Mixer(std::move(device)));
-}
+Mixer::Mixer() = default;
 
-Mixer::Mixer(std::unique_ptr<Device> device) : device_(std::move(device)) {}
+Mixer::~Mixer() = default;
 
-Mixer::~Mixer() {
-  voices_.clear();
-  for (const auto& [name, buffer] : buffers_) alDeleteBuffers(1, &buffer);
+void Mixer::Render(float* stereo, int frames) {
+  std::fill(stereo, stereo + static_cast<ptrdiff_t>(frames) * kChannels, 0.f);
+  const std::scoped_lock held(lock_);
+  for (const auto& voice : voices_) voice->MixInto(stereo, frames);
 }
 
 void Mixer::Start(AudioSource& source, AudioClip clip, float volumeScale, bool loop) {
   MakeRoomFor(clip);
-  auto voice = std::make_unique<Voice>(source, clip, volumeScale, loop);
-  if (const auto known = buffers_.find(clip.Name()); known != buffers_.end()) {
-    voice->Play(known->second);
+  std::unique_ptr<Voice> voice;
+  if (const auto known = effects_.find(clip.Name()); known != effects_.end()) {
+    voice = std::make_unique<Voice>(source, clip, volumeScale, loop, known->second);
   } else if (auto reader = std::make_unique<OggReader>(clip.Path());
              reader->Frames() > kLongestEffect) {
-    voice->Play(std::move(reader));
+    voice = std::make_unique<Voice>(source, clip, volumeScale, loop, std::move(reader));
   } else {
-    ALuint& buffer = buffers_[clip.Name()];
-    alGenBuffers(1, &buffer);
-    Fill(buffer, *reader, reader->Frames(), false);
-    voice->Play(buffer);
+    auto sound = std::make_shared<Sound>();
+    sound->channels = reader->Channels();
+    sound->rate = reader->Rate();
+    sound->samples = reader->Read(reader->Frames());
+    effects_[clip.Name()] = sound;
+    voice = std::make_unique<Voice>(source, clip, volumeScale, loop, std::move(sound));
   }
+  const std::scoped_lock held(lock_);
   voices_.push_back(std::move(voice));
 }
 
@@ -171,27 +223,26 @@ void Mixer::MakeRoomFor(AudioClip clip) {
   const auto oldest = std::ranges::find_if(voices_, [&](const auto& voice) {
     return voice->IsDispensable() && (!tooManyCopies || isCopy(voice));
   });
-  if (oldest != voices_.end()) voices_.erase(oldest);
+  if (oldest != voices_.end()) Remove(static_cast<size_t>(oldest - voices_.begin()));
+}
+
+void Mixer::Remove(size_t index) {
+  std::unique_ptr<Voice> gone;
+  const std::scoped_lock held(lock_);
+  gone = std::move(voices_[index]);
+  voices_.erase(voices_.begin() + static_cast<ptrdiff_t>(index));
 }
 
 void Mixer::Stop(const AudioSource& source) {
-  std::erase_if(voices_, [&](const auto& voice) { return voice->IsOf(source); });
-}
-
-void Mixer::SetPaused(bool paused) {
-  paused ? alcDevicePauseSOFT(device_->handle) : alcDeviceResumeSOFT(device_->handle);
+  for (size_t i = voices_.size(); i-- > 0;) {
+    if (voices_[i]->IsOf(source)) Remove(i);
+  }
 }
 
 void Mixer::Tick() {
   for (size_t i = voices_.size(); i-- > 0;) {
-    if (!voices_[i]->Tick()) voices_.erase(voices_.begin() + static_cast<std::ptrdiff_t>(i));
+    if (!voices_[i]->Tick(lock_)) Remove(i);
   }
-}
-
-std::vector<float> Mixer::Capture(float seconds) {
-  std::vector<float> samples(static_cast<size_t>(seconds * kRate));
-  alcRenderSamplesSOFT(device_->handle, samples.data(), static_cast<ALCsizei>(samples.size()));
-  return samples;
 }
 
 }  // namespace engine

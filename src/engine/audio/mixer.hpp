@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -11,32 +12,28 @@ namespace engine {
 
 class AudioSource;
 
-/// An open OpenAL device and what sounds on it. Effects are decoded once and kept; music is
-/// streamed. Internal to the audio module.
+/// Mixes what sounds, for whatever pulls the mix. Effects are decoded once and kept; music is
+/// decoded a little ahead as it plays. Internal to the audio module.
 class Mixer {
  public:
-  enum class Output { Speakers, Capture };
-
-  /// Null when there is no such device.
-  static std::unique_ptr<Mixer> Open(Output output);
+  Mixer();
   ~Mixer();
 
   void Start(AudioSource& source, AudioClip clip, float volumeScale, bool loop);
   void Stop(const AudioSource& source);
-  void SetPaused(bool paused);
   void Tick();
-  std::vector<float> Capture(float seconds);
+  /// Writes the next `frames` stereo frames into `stereo`. Safe on any one other thread.
+  void Render(float* stereo, int frames);
 
  private:
-  struct Device;
+  struct Sound;
   class Voice;
 
-  explicit Mixer(std::unique_ptr<Device> device);
-
   void MakeRoomFor(AudioClip clip);
+  void Remove(size_t index);
 
-  std::unique_ptr<Device> device_;
-  std::map<std::string, unsigned> buffers_;     // Decoded effects by name.
+  std::mutex lock_;  // Over `voices_` and what they hold, between the game and the device.
+  std::map<std::string, std::shared_ptr<const Sound>> effects_;
   std::vector<std::unique_ptr<Voice>> voices_;  // Oldest first.
 };
 

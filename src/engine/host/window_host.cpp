@@ -11,6 +11,7 @@
 #include "engine/base/random.hpp"
 #include "engine/frame.hpp"
 #include "engine/host/graphics_device.hpp"
+#include "engine/host/sound_output.hpp"
 #include "engine/host/window_fit.hpp"
 #include "engine/host/window_input.hpp"
 #include "engine/host/window_setup.hpp"
@@ -73,9 +74,11 @@ void DescribeDesktop() {
 
 class WindowHost {
  public:
-  WindowHost(sdl::Owned<SDL_Window> window, Batch& batch, const WindowOptions& options)
+  WindowHost(sdl::Owned<SDL_Window> window, Batch& batch, const WindowOptions& options,
+             const std::unique_ptr<SoundOutput>& sound)
       : window_(std::move(window)),
         batch_(batch),
+        sound_(sound),
         device_(*window_, batch_),
         input_(*window_),
         iconSprite_(options.iconSprite) {}
@@ -178,7 +181,7 @@ class WindowHost {
 
   void SetPaused(bool paused) {
     if (std::exchange(paused_, paused) == paused) return;
-    Audio::SetPaused(paused);
+    if (sound_) sound_->SetPaused(paused);
     SetApplicationPaused(paused);
     RestartClock();
   }
@@ -193,6 +196,7 @@ class WindowHost {
 
   sdl::Owned<SDL_Window> window_;
   Batch& batch_;
+  const std::unique_ptr<SoundOutput>& sound_;  // Opened beside the window: read once it is shown.
   GraphicsDevice device_;
   WindowInput input_;
   WindowFit fit_{kSmallestWindow};
@@ -278,9 +282,11 @@ int RunInWindow(const WindowOptions& options, const SceneBuilder& buildScene) {
     Random::Seed(std::random_device()());
     DescribeDesktop();
     Batch batch;
-    // The sound device opens beside the window too.
-    Preparation preparation([&prepare = options.prepare] {
+    // The sound device opens beside the window too. It outlives the host, which closes the mix.
+    std::unique_ptr<SoundOutput> sound;
+    Preparation preparation([&prepare = options.prepare, &sound] {
       Audio::Open();
+      sound = SoundOutput::Open();
       if (prepare) prepare();
     });
     SetVideoHints();
@@ -298,7 +304,7 @@ int RunInWindow(const WindowOptions& options, const SceneBuilder& buildScene) {
       ScenePainter::Paint(batch, static_cast<float>(fit.size.x) / Screen::Width());
       batch.GetAtlas().PrepareUploads();
     });
-    WindowHost host(std::move(window), batch, options);
+    WindowHost host(std::move(window), batch, options, sound);
     preparation.Finish();
     host.Run();
     return EXIT_SUCCESS;

@@ -53,7 +53,7 @@ TEST(AudioAssets, MusicLoopsWithoutAGapOrAClick) {
 
 class AudioTest : public SceneTest {
  protected:
-  AudioTest() { Audio::OpenForCapture(); }
+  AudioTest() { Audio::Open(); }
   ~AudioTest() override { Audio::Close(); }
 
   AudioSource& source = Scene::Root().AddChild().Add<AudioSource>();
@@ -98,6 +98,19 @@ TEST_F(AudioTest, MusicStreamsOnThroughAStallAndEndsWithItsSource) {
   Frames(1);
   Audio::Capture(0.1f);
   EXPECT_LT(Peak(Audio::Capture(0.5f)), 0.0001f);
+}
+
+TEST_F(AudioTest, AChangeOfVolumeFadesRatherThanClicks) {
+  source.clip = AudioClip::Load("music/surface");
+  source.loop = true;
+  source.Play();
+  Audio::Capture(1);
+  source.volume = 0;
+  Frames(1);
+  Audio::Capture(0.01f);
+  EXPECT_GT(Peak(Audio::Capture(0.01f)), 0.01f);
+  Audio::Capture(0.05f);
+  EXPECT_EQ(Peak(Audio::Capture(0.5f)), 0);
 }
 
 TEST_F(AudioTest, AMissingClipIsNamedAndPlaysNothing) {

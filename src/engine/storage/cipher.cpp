@@ -1,5 +1,6 @@
 #include "engine/storage/cipher.hpp"
 
+#include <dlfcn.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
@@ -7,6 +8,51 @@
 
 namespace engine {
 namespace {
+
+/// The library's name for the loader, of the major version that the headers describe.
+constexpr const char* kLibraryName = "libcrypto.so.3";
+
+/// The cryptography library, opened where it is first used rather than at start: a new game has
+/// nothing to decrypt, and its first save is made on the writer's thread.
+struct CryptoLibrary {
+  decltype(&PKCS5_PBKDF2_HMAC_SHA1) pbkdf2HmacSha1;
+  decltype(&EVP_CIPHER_CTX_new) cipherContextNew;
+  decltype(&EVP_CIPHER_CTX_free) cipherContextFree;
+  decltype(&EVP_aes_128_cbc) aes128Cbc;
+  decltype(&EVP_CipherInit_ex) cipherInit;
+  decltype(&EVP_CipherUpdate) cipherUpdate;
+  decltype(&EVP_CipherFinal_ex) cipherFinal;
+  decltype(&RAND_bytes) randomBytes;
+};
+
+template <class Function>
+void Find(void* library, const char* name, Function& function) {
+  function = reinterpret_cast<Function>(dlsym(library, name));
+  if (!function) throw CipherUnavailable(std::string("The cryptography library lacks ") + name);
+}
+
+CryptoLibrary Open() {
+  // Never closed: a library that was opened once stays for the rest of the process.
+  void* library = dlopen(kLibraryName, RTLD_NOW | RTLD_LOCAL);
+  if (!library) {
+    throw CipherUnavailable(std::string("The cryptography library cannot be opened: ") + dlerror());
+  }
+  CryptoLibrary crypto{};
+  Find(library, "PKCS5_PBKDF2_HMAC_SHA1", crypto.pbkdf2HmacSha1);
+  Find(library, "EVP_CIPHER_CTX_new", crypto.cipherContextNew);
+  Find(library, "EVP_CIPHER_CTX_free", crypto.cipherContextFree);
+  Find(library, "EVP_aes_128_cbc", crypto.aes128Cbc);
+  Find(library, "EVP_CipherInit_ex", crypto.cipherInit);
+  Find(library, "EVP_CipherUpdate", crypto.cipherUpdate);
+  Find(library, "EVP_CipherFinal_ex", crypto.cipherFinal);
+  Find(library, "RAND_bytes", crypto.randomBytes);
+  return crypto;
+}
+
+const CryptoLibrary& Crypto() {
+  static const CryptoLibrary crypto = Open();
+  return crypto;
+}
 
 const unsigned char* Bytes(std::string_view text) {
   return reinterpret_cast<const unsigned char*>(text.data());
@@ -28,8 +74,8 @@ void Check(int result, const char* problem) {
 }  // namespace
 
 Cipher::Cipher(std::string_view password, std::string_view salt, int iterations) {
-  Check(PKCS5_PBKDF2_HMAC_SHA1(password.data(), Length(password), Bytes(salt), Length(salt),
-                               iterations, static_cast<int>(keyAndIv_.size()), keyAndIv_.data()),
+  Check(Crypto().pbkdf2HmacSha1(password.data(), Length(password), Bytes(salt), Length(salt),
+                                iterations, static_cast<int>(keyAndIv_.size()), keyAndIv_.data()),
         "The key cannot be derived");
 }
 
@@ -45,9 +91,10 @@ std::string Cipher::Decrypt(std::string_view cipherBytes) const {
 }
 
 std::string Cipher::Transform(std::string_view input, bool encrypt) const {
+  const CryptoLibrary& crypto = Crypto();
   const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(
-      EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
-  Check(context && EVP_CipherInit_ex(context.get(), EVP_aes_128_cbc(), nullptr, keyAndIv_.data(),
+      crypto.cipherContextNew(), crypto.cipherContextFree);
+  Check(context && crypto.cipherInit(context.get(), crypto.aes128Cbc(), nullptr, keyAndIv_.data(),
                                      keyAndIv_.data() + kBlockSize, encrypt) == 1,
         "The cipher cannot be set up");
 
@@ -55,13 +102,14 @@ std::string Cipher::Transform(std::string_view input, bool encrypt) const {
   size_t written = 0;
   for (size_t start = 0; start < input.size(); start += kPieceLength) {
     int pieceLength = 0;
-    Check(EVP_CipherUpdate(context.get(), WritableBytes(output) + written, &pieceLength,
-                           Bytes(input.substr(start)), Length(input.substr(start, kPieceLength))),
-          "The cipher failed");
+    Check(
+        crypto.cipherUpdate(context.get(), WritableBytes(output) + written, &pieceLength,
+                            Bytes(input.substr(start)), Length(input.substr(start, kPieceLength))),
+        "The cipher failed");
     written += static_cast<size_t>(pieceLength);
   }
   int tailLength = 0;
-  Check(EVP_CipherFinal_ex(context.get(), WritableBytes(output) + written, &tailLength),
+  Check(crypto.cipherFinal(context.get(), WritableBytes(output) + written, &tailLength),
         "The encrypted data is damaged");
   output.resize(written + static_cast<size_t>(tailLength));
   return output;
@@ -69,7 +117,8 @@ std::string Cipher::Transform(std::string_view input, bool encrypt) const {
 
 std::string SecureRandomBytes(int count) {
   std::string bytes(static_cast<size_t>(count), '\0');
-  Check(RAND_bytes(WritableBytes(bytes), count), "The system has no secure random source");
+  Check(Crypto().randomBytes(WritableBytes(bytes), count),
+        "The system has no secure random source");
   return bytes;
 }
 

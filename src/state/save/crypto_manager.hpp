@@ -9,7 +9,8 @@ namespace game {
 /// that a save can move to another device. Safe on any thread.
 class CryptoManager {
  public:
-  /// Derives the key now rather than on first use.
+  /// Derives the key now rather than on first use. Throws engine::CipherUnavailable when the
+  /// cryptography library cannot be used.
   static void InitSet();
 
   static std::string Encrypt(std::string_view text);

@@ -243,6 +243,8 @@ SaveManager::Loaded SaveManager::LoadWithFallbacks(const Maker& make,
 
   // A main file that a commit holds but could not put in place yet counts as there.
   if (Files::Exists(GetFileName(name)) || readInstead->contains(GetFileName(name))) {
+    // Outside the tries below: a cipher that cannot be set up is no damaged save.
+    CryptoManager::InitSet();
     const Source sources[] = {{GetFileName(name), "dataBroken", std::nullopt},
                               {GetFileNameBackUp(name), "backUpBroken", ErrorType::BackUp},
                               {GetFileNameOnLoad(name), "onLoadDataBroken", ErrorType::OnLoad}};

@@ -5,7 +5,6 @@
 #include "engine/base/log.hpp"
 #include "engine/time/clock.hpp"
 #include "engine/ui/input.hpp"
-#include "state/save/crypto_manager.hpp"
 #include "state/save/save_manager.hpp"
 #include "state/startup/state_fitting.hpp"
 
@@ -25,7 +24,6 @@ void GameManager::SetFPS() {
 
 void GameManager::OnCreate() {
   SaveManager::InitSet();
-  CryptoManager::InitSet();
   Input::SetMultiTouch(false);
   SceneEntity::OnCreate();
   SaveManager::LoadAll();

@@ -1,10 +1,11 @@
 #include "engine/storage/cipher.hpp"
 
-#include <dlfcn.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
 #include <memory>
+
+#include "engine/base/system_library.hpp"
 
 namespace engine {
 namespace {
@@ -25,28 +26,22 @@ struct CryptoLibrary {
   decltype(&RAND_bytes) randomBytes;
 };
 
-template <class Function>
-void Find(void* library, const char* name, Function& function) {
-  function = reinterpret_cast<Function>(dlsym(library, name));
-  if (!function) throw CipherUnavailable(std::string("The cryptography library lacks ") + name);
-}
-
 CryptoLibrary Open() {
-  // Never closed: a library that was opened once stays for the rest of the process.
-  void* library = dlopen(kLibraryName, RTLD_NOW | RTLD_LOCAL);
-  if (!library) {
-    throw CipherUnavailable(std::string("The cryptography library cannot be opened: ") + dlerror());
+  try {
+    const SystemLibrary library(kLibraryName, "The cryptography library");
+    CryptoLibrary crypto{};
+    library.Find("PKCS5_PBKDF2_HMAC_SHA1", crypto.pbkdf2HmacSha1);
+    library.Find("EVP_CIPHER_CTX_new", crypto.cipherContextNew);
+    library.Find("EVP_CIPHER_CTX_free", crypto.cipherContextFree);
+    library.Find("EVP_aes_128_cbc", crypto.aes128Cbc);
+    library.Find("EVP_CipherInit_ex", crypto.cipherInit);
+    library.Find("EVP_CipherUpdate", crypto.cipherUpdate);
+    library.Find("EVP_CipherFinal_ex", crypto.cipherFinal);
+    library.Find("RAND_bytes", crypto.randomBytes);
+    return crypto;
+  } catch (const LibraryError& error) {
+    throw CipherUnavailable(error.what());
   }
-  CryptoLibrary crypto{};
-  Find(library, "PKCS5_PBKDF2_HMAC_SHA1", crypto.pbkdf2HmacSha1);
-  Find(library, "EVP_CIPHER_CTX_new", crypto.cipherContextNew);
-  Find(library, "EVP_CIPHER_CTX_free", crypto.cipherContextFree);
-  Find(library, "EVP_aes_128_cbc", crypto.aes128Cbc);
-  Find(library, "EVP_CipherInit_ex", crypto.cipherInit);
-  Find(library, "EVP_CipherUpdate", crypto.cipherUpdate);
-  Find(library, "EVP_CipherFinal_ex", crypto.cipherFinal);
-  Find(library, "RAND_bytes", crypto.randomBytes);
-  return crypto;
 }
 
 const CryptoLibrary& Crypto() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "engine/base/run.hpp"
 #include "engine/render/texture.hpp"
@@ -34,8 +35,13 @@ Glyph MakeGlyph(const std::shared_ptr<FontFile>& font, const GlyphRequest& reque
 
 Typeface::Typeface() {
   for (const char* file : kFontFiles) {
-    fonts_.push_back(std::make_shared<FontFile>(Assets::ProgramFolder() + "/" + file));
+    paths_.push_back(Assets::ProgramFolder() + "/" + file);
+    if (!std::filesystem::is_regular_file(paths_.back())) {
+      throw AssetError("The font " + paths_.back() + " is missing or damaged");
+    }
   }
+  fonts_.resize(paths_.size());
+  Font(0);
 }
 
 Typeface& Typeface::Get() { return RunLocal<Typeface>(); }
@@ -61,9 +67,15 @@ Glyph Typeface::Picture(const GlyphRequest& request) {
 }
 
 const std::shared_ptr<FontFile>& Typeface::FontFor(char32_t code) const {
-  const auto found =
-      std::ranges::find_if(fonts_, [&](const auto& font) { return font->Has(code); });
-  return found != fonts_.end() ? *found : fonts_.front();
+  for (size_t index = 0; index < fonts_.size(); ++index) {
+    if (Font(index)->Has(code)) return Font(index);
+  }
+  return Font(0);
+}
+
+const std::shared_ptr<FontFile>& Typeface::Font(size_t index) const {
+  if (!fonts_[index]) fonts_[index] = std::make_shared<FontFile>(paths_[index]);
+  return fonts_[index];
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -47,8 +48,11 @@ class Typeface {
  private:
   /// The first font that has the letter; else the main one, which draws a box for it.
   const std::shared_ptr<FontFile>& FontFor(char32_t code) const;
+  /// Opens a font behind the main one when it is first asked for: it serves few letters.
+  const std::shared_ptr<FontFile>& Font(size_t index) const;
 
-  std::vector<std::shared_ptr<FontFile>> fonts_;
+  std::vector<std::string> paths_;
+  mutable std::vector<std::shared_ptr<FontFile>> fonts_;  // Null until opened.
   std::unordered_map<char32_t, float> advances_;
   std::unordered_map<uint64_t, Glyph> glyphs_;
 };

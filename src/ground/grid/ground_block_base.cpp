@@ -69,7 +69,7 @@ void GroundBlockBase::DestroyBlock(bool byGimlo) {
 
   GetNode().Destroy();
   blockInfo() = GetBlockValueBase(BlockType::Empty);
-  GroundBlocks::Entity().blocks.Access(pos) = nullptr;
+  if (auto* held = GroundBlocks::Entity().blocks.Find(pos)) *held = nullptr;
   ReleaseHpBar();
   if (blockCollider_) blockCollider_->Deactivate();
 

@@ -7,7 +7,8 @@
 namespace game {
 
 GroundBlockBase* GroundBlocks::BlockAt(Cell pos) {
-  return GroundGrid::InArea(pos) ? Entity().blocks.Access(pos).Get() : nullptr;
+  const Ref<GroundBlockBase>* block = Entity().blocks.Find(pos);
+  return block ? block->Get() : nullptr;
 }
 
 Cell& GroundBlocks::InfoAt(Cell pos) {
@@ -25,13 +26,13 @@ void GroundBlocks::CreateBlock(Cell pos) {
   const Template<GroundBlockBase>& builder = templates.at(info.x);
   if (!builder) return;
   GroundBlockBase& block = Instantiate(builder, *parent);
-  blocks.Access(pos) = block;
+  blocks.Hold(pos) = block;
   block.Set(pos.x, pos.y, info);
 }
 
 void GroundBlocks::DestroyAllBlocks() {
   parent->DestroyChildren();
-  blocks.SetAll(nullptr);
+  blocks.Clear();
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/scene/scene_entity.hpp"
+#include "ground/grid/ground_manager.hpp"
 #include "state/ground/block_type.hpp"
 #include "state/ground/ground_array.hpp"
 
@@ -19,7 +20,8 @@ class GroundBlocks : public SceneEntity<GroundBlocks> {
   BlockTemplates templates;
   Ref<Node> parent;
 
-  GroundArray<Ref<GroundBlockBase>> blocks;
+  /// Held for the loaded layers.
+  GroundBands<Ref<GroundBlockBase>, GroundManager::LOADGROUND_THICKNESS> blocks;
 
   /// Null for a cell that is empty, not loaded or outside the field.
   static GroundBlockBase* BlockAt(Cell pos);

@@ -6,14 +6,15 @@
 namespace game {
 
 shadow* GroundShadows::ShadowAt(Cell pos) {
-  if (!GroundGrid::InArea(pos)) return nullptr;
-  shadow& cell = shadows_.Access(pos);
-  return cell.IsLoaded() ? &cell : nullptr;
+  shadow* cell = shadows_.Find(pos);
+  return cell && cell->IsLoaded() ? cell : nullptr;
 }
 
 void GroundShadows::LightUpCircleArea(Cell centerPos, int range, bool checkCollider) {
-  if (!GroundGrid::InArea(centerPos) || lightUpMemory_.Access(centerPos) >= range) return;
-  lightUpMemory_.Access(centerPos) = range;
+  if (!GroundGrid::InArea(centerPos)) return;
+  int& litRange = lightUpMemory_.Hold(centerPos);
+  if (litRange >= range) return;
+  litRange = range;
 
   for (int ring = 0; ring <= range + 1; ++ring) {
     for (Cell offset : CircleRangeData::GetRangePos(ring)) {
@@ -30,14 +31,14 @@ void GroundShadows::LightUpCircleArea(Cell centerPos, int range, bool checkColli
 
 void GroundShadows::CreateShadows(int startYPos, int endYPos) {
   for (int y = startYPos; y >= endYPos; --y) {
-    for (int x = EDGEPOS_LEFT; x <= EDGEPOS_RIGHT; ++x) shadows_.Access(x, y).Set(x, y);
+    for (int x = EDGEPOS_LEFT; x <= EDGEPOS_RIGHT; ++x) shadows_.Hold({x, y}).Set(x, y);
   }
 }
 
 void GroundShadows::DestroyAllShadows() {
   Redraw::Ask();
-  shadows_.SetAll({});
-  lightUpMemory_.SetAll(0);
+  shadows_.Clear();
+  lightUpMemory_.Clear();
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/scene/scene_entity.hpp"
+#include "ground/grid/ground_manager.hpp"
 #include "ground/light/shadow.hpp"
 #include "state/ground/ground_array.hpp"
 
@@ -21,9 +22,12 @@ class GroundShadows : public SceneEntity<GroundShadows> {
   void DestroyAllShadows();
 
  private:
-  GroundArray<shadow> shadows_;
+  template <class T>
+  using Layers = GroundBands<T, GroundManager::LOADGROUND_THICKNESS>;
+
+  Layers<shadow> shadows_;
   /// The largest radius already lit around each cell.
-  GroundArray<int> lightUpMemory_;
+  Layers<int> lightUpMemory_;
 };
 
 }  // namespace game

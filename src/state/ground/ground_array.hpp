@@ -1,6 +1,8 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
+#include <memory>
 #include <vector>
 
 #include "core/game.hpp"
@@ -44,6 +46,44 @@ struct GroundArray : GroundGrid {
 
   void SetRow(int y, const T& value) { std::fill_n(&Access(EDGEPOS_LEFT, y), GROUNDWIDTH, value); }
   void SetAll(const T& value) { std::fill(array.begin(), array.end(), value); }
+};
+
+/// One value for every cell of the bands of rows that are held, made when a band is first held,
+/// so that a ground of which the player has seen the top takes memory for the top alone.
+template <class T, int BandRows>
+class GroundBands : GroundGrid {
+ public:
+  static constexpr int kBandCount = (GROUNDHEIGHT + BandRows) / BandRows;
+
+  /// Null outside the field and in a band that is not held.
+  T* Find(Cell pos) {
+    if (!InArea(pos)) return nullptr;
+    Band* band = bands_[BandOf(pos.y)].get();
+    return band ? &(*band)[IndexInBand(pos)] : nullptr;
+  }
+  const T* Find(Cell pos) const { return const_cast<GroundBands*>(this)->Find(pos); }
+
+  /// The value of a cell in the field, holding its band first: a new band starts with T().
+  T& Hold(Cell pos) {
+    std::unique_ptr<Band>& band = bands_[BandOf(pos.y)];
+    if (!band) band = std::make_unique<Band>();
+    return (*band)[IndexInBand(pos)];
+  }
+
+  /// Gives up every band.
+  void Clear() {
+    for (std::unique_ptr<Band>& band : bands_) band.reset();
+  }
+
+ private:
+  using Band = std::array<T, GROUNDWIDTH * BandRows>;
+
+  static int BandOf(int y) { return -y / BandRows; }
+  static int IndexInBand(Cell pos) {
+    return GetArrayIndex(pos.x, pos.y) % (GROUNDWIDTH * BandRows);
+  }
+
+  std::array<std::unique_ptr<Band>, kBandCount> bands_;
 };
 
 }  // namespace game

@@ -16,6 +16,9 @@ class KeepInView final : public Component {
  private:
   /// How far the node stands from where it was put, in its parent's units.
   float shift_ = 0;
+  /// Where the node stood, and the view, when it was last placed: until either moves, it stays.
+  Rect slidTo_;
+  Rect slidIn_;
 };
 
 }  // namespace game

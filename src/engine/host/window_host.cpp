@@ -196,7 +196,7 @@ class WindowHost {
 
   sdl::Owned<SDL_Window> window_;
   Batch& batch_;
-  const std::unique_ptr<SoundOutput>& sound_;  // Opened beside the window: read once it is shown.
+  const std::unique_ptr<SoundOutput>& sound_;  // Opened after the host: read once it runs.
   GraphicsDevice device_;
   WindowInput input_;
   WindowFit fit_{kSmallestWindow};
@@ -282,11 +282,8 @@ int RunInWindow(const WindowOptions& options, const SceneBuilder& buildScene) {
     Random::Seed(std::random_device()());
     DescribeDesktop();
     Batch batch;
-    // The sound device opens beside the window too. It outlives the host, which closes the mix.
-    std::unique_ptr<SoundOutput> sound;
-    Preparation preparation([&prepare = options.prepare, &sound] {
+    Preparation preparation([&prepare = options.prepare] {
       Audio::Open();
-      sound = SoundOutput::Open();
       if (prepare) prepare();
     });
     SetVideoHints();
@@ -304,7 +301,11 @@ int RunInWindow(const WindowOptions& options, const SceneBuilder& buildScene) {
       ScenePainter::Paint(batch, static_cast<float>(fit.size.x) / Screen::Width());
       batch.GetAtlas().PrepareUploads();
     });
+    // SDL is called on this thread alone: the sound device opens here while the scene is still
+    // being built. It outlives the host, which closes the mix.
+    std::unique_ptr<SoundOutput> sound;
     WindowHost host(std::move(window), batch, options, sound);
+    sound = SoundOutput::Open();
     preparation.Finish();
     host.Run();
     return EXIT_SUCCESS;

@@ -7,6 +7,7 @@
 #include "engine/storage/data_folder.hpp"
 #include "engine/storage/files.hpp"
 #include "engine/time/clock.hpp"
+#include "menu/framework/building_menu_base.hpp"
 #include "state/save/save_manager.hpp"
 #include "state/startup/game_manager.hpp"
 #include "tutorial/window/tutorial.hpp"
@@ -53,8 +54,9 @@ class EveryTool : public DeveloperTest, public testing::WithParamInterface<int> 
     if (tool.build) PressToolButton(*this, "Switch off");
   }
 
-  /// Catalog cards and tutorial pages exist only once they have been opened.
+  /// Catalog cards, building menus and tutorial pages exist only once they have been opened.
   void BuildLazyPages() {
+    for (BuildingMenuBase* menu : Scene::FindAll<BuildingMenuBase>()) menu->Build(*menu->manager);
     Scene::Find<Tutorial>()->StartTutorial(TutorialName::GimloSubStatsMark, 0);
     TapWhenReady("tutorial/advance");
     WaitUntil([] { return Clock::TimeScale() == 1; });

@@ -4,6 +4,7 @@
 #include "core/motion/screen_cover.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/storage/files.hpp"
+#include "menu/framework/building_menu_base.hpp"
 #include "menu/framework/building_menu_manager.hpp"
 #include "state/save/save_manager.hpp"
 #include "support/game/game_test.hpp"
@@ -40,6 +41,24 @@ TEST_F(MenuFrameworkTest, NothingCanBeTouchedWhileAMenuOpensOrCloses) {
   Wait(0.2f);
   EXPECT_FALSE(Menus().WhileOpenMenu()) << "a second close does not start over";
   EXPECT_TRUE(CanTap("arrows/down"));
+}
+
+TEST_F(MenuFrameworkTest, APageIsBuiltWhenItIsFirstOpenedAndOnlyThen) {
+  auto& storage = Find<BuildingMenuBase>("pages/storage");
+  const Node& page = storage.GetNode();
+  EXPECT_FALSE(storage.IsBuilt());
+  EXPECT_EQ(page.Find("buttons"), nullptr) << "nothing of the page is made at start-up";
+
+  EnterBuilding(sites::kStorage);
+  EXPECT_TRUE(storage.IsBuilt());
+  EXPECT_TRUE(CanTap("pages/storage/clear_out"));
+  const int parts = page.ChildCount();
+  LeaveBuilding();
+
+  EnterBuilding(sites::kStorage);
+  EXPECT_EQ(page.ChildCount(), parts) << "a second opening builds nothing more";
+  TapWhenReady("pages/storage/clear_out");
+  EXPECT_TRUE(Shown("pages/storage/bulk_trash"));
 }
 
 TEST_F(MenuFrameworkTest, TheBackButtonHasOneActionAtATime) {

@@ -96,10 +96,7 @@ oreShopStage& BuildCounter(Node& page) {
   return stage;
 }
 
-}  // namespace
-
-void BuildOreShop(const HomeBase& home) {
-  auto& menu = AddShopPage<buildingMenu_OreShop>(home, "ore_shop");
+void BuildPage(buildingMenu_OreShop& menu) {
   oreShopBag& bag = BuildBag(menu.GetNode());
   oreShopStage& stage = BuildCounter(menu.GetNode());
   bag.stage = stage;
@@ -107,6 +104,13 @@ void BuildOreShop(const HomeBase& home) {
   menu.oreShopBag = bag;
   menu.oreShopStage = stage;
   menu.oreShopNumButton = stage.numButton;
+}
+
+}  // namespace
+
+void BuildOreShop(const HomeBase& home) {
+  auto& menu = AddShopPage<buildingMenu_OreShop>(home, "ore_shop");
+  menu.BuildWhenFirstOpened([&menu] { BuildPage(menu); });
   AddBuilding<building_OreShop>(home, sites::kOreShop, menu);
 }
 

@@ -162,12 +162,9 @@ mysetUseWindow& BuildUseWindow(Node& page) {
   return window;
 }
 
-}  // namespace
-
-void BuildPresets(const HomeBase& home) {
+void BuildPage(buildingMenu_Myset& menu, const BuildingManager& buildings) {
   constexpr int kPerPage = buildingMenu_Myset::kSlotsPerPage;
-  Node& page = AddMenuPage(home.menus, "presets");
-  auto& menu = page.Add<buildingMenu_Myset>();
+  Node& page = menu.GetNode();
   AddMenuTitle(page, Entry("Name"));
 
   std::vector<Words> pages;
@@ -180,8 +177,15 @@ void BuildPresets(const HomeBase& home) {
 
   menu.registerWindow = BuildRegisterWindow(page);
   mysetUseWindow& useWindow = BuildUseWindow(page);
-  useWindow.oreTreeLook = home.buildings.buildingParent->GetBelow<oreTreeLook>();
+  useWindow.oreTreeLook = buildings.buildingParent->GetBelow<oreTreeLook>();
   menu.useWindow = useWindow;
+}
+
+}  // namespace
+
+void BuildPresets(const HomeBase& home) {
+  auto& menu = AddMenuPage(home.menus, "presets").Add<buildingMenu_Myset>();
+  menu.BuildWhenFirstOpened([&menu, &buildings = home.buildings] { BuildPage(menu, buildings); });
   AddBuilding<building_Myset>(home, sites::kMyset, menu);
 }
 

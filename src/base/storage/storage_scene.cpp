@@ -85,32 +85,34 @@ void AddOreShelf(buildingMenu_Storage& menu, const ShelfLook& look) {
   AddShelf(menu, look, list);
 }
 
-}  // namespace
-
-void BuildStorage(const HomeBase& home) {
-  Node& page = AddMenuPage(home.menus, "storage");
-  auto& menu = page.Add<buildingMenu_Storage>();
+void BuildPage(buildingMenu_Storage& menu, BuildingMenuManager& menus) {
+  Node& page = menu.GetNode();
   menu.buttonParent = Box(page, "buttons");
   AddMenuTitle(*menu.buttonParent, StorageText("Name"));
   Node& shelves =
       Box(*menu.buttonParent, "shelves", Fill(40, kMenuTitleRoom + 20, 40, kMenuButtonRoom + 10));
   for (int row = 0; row < kShelfRows; ++row) Box(shelves, "row", Row(row, kShelfRows, kShelfGap));
 
-  AddItemShelf(menu, {Kind::Gimlo, "gimlos", "Gimlos", "items/gimlo"}, SharedGimloList(home.menus));
+  AddItemShelf(menu, {Kind::Gimlo, "gimlos", "Gimlos", "items/gimlo"}, SharedGimloList(menus));
   AddItemShelf(menu, {Kind::GimloCase, "cases", "GimloCases", "items/gimlo_case"},
-               SharedGimloCaseList(home.menus));
+               SharedGimloCaseList(menus));
   AddOreShelf(menu, {Kind::Ore, "ores", "Ores", "icons/ore"});
-  AddItemShelf(menu, {Kind::Haniwa, "haniwa", "Haniwa", "icons/haniwa"},
-               SharedHaniwaList(home.menus));
+  AddItemShelf(menu, {Kind::Haniwa, "haniwa", "Haniwa", "icons/haniwa"}, SharedHaniwaList(menus));
   AddItemShelf(menu, {Kind::OreTreeCase, "tree_cases", "OreTreeCases", "items/ore_tree_case"},
-               SharedOreTreeCaseList(home.menus));
-  AddItemShelf(menu, {Kind::Amulet, "amulets", "Amulets", "items/amulet"},
-               SharedAmuletList(home.menus));
+               SharedOreTreeCaseList(menus));
+  AddItemShelf(menu, {Kind::Amulet, "amulets", "Amulets", "items/amulet"}, SharedAmuletList(menus));
 
   menu.sortTrashButton =
       Button(*menu.buttonParent, "clear_out", MainActionPlace(),
              {.skin = Skin::Wood, .text = StorageText("BulkTrash"), .icon = "icons/trash_all"});
   menu.gimloCaseSortTrash = BuildBulkTrash(page);
+}
+
+}  // namespace
+
+void BuildStorage(const HomeBase& home) {
+  auto& menu = AddMenuPage(home.menus, "storage").Add<buildingMenu_Storage>();
+  menu.BuildWhenFirstOpened([&menu, &menus = home.menus] { BuildPage(menu, menus); });
   AddBuilding<building_Storage>(home, sites::kStorage, menu);
 }
 

@@ -14,6 +14,7 @@
 #include "debug/tool_groups.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "ground/world_order.hpp"
+#include "menu/framework/building_menu_base.hpp"
 #include "menu/framework/building_menu_sub_window.hpp"
 #include "player/crossing/in_ground_uis.hpp"
 #include "player/crossing/player_ground_in_out_checker.hpp"
@@ -37,6 +38,15 @@ constexpr float kAreaHeight = 4;
 template <class T>
 void AddSwitchStats(ToolGroup& group, const std::string& name) {
   SceneAid<T>(group, name).Button("SwitchStats", &T::SwitchStats);
+}
+
+/// A building menu that has not been opened yet is built first, as its first opening would.
+template <std::derived_from<BuildingMenuBase> T>
+void AddMenuAid(ToolGroup& group, const std::string& name, std::string button, void (T::*aid)()) {
+  SceneAid<T>(group, name).Button(std::move(button), [aid](T& menu) {
+    menu.Build(*menu.manager);
+    (menu.*aid)();
+  });
 }
 
 void SwitchBuiltLook(BuildingBase& building) {
@@ -94,9 +104,8 @@ void AddHomeAids(ToolGroup& group) {
   SceneAid<BuildingBase>(group, "BuildingBase").Button("SwitchStats", SwitchBuiltLook);
   group.tools.back().build = BuildWalkInAreas;
   AddSwitchStats<BuildingMenuSubWindow>(group, "BuildingMenuSubWindow");
-  AddSwitchStats<buildingMenu_Storage>(group, "buildingMenu_Storage");
-  SceneAid<buildingMenu_OreTree>(group, "buildingMenu_OreTree")
-      .Button("SwitchMenu", &buildingMenu_OreTree::SwitchMenu);
+  AddMenuAid(group, "buildingMenu_Storage", "SwitchStats", &buildingMenu_Storage::SwitchStats);
+  AddMenuAid(group, "buildingMenu_OreTree", "SwitchMenu", &buildingMenu_OreTree::SwitchMenu);
   AddSwitchStats<setOreToOreTreeMenu>(group, "setOreToOreTreeMenu");
   SceneAid<smithFireIcon>(group, "smithFireIcon").Button("TestAnim", &smithFireIcon::TestAnim);
 

@@ -15,10 +15,18 @@ constexpr float kPanelAlpha = 0.6f;
 
 void BuildingMenuManager::InitSet() {
   RevertBackButtonAction();
-  for (const Node* page : contents->Children()) page->Require<BuildingMenuBase>().InitSet(*this);
+  for (const Node* page : contents->Children()) {
+    auto& menu = page->Require<BuildingMenuBase>();
+    if (menu.IsBuilt()) {
+      menu.InitSet(*this);
+    } else {
+      menu.manager = *this;
+    }
+  }
 }
 
 void BuildingMenuManager::OpenMenu(BuildingMenuBase& menu) {
+  menu.Build(*this);
   menu_ = menu;
   backPanel->GetNode().SetActive(true);
   contents->SetActive(true);

@@ -93,11 +93,11 @@ amuletCurrentInfo& BuildHub(Node& page, amuletButtonLocks& locks) {
   return info;
 }
 
-equipAmuletMenu& BuildEquipScreen(const HomeBase& home, Node& page) {
+equipAmuletMenu& BuildEquipScreen(BuildingMenuManager& menus, Node& page) {
   Node& screen = Box(page, "wear").SetActive(false);
   auto& menu = screen.Add<equipAmuletMenu>();
   AddMenuTitle(screen, WorkshopText("WearTitle"));
-  menu.bagAmuletList = SharedAmuletList(home.menus);
+  menu.bagAmuletList = SharedAmuletList(menus);
   menu.listParent = AddListParent(screen);
   menu.equipActionLocStr = WorkshopText("Equip");
   menu.unequipActionLocStr = WorkshopText("Unequip");
@@ -108,14 +108,14 @@ equipAmuletMenu& BuildEquipScreen(const HomeBase& home, Node& page) {
   return menu;
 }
 
-setOreToAmuletMenu& BuildChipScreens(const HomeBase& home, Node& page) {
+setOreToAmuletMenu& BuildChipScreens(BuildingMenuManager& menus, Node& page) {
   Node& screens = Box(page, "chips").SetActive(false);
   auto& menu = screens.Add<setOreToAmuletMenu>();
   Node& choice = Box(screens, "choice");
   menu.selectAmuletMenuOb = choice;
   AddMenuTitle(choice, WorkshopText("ChooseTitle"));
   AddHelpButton(choice, TutorialName::AmuletSelectCase);
-  menu.bagAmuletList = SharedAmuletList(home.menus);
+  menu.bagAmuletList = SharedAmuletList(menus);
   menu.listParent = AddListParent(choice);
   menu.selectAmuletButton =
       Button(choice, "select", MainActionPlace(), {.text = WorkshopText("Select")});
@@ -126,11 +126,8 @@ setOreToAmuletMenu& BuildChipScreens(const HomeBase& home, Node& page) {
   return menu;
 }
 
-}  // namespace
-
-building_Amulet& BuildAmuletWorkshop(const HomeBase& home) {
-  Node& page = AddMenuPage(home.menus, "amulet");
-  auto& menu = page.Add<buildingMenu_Amulet>();
+void BuildPage(buildingMenu_Amulet& menu, BuildingMenuManager& menus) {
+  Node& page = menu.GetNode();
   auto& locks = page.Add<amuletButtonLocks>();
   menu.amuletButtonLocks = locks;
   menu.amuletCurrentInfo = BuildHub(page, locks);
@@ -143,7 +140,14 @@ building_Amulet& BuildAmuletWorkshop(const HomeBase& home) {
                                {.text = WorkshopText("SetChips")});
   locks.setAmuButton = wear;
   locks.setAmuLock = Lock(wear.GetNode()).Require<buttonLock>();
-  menu.entrances = {{wear, BuildEquipScreen(home, page)}, {chips, BuildChipScreens(home, page)}};
+  menu.entrances = {{wear, BuildEquipScreen(menus, page)}, {chips, BuildChipScreens(menus, page)}};
+}
+
+}  // namespace
+
+building_Amulet& BuildAmuletWorkshop(const HomeBase& home) {
+  auto& menu = AddMenuPage(home.menus, "amulet").Add<buildingMenu_Amulet>();
+  menu.BuildWhenFirstOpened([&menu, &menus = home.menus] { BuildPage(menu, menus); });
   return AddBuilding<building_Amulet>(home, sites::kAmulet, menu);
 }
 

@@ -92,19 +92,22 @@ buildingMenu_Haniwa::Content AddContent(Node& doors, HaniwaMenuMain& screen, con
   return content;
 }
 
-}  // namespace
-
-void BuildHaniwaHouse(const HomeBase& home) {
-  Node& page = AddMenuPage(home.menus, "haniwa_house");
-  auto& menu = page.Add<buildingMenu_Haniwa>();
+void BuildPage(buildingMenu_Haniwa& menu, BuildingMenuManager& menus) {
+  Node& page = menu.GetNode();
   Node& start = Box(page, "start");
   menu.startObjs = {start};
   AddMenuTitle(start, HaniwaText("Name"));
   Node& doors = Box(start, "doors", PageBody());
-  menu.slots = AddContent(doors, BuildSlots(page, home.menus), "Slots", "icons/haniwa");
-  menu.enhance = AddContent(doors, BuildFusion(page, home.menus), "Fusion", "icons/level_up");
-  menu.coinSmith =
-      AddContent(doors, BuildCoinSmith(page, home.menus), "CoinSmith", "items/ruin_coin");
+  menu.slots = AddContent(doors, BuildSlots(page, menus), "Slots", "icons/haniwa");
+  menu.enhance = AddContent(doors, BuildFusion(page, menus), "Fusion", "icons/level_up");
+  menu.coinSmith = AddContent(doors, BuildCoinSmith(page, menus), "CoinSmith", "items/ruin_coin");
+}
+
+}  // namespace
+
+void BuildHaniwaHouse(const HomeBase& home) {
+  auto& menu = AddMenuPage(home.menus, "haniwa_house").Add<buildingMenu_Haniwa>();
+  menu.BuildWhenFirstOpened([&menu, &menus = home.menus] { BuildPage(menu, menus); });
   AddBuilding<building_Haniwa>(home, sites::kHaniwa, menu);
 }
 

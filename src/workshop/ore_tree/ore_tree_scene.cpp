@@ -127,7 +127,7 @@ void BuildOreTree(const HomeBase& home, const PlayerScene& field) {
   auto& menu = AddMenuPage(home.menus, "ore_tree").Add<buildingMenu_OreTree>();
   auto& building = AddBuilding<building_OreTree>(home, sites::kOreTree, menu);
   menu.oreTreeLook = building.oreTreeLook = BuildOreTreeLook(building);
-  BuildMenu(menu, home.menus);
+  menu.BuildWhenFirstOpened([&menu, &menus = home.menus] { BuildMenu(menu, menus); });
   const auto* sign = home.buildings.buildingParent->GetBelow<building_DepthReward>();
   BuildOreTreeUnlock(home, field, sign->GetNode(), building);
 }

@@ -97,17 +97,21 @@ void BuildPole(Node& building) {
   }
 }
 
-}  // namespace
-
-void BuildTotems(const HomeBase& home) {
-  Node& page = AddMenuPage(home.menus, "totems");
-  auto& menu = page.Add<buildingMenu_Totem>();
+void BuildPage(buildingMenu_Totem& menu) {
+  Node& page = menu.GetNode();
   AddMenuTitle(page, Entry("Name"));
   Node& slots = Box(page, "slots", Fill(30, kMenuTitleRoom + 20, 30, kMenuButtonRoom));
   menu.startObjs = {slots};
   for (int slot = 0; slot < TotemSetInfo::SetSlotSum; ++slot)
     menu.settedSections.emplace_back(BuildSection(slots, slot));
   menu.totemChangeMenu = BuildChangeScreen(page);
+}
+
+}  // namespace
+
+void BuildTotems(const HomeBase& home) {
+  auto& menu = AddMenuPage(home.menus, "totems").Add<buildingMenu_Totem>();
+  menu.BuildWhenFirstOpened([&menu] { BuildPage(menu); });
   BuildPole(AddBuilding<building_Totem>(home, sites::kTotem, menu).GetNode());
 }
 

@@ -5,7 +5,9 @@
 namespace game {
 namespace {
 
-constexpr int kCollidersMadeInAdvance = 1000;
+/// A new game's street and first rows lend about 60; the pool grows, a few colliders a dig, from
+/// there, and a dug ground's warp makes the rest it needs in the frame that loads its layers.
+constexpr int kCollidersMadeInAdvance = 100;
 
 }  // namespace
 

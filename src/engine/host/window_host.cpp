@@ -6,6 +6,9 @@
 #include <future>
 #include <random>
 #include <thread>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "engine/audio/audio.hpp"
 #include "engine/base/random.hpp"
@@ -39,6 +42,12 @@ constexpr int kFramesBetweenStillChecks = 15;
 /// for input. The game also runs at that rate by choice, so its timing holds.
 constexpr int kFramesBeforeIdling = 30;
 constexpr int kIdleFrameRate = 30;
+
+void ReturnFreeMemory() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
 
 void SetIcon(SDL_Window& window, const std::string& spriteName) {
   if (!Sprite::Exists(spriteName)) return;
@@ -140,7 +149,9 @@ class WindowHost {
     if (device_.Present({fit_.corner.x, fit_.corner.y, fit_.size.x, fit_.size.y},
                         std::exchange(windowLost_, false))) {
       stillStreak_ = 0;
-      shownOnce_ = true;
+      // What the start held for a while, such as the tables' documents, the files read for them
+      // and the pictures just uploaded, lies free in the heap: its pages go back to the system.
+      if (!std::exchange(shownOnce_, true)) ReturnFreeMemory();
     }
   }
 

@@ -1,5 +1,6 @@
 #include "bench.hpp"
 
+#include <ctime>
 #include <filesystem>
 #include <thread>
 
@@ -20,6 +21,12 @@ void CopyFiles(const std::string& from, const std::string& to) {
       std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
 }
 
+double ThreadCpuMs() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 }  // namespace
 
 BenchWindow::BenchWindow() {
@@ -34,7 +41,7 @@ BenchWindow::BenchWindow() {
 
 void BenchWindow::Present() {
   shownOnce_ |= device_->Present({fit_.corner.x, fit_.corner.y, fit_.size.x, fit_.size.y});
-  if (shownOnce_) device_->PaintAhead();
+  paintAheadMs_ = shownOnce_ ? Bench::Time([&] { device_->PaintAhead(); }) : 0;
 }
 
 void BenchWindow::DropEvents() {
@@ -73,12 +80,14 @@ double Bench::Median(int runs, const std::function<double(int)>& measure) {
 
 Bench::Frame Bench::ShowFrame() {
   double drawMs = 0;
+  const double cpuStart = ThreadCpuMs();
   const double ms = Time([&] {
     RunFrame(Host().FrameSeconds(), [&] { drawMs = Time([&] { window.Present(); }); });
     window.DropEvents();
   });
+  const double cpuMs = ThreadCpuMs() - cpuStart;
   mostDrawCalls_ = std::max(mostDrawCalls_, window.DrawCalls());
-  return {ms, ms - drawMs};
+  return {ms, ms - drawMs, cpuMs, window.LastSpent(), window.LastPaintAheadMs()};
 }
 
 std::vector<Bench::Frame> Bench::ShowFrames(int count, bool paced) {

@@ -21,6 +21,9 @@ class BenchWindow {
   /// Paints the scene, uploads what it needs and presents it, and paints ahead, as the window host
   /// does.
   void Present();
+  const GraphicsDevice::Spent& LastSpent() const { return device_->LastSpent(); }
+  /// Milliseconds that the last `Present` painted ahead.
+  double LastPaintAheadMs() const { return paintAheadMs_; }
   /// The window's own events; the game's fingers are scripted.
   void DropEvents();
   int DrawCalls() const { return static_cast<int>(batch_.Calls().size()); }
@@ -32,6 +35,7 @@ class BenchWindow {
   std::optional<GraphicsDevice> device_;
   WindowFit fit_{Cell(1, 1)};
   bool shownOnce_ = false;
+  double paintAheadMs_ = 0;
 };
 
 /// Holds the window before the driver's host exists, so that the host can take its shape.
@@ -57,6 +61,10 @@ class Bench : private WindowMember, public GameDriver {
     double ms;
     /// Less the painting, the uploads and the present.
     double updateMs;
+    /// Of the main thread's CPU: far less than `ms` when the machine's load took the CPU away.
+    double cpuMs;
+    GraphicsDevice::Spent spent;
+    double paintAheadMs;
   };
   /// Runs one frame of the game and shows it.
   Frame ShowFrame();

@@ -23,24 +23,60 @@ constexpr float kDigSeconds = 2;
 /// the uploads of all that the street shows, belong to the start and not to a warp.
 constexpr int kStreetFrames = 120;
 
-/// The longest frame of one warp, as the warp menu makes it.
-double Warp(Bench& bench, Cell target, double& spentMs) {
+/// A frame of the warps, and where it fell.
+struct Longest {
+  Bench::Frame frame{};
+  int warp = 0;
+  int row = 0;
+  /// Counted from the frame in which the player arrived; those before it are negative.
+  int afterArrival = 0;
+};
+
+/// Of a warp or of many: the longest frame, and the one that kept the main thread's CPU busiest,
+/// which tells the game's own work from the time that the machine's load took.
+struct Worst {
+  Longest wall;
+  Longest cpu;
+
+  void Take(const Longest& frame) {
+    if (frame.frame.ms > wall.frame.ms) wall = frame;
+    if (frame.frame.cpuMs > cpu.frame.cpuMs) cpu = frame;
+  }
+};
+
+/// The worst frames of one warp, as the warp menu makes it.
+Worst Warp(Bench& bench, Cell target, double& spentMs) {
   warpMachineCreator::Entity().WarpPlayer(
       target, [target] { GroundManager::Entity().FireLoadGroundMethod(target.y); }, true);
-  double longest = 0;
+  std::vector<Bench::Frame> frames;
   const auto show = [&] {
-    const double ms = bench.ShowFrame().ms;
-    longest = std::max(longest, ms);
-    spentMs += ms;
+    frames.push_back(bench.ShowFrame());
+    spentMs += frames.back().ms;
   };
   for (int frame = 0; GameDriver::PlayerCell() != target; ++frame) {
     if (frame == kLongestFade) throw std::runtime_error("A warp did not arrive");
     show();
   }
+  const int arrival = static_cast<int>(frames.size()) - 1;
   const int after = static_cast<int>(kAfterArrival / bench.Host().FrameSeconds());
   for (int frame = 0; frame < after; ++frame) show();
   bench.Wait(kFadeIn);
-  return longest;
+  Worst worst;
+  for (int frame = 0; frame < static_cast<int>(frames.size()); ++frame)
+    worst.Take({.frame = frames[frame], .row = target.y, .afterArrival = frame - arrival});
+  return worst;
+}
+
+/// What a slow frame spent its time on.
+std::string Breakdown(const Longest& longest) {
+  const Bench::Frame& frame = longest.frame;
+  return fmt::format(
+      "{:.1f} ms (warp {} to row {}, frame {:+} from arrival; the main thread's CPU {:.1f} ms; "
+      "update {:.1f}, painting {:.1f}, uploads {:.1f}, draw {:.1f}, present {:.1f}, "
+      "painting ahead {:.1f})",
+      frame.ms, longest.warp, longest.row, longest.afterArrival, frame.cpuMs, frame.updateMs,
+      frame.spent.paint, frame.spent.uploads, frame.spent.draw, frame.spent.present,
+      frame.paintAheadMs);
 }
 
 /// Starts the game on the ground and shows the street, as the player sees it before a warp.
@@ -53,11 +89,11 @@ void ShowStreet(Bench& bench, const std::string& save, const Action& editSaves =
 }
 
 struct Warps {
-  double first = 0;
-  double rest = 0;
+  Worst first;
+  Worst rest;
 };
 
-/// So many warps, between the ground's top and the dug cells. Gives the longest frames.
+/// So many warps, between the ground's top and the dug cells. Gives the worst frames.
 Warps PlayWarps(Bench& bench, int count, std::string_view ground, double& spentMs) {
   const std::vector<Cell>& cells = GetFixtures().dugCells;
   Warps worst;
@@ -65,16 +101,20 @@ Warps PlayWarps(Bench& bench, int count, std::string_view ground, double& spentM
   for (; warps < count && spentMs < kWarpBudgetMs; ++warps) {
     const Cell target =
         warps % 2 == 1 ? warpMachineCreator::GroundWarpPos() : cells[warps * 7 % cells.size()];
-    const double longest = Warp(bench, target, spentMs);
-    double& slot = warps == 0 ? worst.first : worst.rest;
-    slot = std::max(slot, longest);
-    if (warps < 10 || warps % 10 == 9 || longest > kNotable)
-      fmt::print(stderr, "Warp {} to row {}: {:.1f} ms\n", warps + 1, target.y, longest);
+    Worst warp = Warp(bench, target, spentMs);
+    warp.wall.warp = warp.cpu.warp = warps + 1;
+    Worst& slot = warps == 0 ? worst.first : worst.rest;
+    slot.Take(warp.wall);
+    slot.Take(warp.cpu);
+    if (warps < 10 || warps % 10 == 9 || warp.wall.frame.ms > kNotable)
+      fmt::print(stderr, "Warp {} to row {}: {:.1f} ms\n", warps + 1, target.y, warp.wall.frame.ms);
   }
   if (warps < count) fmt::print(stderr, "Warps stopped after {} of {}\n", warps, count);
-  fmt::print(stderr,
-             "Warps on the {} ground: the first {:.1f} ms, the longest after it {:.1f} ms\n",
-             ground, worst.first, worst.rest);
+  fmt::print(stderr, "Warps on the {} ground: the first {}; the longest after it {}\n", ground,
+             Breakdown(worst.first.wall), Breakdown(worst.rest.wall));
+  const Longest& busiest =
+      worst.first.cpu.frame.cpuMs > worst.rest.cpu.frame.cpuMs ? worst.first.cpu : worst.rest.cpu;
+  fmt::print(stderr, "The busiest of them for the main thread: {}\n", Breakdown(busiest));
   return worst;
 }
 
@@ -114,7 +154,8 @@ void ReportDugGround() {
     ShowStreet(bench, fixtures.dug, DigAndLightEverything);
     dense = PlayWarps(bench, kDenseWarps, "densely dug", spentMs);
   }
-  Bench::Report("warp_dug_ms_max", std::max({played.first, played.rest, dense.first, dense.rest}));
+  Bench::Report("warp_dug_ms_max", std::max({played.first.wall.frame.ms, played.rest.wall.frame.ms,
+                                             dense.first.wall.frame.ms, dense.rest.wall.frame.ms}));
   Bench::Report("dig_dug_update_ms_max", digMs);
 }
 

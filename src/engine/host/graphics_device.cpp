@@ -15,6 +15,18 @@ constexpr Color kBarColor = Color::Hex(0x150e12);
 /// A page of the atlas starts with this many rows: 4 MiB.
 constexpr int kFirstPageHeight = 256;
 
+/// Milliseconds since it was made or last asked.
+class Stopwatch {
+ public:
+  double Lap() {
+    const auto now = std::chrono::steady_clock::now();
+    return std::chrono::duration<double, std::milli>(now - std::exchange(last_, now)).count();
+  }
+
+ private:
+  std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
+};
+
 void SetDrawColor(SDL_Renderer* renderer, Color color) {
   const auto [red, green, blue, alpha] = color.ToBytes();
   SDL_SetRenderDrawColor(renderer, red, green, blue, SDL_ALPHA_OPAQUE);
@@ -32,10 +44,15 @@ GraphicsDevice::GraphicsDevice(SDL_Window& window, Batch& batch)
     : batch_(batch), renderer_(CreateRenderer(window)) {}
 
 bool GraphicsDevice::Present(const SDL_Rect& viewport, bool again) {
+  spent_ = {};
+  Stopwatch watch;
   ScenePainter::Paint(batch_, viewport.w / Screen::Width());
+  spent_.paint = watch.Lap();
   const bool sameViewport = SDL_RectEquals(&viewport, &shownViewport_);
+  const bool uploaded = UploadTextures();
+  spent_.uploads = watch.Lap();
   // Pages change only by uploads, so a frame with none and the same triangles looks the same.
-  if (!UploadTextures() && !again && sameViewport && batch_.RepeatsKept()) return false;
+  if (!uploaded && !again && sameViewport && batch_.RepeatsKept()) return false;
   const SDL_Point output = OutputSize();
   const bool wholeWindow =
       viewport.x == 0 && viewport.y == 0 && viewport.w == output.x && viewport.h == output.y;
@@ -45,7 +62,9 @@ bool GraphicsDevice::Present(const SDL_Rect& viewport, bool again) {
   }
   SDL_RenderSetViewport(renderer_.get(), &viewport);
   DrawPainted(wholeWindow);
+  spent_.draw = watch.Lap();
   SDL_RenderPresent(renderer_.get());
+  spent_.present = watch.Lap();
   batch_.Keep();
   shownViewport_ = viewport;
   return true;

@@ -27,6 +27,16 @@ class GraphicsDevice {
   /// the scale of the frame last shown, and shows nothing. A window does it after each frame that
   /// follows its first.
   void PaintAhead(std::chrono::microseconds budget = kPaintAheadBudget);
+  /// What the last `Present` spent, in milliseconds of wall time, for a breakdown of a slow frame.
+  struct Spent {
+    double paint = 0;
+    double uploads = 0;
+    /// Handing the calls to the renderer.
+    double draw = 0;
+    /// Until the renderer has shown them.
+    double present = 0;
+  };
+  const Spent& LastSpent() const { return spent_; }
   /// Draws the scene off the screen, at `scale` pixels to a unit.
   Pixels Capture(float scale);
 
@@ -60,6 +70,7 @@ class GraphicsDevice {
   std::vector<int> rows_;
   std::vector<Batch::DeviceVertex> vertices_;
   SDL_Rect shownViewport_{};
+  Spent spent_;
 };
 
 }  // namespace engine

@@ -130,15 +130,19 @@ void BuildReset(Node& page, statisticsSlot& bestTime) {
   reset.clickOb = bestTime.GetNode();
 }
 
-}  // namespace
-
-void BuildStatistics(const HomeBase& home) {
-  auto& menu = AddShopPage<Menu>(home, "statistics");
+void BuildPage(Menu& menu) {
   BuildFirstPage(menu);
   statisticsSlot& bestTime = BuildSecondPage(menu);
   menu.radioButtonGroup = Tabs(menu.GetNode(), "tabs", BottomRight(40, 52, 740, 130),
                                {Entry("Tab_Digging"), Entry("Tab_Feats")});
   BuildReset(menu.GetNode(), bestTime);
+}
+
+}  // namespace
+
+void BuildStatistics(const HomeBase& home) {
+  auto& menu = AddShopPage<Menu>(home, "statistics");
+  menu.BuildWhenFirstOpened([&menu] { BuildPage(menu); });
   AddBuilding<building_Statistics>(home, sites::kStatistics, menu);
 }
 

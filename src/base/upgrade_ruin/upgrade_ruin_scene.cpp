@@ -39,14 +39,18 @@ upgradeRuinSlot& BuildSlot(Node& list, int index) {
   return slot;
 }
 
-}  // namespace
-
-void BuildUpgradeRuin(const HomeBase& home) {
-  auto& menu = AddShopPage<buildingMenu_UpgradeRuin>(home, "upgrade_ruin");
+void BuildPage(buildingMenu_UpgradeRuin& menu) {
   Node& list = Box(menu.GetNode(), "offers", ShopBodyPlace());
   for (int i = 0; i < std::ssize(kOffers); ++i) menu.slots[i] = BuildSlot(list, i);
   Label& purse = Counter(menu.GetNode(), "purse", BottomRight(40, 62, 480, 110), "items/ruin_coin");
   menu.ruincoinText = purse.SetAutoSize(32, 64).GetNode().Add<ValueAnimText>();
+}
+
+}  // namespace
+
+void BuildUpgradeRuin(const HomeBase& home) {
+  auto& menu = AddShopPage<buildingMenu_UpgradeRuin>(home, "upgrade_ruin");
+  menu.BuildWhenFirstOpened([&menu] { BuildPage(menu); });
   AddBuilding<building_UpgradeRuin>(home, sites::kUpgradeRuin, menu);
 }
 

@@ -29,13 +29,21 @@ class PackFile {
     return record;
   }
 
-  Pixels Decode(const pack::Entry& entry) {
-    Pixels pixels(entry.pixelWidth, entry.pixelHeight);
+  /// Where a sprite's pixels lie: all that a deferred texture keeps of its entry.
+  struct Place {
+    uint32_t offset;
+    uint32_t byteCount;
+    int32_t pixelWidth;
+    int32_t pixelHeight;
+  };
+
+  Pixels Decode(const Place& place) {
+    Pixels pixels(place.pixelWidth, place.pixelHeight);
     const std::span<uint8_t> out = pixels.Bytes();
-    Require(entry.byteCount <= ZSTD_compressBound(out.size()));
-    std::string frame(entry.byteCount, '\0');
+    Require(place.byteCount <= ZSTD_compressBound(out.size()));
+    std::string frame(place.byteCount, '\0');
     stream_.clear();
-    Require(!stream_.seekg(entry.offset).read(frame.data(), entry.byteCount).fail());
+    Require(!stream_.seekg(place.offset).read(frame.data(), place.byteCount).fail());
     Require(ZSTD_decompress(out.data(), out.size(), frame.data(), frame.size()) == out.size());
     return pixels;
   }
@@ -57,8 +65,9 @@ SpriteTable ReadSpritePack(const std::string& path) {
   for (uint64_t i = 0; i < header.count; ++i) {
     const auto entry = file->Next<pack::Entry>();
     file->Require(entry.name.back() == 0 && IsSide(entry.pixelWidth) && IsSide(entry.pixelHeight));
+    const PackFile::Place place{entry.offset, entry.byteCount, entry.pixelWidth, entry.pixelHeight};
     const Texture texture = Texture::Deferred(entry.pixelWidth, entry.pixelHeight,
-                                              [file, entry] { return file->Decode(entry); });
+                                              [file, place] { return file->Decode(place); });
     const auto [left, top, right, bottom] = entry.slice;
     sprites.emplace_hint(
         sprites.end(), entry.name.data(),

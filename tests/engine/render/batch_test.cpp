@@ -140,6 +140,41 @@ TEST_F(BatchTest, DrawsALargePictureAroundTheClearMiddleOfItsTexture) {
                    }));
 }
 
+TEST_F(BatchTest, RepeatsAFrameWhoseChangesAreAllHidden) {
+  // Pictures under an opaque curtain over the whole frame, and a label in front of it.
+  struct Frame {
+    std::vector<Rect> hidden;
+    Color curtain = kBlack;
+    Rect label{{10, 10}, {50, 30}};
+  };
+  const auto show = [&](const Frame& frame) {
+    batch.Begin(1, kScreenHeight, kBlack);
+    for (const Rect& rect : frame.hidden) Add(rect, kOpaqueSlot);
+    Add({{0, 0}, {1080, 1920}}, kWhiteSlot, frame.curtain);
+    Add(frame.label, kUnknownSlot);
+    batch.End();
+  };
+  const Frame kept{.hidden = {{{100, 100}, {200, 200}}}};
+  const struct {
+    const char* what;
+    Frame frame;
+    bool repeats;
+  } kCases[] = {
+      {"the same", kept, true},
+      {"a hidden picture moved", {.hidden = {{{300, 100}, {400, 200}}}}, true},
+      {"another hidden picture", {.hidden = {{{100, 100}, {200, 200}}, {{5, 5}, {9, 9}}}}, true},
+      {"none hidden", {}, true},
+      {"the curtain's colour", {.hidden = kept.hidden, .curtain = kBlue}, false},
+      {"the label moved", {.hidden = kept.hidden, .label = {{12, 10}, {52, 30}}}, false},
+  };
+  for (const auto& [what, frame, repeats] : kCases) {
+    show(kept);
+    batch.Keep();
+    show(frame);
+    EXPECT_EQ(batch.RepeatsKept(), repeats) << what;
+  }
+}
+
 TEST(AtlasLookTest, TellsOpaqueAndWhitePixels) {
   const struct {
     std::vector<uint8_t> bytes;

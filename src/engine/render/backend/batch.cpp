@@ -241,8 +241,22 @@ Occlusion::Span Batch::HoleOf(const Rect& bounds, size_t first, const Atlas::Slo
 }
 
 bool Batch::RepeatsKept() const {
-  return background_ == kept_.background && vertices_ == kept_.vertices &&
-         indices_ == kept_.indices && calls_ == kept_.calls;
+  if (background_ != kept_.background || calls_.size() != kept_.calls.size()) return false;
+  // Only the corners that the calls draw count: those of pictures hidden wholly, such as the world
+  // under a curtain, may move or come and go unseen.
+  for (size_t c = 0; c < calls_.size(); ++c) {
+    const Call& call = calls_[c];
+    const Call& kept = kept_.calls[c];
+    if (call.page != kept.page || call.indexCount != kept.indexCount ||
+        call.blended != kept.blended || call.clip != kept.clip)
+      return false;
+    for (size_t i = 0; i < call.indexCount; ++i) {
+      if (vertices_[indices_[call.firstIndex + i]] !=
+          kept_.vertices[kept_.indices[kept.firstIndex + i]])
+        return false;
+    }
+  }
+  return true;
 }
 
 void Batch::Keep() {

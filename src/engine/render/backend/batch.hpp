@@ -62,8 +62,8 @@ class Batch {
   void SetPaintingAhead(bool ahead, std::span<const int> rowsHeld = {});
   bool PaintsAhead() const { return ahead_; }
 
-  /// Whether this frame's triangles and background are those of the frame last kept. Then it looks
-  /// the same, unless the pages have changed since.
+  /// Whether this frame draws the triangles and background that the frame last kept drew. Then it
+  /// looks the same, unless the pages have changed since.
   bool RepeatsKept() const;
   /// Keeps this frame to compare the next ones with.
   void Keep();

@@ -117,10 +117,11 @@ void GraphicsDevice::DrawPainted(bool wholeTarget) {
   SetDrawColor(renderer_.get(), batch_.Background());
   SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
   // A clear costs a software rasteriser far less than a quad over every pixel, but it ignores
-  // the viewport, so it only serves when the picture fills the target.
-  if (wholeTarget) {
+  // the viewport, so it only serves when the picture fills the target. Neither is needed where
+  // opaque rectangles paint every pixel.
+  if (batch_.BackgroundShows() && wholeTarget) {
     SDL_RenderClear(renderer_.get());
-  } else {
+  } else if (batch_.BackgroundShows()) {
     SDL_RenderFillRect(renderer_.get(), nullptr);
   }
 

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/render/camera.hpp"
 #include "engine/render/screen.hpp"
 #include "render_test.hpp"
 
@@ -91,6 +92,34 @@ TEST_F(BatchTest, HidesOnlyWhatLiesBehind) {
   Add({{-50, -50}, {-10, -10}}, kOpaqueSlot);
   batch.End();
   EXPECT_EQ(Drawn(), (std::set{1, 2, 3}));
+}
+
+TEST_F(BatchTest, TellsWhetherAnyOfTheBackgroundShows) {
+  const Rect top{{0, 0}, {1080, 960}};
+  const Rect bottom{{0, 960}, {1080, kScreenHeight}};
+  const Rect frame{{0, 0}, {1080, kScreenHeight}};
+  const struct {
+    const char* what;
+    std::vector<Rect> rects;
+    Atlas::Slot slot;
+    Color color;
+    bool shows;
+  } kCases[] = {
+      {"nothing drawn", {}, kOpaqueSlot, kWhite, true},
+      {"an opaque rectangle over the frame", {frame}, kOpaqueSlot, kWhite, false},
+      {"two opaque halves", {top, bottom}, kOpaqueSlot, kWhite, false},
+      {"one half", {top}, kOpaqueSlot, kWhite, true},
+      {"a translucent colour", {frame}, kOpaqueSlot, kWhite.WithAlpha(0.99f), true},
+      {"a texture not yet described", {frame}, kUnknownSlot, kWhite, true},
+      // The last row's centre is at 1919.5.
+      {"one that leaves a row", {{{0, 0}, {1080, 1919.4f}}}, kOpaqueSlot, kWhite, true},
+  };
+  for (const auto& [what, rects, slot, color, shows] : kCases) {
+    batch.Begin(1, kScreenHeight, kBlack);
+    for (const Rect& rect : rects) Add(rect, slot, color);
+    batch.End();
+    EXPECT_EQ(batch.BackgroundShows(), shows) << what;
+  }
 }
 
 TEST_F(BatchTest, DrawsPlainAndOpaquePartsWithoutTextureOrBlending) {
@@ -224,6 +253,18 @@ TEST_F(RenderTest, LeavesOutAPictureHiddenOnceTheDeviceHasSeenTheOneInFront) {
   ExpectScreen({{"in front", {50, 50}, kGreen}});
   EXPECT_EQ(host.PrepareFrame().triangles, 2);
   ExpectScreen({{"still in front", {50, 50}, kGreen}, {"beside", {150, 50}, kBlack}});
+}
+
+TEST_F(RenderTest, TheBackgroundShowsAgainWhereAPictureThatHidItLeaves) {
+  View::SetBackground(kBlue);
+  Texture green(16, 16);
+  green.Edit().Fill(kGreen);
+  Image& cover = AddImage(*overlay, {{0, 0}, Screen::Size()}, kWhite, Sprite(green));
+  host.Step();
+  host.PrepareFrame();
+  ExpectScreen({{"covered", {5, 5}, kGreen}});
+  cover.GetNode().SetSize(Screen::Size() / 2.f);
+  ExpectScreen({{"left", {5, 5}, kBlue}, {"still covered", Screen::Size() / 2.f, kGreen}});
 }
 
 TEST_F(RenderTest, APictureWithAClearMiddleLooksTheSameDrawnAroundIt) {

@@ -63,6 +63,7 @@ void Batch::Begin(float deviceScale, float screenHeight, Color background) {
   deviceScale_ = deviceScale;
   screenHeight_ = screenHeight;
   background_ = background;
+  backgroundShows_ = true;
   vertices_.clear();
   indices_.clear();
   calls_.clear();
@@ -88,13 +89,15 @@ void Batch::AddQuad(const std::array<Corner, 4>& corners, const Rect& bounds, co
 }
 
 void Batch::End() {
-  occlusion_.Reset(Vec2(Screen::Width(), screenHeight_) * deviceScale_);
+  const Vec2 frame = Vec2(Screen::Width(), screenHeight_) * deviceScale_;
+  occlusion_.Reset(frame);
   std::vector<bool> hidden(pieces_.size());
   for (size_t i = pieces_.size(); i-- > 0;) {
     const Piece& piece = pieces_[i];
     hidden[i] = occlusion_.Hides(piece.bounds);
     if (!hidden[i] && piece.opaque && piece.rectangle) occlusion_.Add(piece.bounds);
   }
+  backgroundShows_ = !occlusion_.Hides({Vec2(0), frame});
   const auto any = [](bool value) { return value; };
   const auto holed = [](const Piece& piece) { return !piece.hole.IsEmpty(); };
   if (std::ranges::any_of(hidden, any) || std::ranges::any_of(pieces_, &Piece::opaque) ||

@@ -73,6 +73,9 @@ class Batch {
 
   float DeviceScale() const { return deviceScale_; }
   Color Background() const { return background_; }
+  /// Whether any pixel of the background shows once the frame has ended, or opaque rectangles
+  /// paint them all.
+  bool BackgroundShows() const { return backgroundShows_; }
   Atlas& GetAtlas() { return atlas_; }
   std::span<const DeviceVertex> Vertices() const { return vertices_; }
   std::span<const int> Indices() const { return indices_; }
@@ -113,6 +116,7 @@ class Batch {
   float deviceScale_ = 1;
   float screenHeight_ = 0;
   Color background_;
+  bool backgroundShows_ = true;
   bool ahead_ = false;
   std::vector<DeviceVertex> vertices_;
   std::vector<int> indices_;

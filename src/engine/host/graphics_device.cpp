@@ -41,7 +41,7 @@ SDL_BlendMode PremultipliedBlend() {
 }  // namespace
 
 GraphicsDevice::GraphicsDevice(SDL_Window& window, Batch& batch)
-    : batch_(batch), renderer_(CreateRenderer(window)) {}
+    : batch_(batch), renderer_(CreateRenderer(window)), drawer_(*renderer_) {}
 
 bool GraphicsDevice::Present(const SDL_Rect& viewport, bool again) {
   spent_ = {};
@@ -125,34 +125,8 @@ void GraphicsDevice::DrawPainted(bool wholeTarget) {
     SDL_RenderFillRect(renderer_.get(), nullptr);
   }
 
-  constexpr int kStride = sizeof(Batch::DeviceVertex);
-  const std::span<const Batch::DeviceVertex> vertices = FitToPages();
-  bool clipped = false;
-  for (const Batch::Call& call : batch_.Calls()) {
-    if (call.clip) {
-      const auto [first, last] = *call.clip;
-      const SDL_Rect clip{first.x, first.y, last.x - first.x + 1, last.y - first.y + 1};
-      SDL_RenderSetClipRect(renderer_.get(), &clip);
-    } else if (clipped) {
-      SDL_RenderSetClipRect(renderer_.get(), nullptr);
-    }
-    clipped = call.clip.has_value();
-    const SDL_BlendMode blend = call.blended ? PremultipliedBlend() : SDL_BLENDMODE_NONE;
-    SDL_Texture* texture = nullptr;
-    if (call.page == Batch::kPlain) {
-      SDL_SetRenderDrawBlendMode(renderer_.get(), blend);
-    } else {
-      texture = PageOf(call.page).texture.get();
-      SDL_SetTextureBlendMode(texture, blend);
-    }
-    const Batch::DeviceVertex& first = vertices.front();
-    SDL_RenderGeometryRaw(renderer_.get(), texture, &first.x, kStride,
-                          reinterpret_cast<const SDL_Color*>(first.rgba.data()), kStride,
-                          texture ? &first.u : nullptr, kStride, static_cast<int>(vertices.size()),
-                          &batch_.Indices()[call.firstIndex], static_cast<int>(call.indexCount),
-                          sizeof(int));
-  }
-  if (clipped) SDL_RenderSetClipRect(renderer_.get(), nullptr);
+  drawer_.Draw(FitToPages(), batch_.Indices(), batch_.Calls(),
+               [&](int page) { return PageOf(page).texture.get(); });
 }
 
 bool GraphicsDevice::UploadTextures() {

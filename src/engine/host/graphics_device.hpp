@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/host/gl_drawer.hpp"
 #include "engine/host/sdl.hpp"
 #include "engine/render/backend/batch.hpp"
 #include "engine/render/pixels.hpp"
@@ -65,6 +66,7 @@ class GraphicsDevice {
 
   Batch& batch_;
   sdl::Owned<SDL_Renderer> renderer_;
+  GlDrawer drawer_;
   std::vector<Page> pages_;
   /// The rows that the atlas has used of each page.
   std::vector<int> rows_;

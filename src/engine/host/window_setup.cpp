@@ -32,9 +32,10 @@ sdl::Owned<SDL_Renderer> CreateRenderer(SDL_Window& window) {
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   sdl::Owned<SDL_Renderer> renderer(SDL_CreateRenderer(&window, -1, SDL_RENDERER_TARGETTEXTURE));
   SDL_RendererInfo info{};
+  // The device draws with OpenGL ES 2 itself, in the renderer's context.
   sdl::Require(renderer && SDL_GetRendererInfo(renderer.get(), &info) == 0 &&
-                   std::string_view(info.name) != "software",
-               "OpenGL is needed and cannot be started");
+                   std::string_view(info.name) == "opengles2",
+               "OpenGL ES 2 is needed and cannot be started");
   return renderer;
 }
 

@@ -1,0 +1,370 @@
+#include "engine/host/gl_drawer.hpp"
+
+#include <SDL_opengles2.h>
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+namespace engine {
+namespace {
+
+enum Attribute : GLuint { kPosition, kColor, kTexCoord, kAttributes };
+
+// The renderer's own shaders, so that the same pixels come out; the plain texture's program only
+// leaves out the corners' colours, which are white wherever it is used.
+constexpr const char* kVertexShader = R"(
+uniform mat4 u_projection;
+attribute vec2 a_position;
+attribute vec4 a_color;
+attribute vec2 a_texCoord;
+varying vec2 v_texCoord;
+varying vec4 v_color;
+void main() {
+  v_texCoord = a_texCoord;
+  gl_Position = u_projection * vec4(a_position, 0.0, 1.0);
+  v_color = a_color;
+})";
+constexpr const char* kUncolouredVertexShader = R"(
+uniform mat4 u_projection;
+attribute vec2 a_position;
+attribute vec2 a_texCoord;
+varying vec2 v_texCoord;
+void main() {
+  v_texCoord = a_texCoord;
+  gl_Position = u_projection * vec4(a_position, 0.0, 1.0);
+})";
+constexpr const char* kPrecision = R"(
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+#define TEXCOORD_PRECISION highp
+#else
+#define TEXCOORD_PRECISION mediump
+#endif
+precision mediump float;
+)";
+constexpr const char* kPlainShader = R"(
+varying mediump vec4 v_color;
+void main() {
+  gl_FragColor = v_color;
+})";
+constexpr const char* kTintedShader = R"(
+uniform sampler2D u_texture;
+varying mediump vec4 v_color;
+varying TEXCOORD_PRECISION vec2 v_texCoord;
+void main() {
+  gl_FragColor = texture2D(u_texture, v_texCoord);
+  gl_FragColor *= v_color;
+})";
+constexpr const char* kTextureShader = R"(
+uniform sampler2D u_texture;
+varying TEXCOORD_PRECISION vec2 v_texCoord;
+void main() {
+  gl_FragColor = texture2D(u_texture, v_texCoord);
+})";
+
+constexpr std::array<uint8_t, 4> kOpaqueWhite{255, 255, 255, 255};
+
+}  // namespace
+
+struct GlDrawer::Functions {
+  template <class Function>
+  static Function Load(const char* name) {
+    auto* const function = reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
+    sdl::Require(function != nullptr, name);
+    return function;
+  }
+
+#define ENGINE_GL_FUNCTION(name) decltype(&::name) name = Load<decltype(&::name)>(#name);
+  ENGINE_GL_FUNCTION(glActiveTexture)
+  ENGINE_GL_FUNCTION(glAttachShader)
+  ENGINE_GL_FUNCTION(glBindAttribLocation)
+  ENGINE_GL_FUNCTION(glBindBuffer)
+  ENGINE_GL_FUNCTION(glBindTexture)
+  ENGINE_GL_FUNCTION(glBlendEquationSeparate)
+  ENGINE_GL_FUNCTION(glBlendFuncSeparate)
+  ENGINE_GL_FUNCTION(glBufferData)
+  ENGINE_GL_FUNCTION(glCompileShader)
+  ENGINE_GL_FUNCTION(glCreateProgram)
+  ENGINE_GL_FUNCTION(glCreateShader)
+  ENGINE_GL_FUNCTION(glDeleteBuffers)
+  ENGINE_GL_FUNCTION(glDeleteProgram)
+  ENGINE_GL_FUNCTION(glDeleteShader)
+  ENGINE_GL_FUNCTION(glDisable)
+  ENGINE_GL_FUNCTION(glDisableVertexAttribArray)
+  ENGINE_GL_FUNCTION(glDrawElements)
+  ENGINE_GL_FUNCTION(glEnable)
+  ENGINE_GL_FUNCTION(glEnableVertexAttribArray)
+  ENGINE_GL_FUNCTION(glGenBuffers)
+  ENGINE_GL_FUNCTION(glGetIntegerv)
+  ENGINE_GL_FUNCTION(glGetProgramInfoLog)
+  ENGINE_GL_FUNCTION(glGetProgramiv)
+  ENGINE_GL_FUNCTION(glGetShaderInfoLog)
+  ENGINE_GL_FUNCTION(glGetShaderiv)
+  ENGINE_GL_FUNCTION(glGetString)
+  ENGINE_GL_FUNCTION(glGetUniformLocation)
+  ENGINE_GL_FUNCTION(glGetVertexAttribPointerv)
+  ENGINE_GL_FUNCTION(glGetVertexAttribiv)
+  ENGINE_GL_FUNCTION(glIsEnabled)
+  ENGINE_GL_FUNCTION(glLinkProgram)
+  ENGINE_GL_FUNCTION(glScissor)
+  ENGINE_GL_FUNCTION(glShaderSource)
+  ENGINE_GL_FUNCTION(glUniform1i)
+  ENGINE_GL_FUNCTION(glUniformMatrix4fv)
+  ENGINE_GL_FUNCTION(glUseProgram)
+  ENGINE_GL_FUNCTION(glVertexAttribPointer)
+  ENGINE_GL_FUNCTION(glViewport)
+#undef ENGINE_GL_FUNCTION
+};
+
+struct GlDrawer::Programs {
+  struct Program {
+    GLuint id = 0;
+    GLint projection = -1;
+    /// The attributes that it reads.
+    std::array<bool, kAttributes> reads{};
+  };
+  Program plain, tinted, texture;
+};
+
+namespace {
+
+GLuint Compile(const GlDrawer::Functions& gl, GLenum kind,
+               std::initializer_list<const char*> parts) {
+  const GLuint shader = gl.glCreateShader(kind);
+  const std::vector<const char*> texts(parts);
+  gl.glShaderSource(shader, static_cast<GLsizei>(texts.size()), texts.data(), nullptr);
+  gl.glCompileShader(shader);
+  GLint compiled = GL_FALSE;
+  gl.glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+  if (!compiled) {
+    std::array<char, 1024> log{};
+    gl.glGetShaderInfoLog(shader, log.size(), nullptr, log.data());
+    gl.glDeleteShader(shader);
+    throw std::runtime_error(std::string("A shader does not compile: ") + log.data());
+  }
+  return shader;
+}
+
+GlDrawer::Programs::Program Link(const GlDrawer::Functions& gl, const char* vertex,
+                                 const char* fragment, std::array<bool, kAttributes> reads) {
+  const GLuint vertexShader = Compile(gl, GL_VERTEX_SHADER, {vertex});
+  const GLuint fragmentShader = Compile(gl, GL_FRAGMENT_SHADER, {kPrecision, fragment});
+  GlDrawer::Programs::Program program{gl.glCreateProgram(), -1, reads};
+  gl.glAttachShader(program.id, vertexShader);
+  gl.glAttachShader(program.id, fragmentShader);
+  gl.glBindAttribLocation(program.id, kPosition, "a_position");
+  gl.glBindAttribLocation(program.id, kColor, "a_color");
+  gl.glBindAttribLocation(program.id, kTexCoord, "a_texCoord");
+  gl.glLinkProgram(program.id);
+  gl.glDeleteShader(vertexShader);
+  gl.glDeleteShader(fragmentShader);
+  GLint linked = GL_FALSE;
+  gl.glGetProgramiv(program.id, GL_LINK_STATUS, &linked);
+  if (!linked) {
+    std::array<char, 1024> log{};
+    gl.glGetProgramInfoLog(program.id, log.size(), nullptr, log.data());
+    gl.glDeleteProgram(program.id);
+    throw std::runtime_error(std::string("A shader program does not link: ") + log.data());
+  }
+  program.projection = gl.glGetUniformLocation(program.id, "u_projection");
+  GLint previous = 0;
+  gl.glGetIntegerv(GL_CURRENT_PROGRAM, &previous);
+  gl.glUseProgram(program.id);
+  if (const GLint texture = gl.glGetUniformLocation(program.id, "u_texture"); texture >= 0)
+    gl.glUniform1i(texture, 0);
+  gl.glUseProgram(previous);
+  return program;
+}
+
+/// What the renderer has set of the state that drawing changes, to be put back afterwards.
+struct SavedState {
+  struct Array {
+    GLint enabled, size, type, normalized, stride, buffer;
+    void* pointer;
+  };
+
+  explicit SavedState(const GlDrawer::Functions& gl) : gl(gl) {
+    gl.glGetIntegerv(GL_CURRENT_PROGRAM, &program);
+    gl.glGetIntegerv(GL_ACTIVE_TEXTURE, &activeTexture);
+    gl.glActiveTexture(GL_TEXTURE0);
+    gl.glGetIntegerv(GL_TEXTURE_BINDING_2D, &texture);
+    gl.glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &arrayBuffer);
+    gl.glGetIntegerv(GL_ELEMENT_ARRAY_BUFFER_BINDING, &elementBuffer);
+    blend = gl.glIsEnabled(GL_BLEND);
+    gl.glGetIntegerv(GL_BLEND_SRC_RGB, &blendFactors[0]);
+    gl.glGetIntegerv(GL_BLEND_DST_RGB, &blendFactors[1]);
+    gl.glGetIntegerv(GL_BLEND_SRC_ALPHA, &blendFactors[2]);
+    gl.glGetIntegerv(GL_BLEND_DST_ALPHA, &blendFactors[3]);
+    gl.glGetIntegerv(GL_BLEND_EQUATION_RGB, &blendEquations[0]);
+    gl.glGetIntegerv(GL_BLEND_EQUATION_ALPHA, &blendEquations[1]);
+    scissor = gl.glIsEnabled(GL_SCISSOR_TEST);
+    gl.glGetIntegerv(GL_SCISSOR_BOX, scissorBox.data());
+    gl.glGetIntegerv(GL_VIEWPORT, viewport.data());
+    for (GLuint index = 0; index < kAttributes; ++index) {
+      Array& array = arrays[index];
+      gl.glGetVertexAttribiv(index, GL_VERTEX_ATTRIB_ARRAY_ENABLED, &array.enabled);
+      gl.glGetVertexAttribiv(index, GL_VERTEX_ATTRIB_ARRAY_SIZE, &array.size);
+      gl.glGetVertexAttribiv(index, GL_VERTEX_ATTRIB_ARRAY_TYPE, &array.type);
+      gl.glGetVertexAttribiv(index, GL_VERTEX_ATTRIB_ARRAY_NORMALIZED, &array.normalized);
+      gl.glGetVertexAttribiv(index, GL_VERTEX_ATTRIB_ARRAY_STRIDE, &array.stride);
+      gl.glGetVertexAttribiv(index, GL_VERTEX_ATTRIB_ARRAY_BUFFER_BINDING, &array.buffer);
+      gl.glGetVertexAttribPointerv(index, GL_VERTEX_ATTRIB_ARRAY_POINTER, &array.pointer);
+    }
+  }
+
+  ~SavedState() {
+    for (GLuint index = 0; index < kAttributes; ++index) {
+      const Array& array = arrays[index];
+      gl.glBindBuffer(GL_ARRAY_BUFFER, array.buffer);
+      gl.glVertexAttribPointer(index, array.size, array.type, array.normalized, array.stride,
+                               array.pointer);
+      if (array.enabled) {
+        gl.glEnableVertexAttribArray(index);
+      } else {
+        gl.glDisableVertexAttribArray(index);
+      }
+    }
+    gl.glBindBuffer(GL_ARRAY_BUFFER, arrayBuffer);
+    gl.glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, elementBuffer);
+    gl.glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+    gl.glScissor(scissorBox[0], scissorBox[1], scissorBox[2], scissorBox[3]);
+    (scissor ? gl.glEnable : gl.glDisable)(GL_SCISSOR_TEST);
+    gl.glBlendEquationSeparate(blendEquations[0], blendEquations[1]);
+    gl.glBlendFuncSeparate(blendFactors[0], blendFactors[1], blendFactors[2], blendFactors[3]);
+    (blend ? gl.glEnable : gl.glDisable)(GL_BLEND);
+    gl.glBindTexture(GL_TEXTURE_2D, texture);
+    gl.glActiveTexture(activeTexture);
+    gl.glUseProgram(program);
+  }
+
+  SavedState(const SavedState&) = delete;
+  SavedState& operator=(const SavedState&) = delete;
+
+  const GlDrawer::Functions& gl;
+  GLint program, activeTexture, texture, arrayBuffer, elementBuffer;
+  GLboolean blend, scissor;
+  std::array<GLint, 4> blendFactors, blendEquations, scissorBox, viewport;
+  std::array<Array, kAttributes> arrays;
+};
+
+}  // namespace
+
+GlDrawer::GlDrawer(SDL_Renderer& renderer)
+    : renderer_(renderer),
+      gl_(std::make_unique<Functions>()),
+      programs_(std::make_unique<Programs>()) {
+  const auto* extensions = reinterpret_cast<const char*>(gl_->glGetString(GL_EXTENSIONS));
+  sdl::Require(extensions && std::string_view(extensions).find("GL_OES_element_index_uint") !=
+                                 std::string_view::npos,
+               "OpenGL ES lacks 32-bit indices");
+  programs_->plain = Link(*gl_, kVertexShader, kPlainShader, {true, true, false});
+  programs_->tinted = Link(*gl_, kVertexShader, kTintedShader, {true, true, true});
+  programs_->texture = Link(*gl_, kUncolouredVertexShader, kTextureShader, {true, false, true});
+  gl_->glGenBuffers(1, &vertexBuffer_);
+}
+
+GlDrawer::~GlDrawer() {
+  for (const Programs::Program* program :
+       {&programs_->plain, &programs_->tinted, &programs_->texture})
+    gl_->glDeleteProgram(program->id);
+  gl_->glDeleteBuffers(1, &vertexBuffer_);
+}
+
+unsigned GlDrawer::NameOf(SDL_Texture* texture) {
+  SDL_GL_BindTexture(texture, nullptr, nullptr);
+  GLint name = 0;
+  gl_->glGetIntegerv(GL_TEXTURE_BINDING_2D, &name);
+  SDL_GL_UnbindTexture(texture);
+  return static_cast<unsigned>(name);
+}
+
+void GlDrawer::Draw(std::span<const Batch::DeviceVertex> vertices, std::span<const int> indices,
+                    std::span<const Batch::Call> calls,
+                    const std::function<SDL_Texture*(int page)>& pageTexture) {
+  if (calls.empty() || vertices.empty()) return;
+  // The renderer's own commands go first, and each page's name is found before the state that
+  // the renderer keeps is set aside.
+  SDL_RenderFlush(&renderer_);
+  std::vector<unsigned> names;
+  for (const Batch::Call& call : calls) {
+    if (call.page == Batch::kPlain) continue;
+    if (static_cast<int>(names.size()) <= call.page) names.resize(call.page + 1);
+    if (!names[call.page]) names[call.page] = NameOf(pageTexture(call.page));
+  }
+
+  SDL_Rect viewport{};
+  SDL_RenderGetViewport(&renderer_, &viewport);
+  const bool toTexture = SDL_GetRenderTarget(&renderer_) != nullptr;
+  SDL_Point output{};
+  SDL_GetRendererOutputSize(&renderer_, &output.x, &output.y);
+  // A window's rows count up from its bottom, a texture's as they are stored.
+  const auto lowestRow = [&](int y, int height) {
+    return toTexture ? viewport.y + y : output.y - viewport.y - y - height;
+  };
+  std::array<float, 16> projection{};
+  projection[0] = 2.0f / static_cast<float>(viewport.w);
+  projection[5] = (toTexture ? 2.0f : -2.0f) / static_cast<float>(viewport.h);
+  projection[12] = -1;
+  projection[13] = toTexture ? -1.0f : 1.0f;
+  projection[15] = 1;
+
+  const Functions& gl = *gl_;
+  const SavedState saved(gl);
+  gl.glViewport(viewport.x, lowestRow(0, viewport.h), viewport.w, viewport.h);
+  // Copied once into a buffer, rather than by the driver for each call.
+  gl.glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+  gl.glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(),
+                  GL_STREAM_DRAW);
+  gl.glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+  constexpr GLsizei kStride = sizeof(Batch::DeviceVertex);
+  const auto at = [](size_t offset) { return reinterpret_cast<const void*>(offset); };
+  gl.glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, kStride,
+                           at(offsetof(Batch::DeviceVertex, x)));
+  gl.glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, kStride,
+                           at(offsetof(Batch::DeviceVertex, rgba)));
+  gl.glVertexAttribPointer(kTexCoord, 2, GL_FLOAT, GL_FALSE, kStride,
+                           at(offsetof(Batch::DeviceVertex, u)));
+  gl.glBlendEquationSeparate(GL_FUNC_ADD, GL_FUNC_ADD);
+  // Premultiplied colours over what is there, keeping its alpha.
+  gl.glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+  for (const Programs::Program* program :
+       {&programs_->plain, &programs_->tinted, &programs_->texture}) {
+    gl.glUseProgram(program->id);
+    gl.glUniformMatrix4fv(program->projection, 1, GL_FALSE, projection.data());
+  }
+
+  const Programs::Program* current = nullptr;
+  for (const Batch::Call& call : calls) {
+    const std::span<const int> run = indices.subspan(call.firstIndex, call.indexCount);
+    const Programs::Program* program = &programs_->plain;
+    if (call.page != Batch::kPlain) {
+      const bool tinted =
+          std::ranges::any_of(run, [&](int index) { return vertices[index].rgba != kOpaqueWhite; });
+      program = tinted ? &programs_->tinted : &programs_->texture;
+      gl.glBindTexture(GL_TEXTURE_2D, names[call.page]);
+    }
+    if (program != current) {
+      gl.glUseProgram(program->id);
+      for (GLuint attribute = 0; attribute < kAttributes; ++attribute) {
+        if (program->reads[attribute]) {
+          gl.glEnableVertexAttribArray(attribute);
+        } else {
+          gl.glDisableVertexAttribArray(attribute);
+        }
+      }
+      current = program;
+    }
+    (call.blended ? gl.glEnable : gl.glDisable)(GL_BLEND);
+    if (call.clip) {
+      const auto [low, high] = *call.clip;
+      const int height = high.y - low.y + 1;
+      gl.glEnable(GL_SCISSOR_TEST);
+      gl.glScissor(viewport.x + low.x, lowestRow(low.y, height), high.x - low.x + 1, height);
+    } else {
+      gl.glDisable(GL_SCISSOR_TEST);
+    }
+    gl.glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.size()), GL_UNSIGNED_INT, run.data());
+  }
+}
+
+}  // namespace engine

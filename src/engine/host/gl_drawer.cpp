@@ -16,23 +16,18 @@ enum Attribute : GLuint { kPosition, kColor, kTexCoord, kAttributes };
 constexpr const char* kVertexShader = R"(
 uniform mat4 u_projection;
 attribute vec2 a_position;
+attribute vec2 a_texCoord;
+varying vec2 v_texCoord;
+#ifdef COLOURED
 attribute vec4 a_color;
-attribute vec2 a_texCoord;
-varying vec2 v_texCoord;
 varying vec4 v_color;
+#endif
 void main() {
   v_texCoord = a_texCoord;
   gl_Position = u_projection * vec4(a_position, 0.0, 1.0);
+#ifdef COLOURED
   v_color = a_color;
-})";
-constexpr const char* kUncolouredVertexShader = R"(
-uniform mat4 u_projection;
-attribute vec2 a_position;
-attribute vec2 a_texCoord;
-varying vec2 v_texCoord;
-void main() {
-  v_texCoord = a_texCoord;
-  gl_Position = u_projection * vec4(a_position, 0.0, 1.0);
+#endif
 })";
 constexpr const char* kPrecision = R"(
 #ifdef GL_FRAGMENT_PRECISION_HIGH
@@ -145,9 +140,11 @@ GLuint Compile(const GlDrawer::Functions& gl, GLenum kind,
   return shader;
 }
 
-GlDrawer::Programs::Program Link(const GlDrawer::Functions& gl, const char* vertex,
-                                 const char* fragment, std::array<bool, kAttributes> reads) {
-  const GLuint vertexShader = Compile(gl, GL_VERTEX_SHADER, {vertex});
+/// The vertex shader passes on the corners' colours when the program `reads` them.
+GlDrawer::Programs::Program Link(const GlDrawer::Functions& gl, const char* fragment,
+                                 std::array<bool, kAttributes> reads) {
+  const GLuint vertexShader =
+      Compile(gl, GL_VERTEX_SHADER, {reads[kColor] ? "#define COLOURED\n" : "", kVertexShader});
   const GLuint fragmentShader = Compile(gl, GL_FRAGMENT_SHADER, {kPrecision, fragment});
   GlDrawer::Programs::Program program{gl.glCreateProgram(), -1, reads};
   gl.glAttachShader(program.id, vertexShader);
@@ -257,9 +254,9 @@ GlDrawer::GlDrawer(SDL_Renderer& renderer)
   sdl::Require(extensions && std::string_view(extensions).find("GL_OES_element_index_uint") !=
                                  std::string_view::npos,
                "OpenGL ES lacks 32-bit indices");
-  programs_->plain = Link(*gl_, kVertexShader, kPlainShader, {true, true, false});
-  programs_->tinted = Link(*gl_, kVertexShader, kTintedShader, {true, true, true});
-  programs_->texture = Link(*gl_, kUncolouredVertexShader, kTextureShader, {true, false, true});
+  programs_->plain = Link(*gl_, kPlainShader, {true, true, false});
+  programs_->tinted = Link(*gl_, kTintedShader, {true, true, true});
+  programs_->texture = Link(*gl_, kTextureShader, {true, false, true});
   gl_->glGenBuffers(1, &vertexBuffer_);
 }
 

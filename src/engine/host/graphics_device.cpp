@@ -49,10 +49,12 @@ bool GraphicsDevice::Present(const SDL_Rect& viewport, bool again) {
   ScenePainter::Paint(batch_, viewport.w / Screen::Width());
   spent_.paint = watch.Lap();
   const bool sameViewport = SDL_RectEquals(&viewport, &shownViewport_);
-  const bool uploaded = UploadTextures();
+  ++frame_;
+  const bool changed = UploadTextures(false);
   spent_.uploads = watch.Lap();
-  // Pages change only by uploads, so a frame with none and the same triangles looks the same.
-  if (!uploaded && !again && sameViewport && batch_.RepeatsKept()) return false;
+  // Pages change only by uploads, so a frame with the same triangles, none of whose pages has
+  // changed, looks the same.
+  if (!changed && !again && sameViewport && batch_.RepeatsKept()) return false;
   const SDL_Point output = OutputSize();
   const bool wholeWindow =
       viewport.x == 0 && viewport.y == 0 && viewport.w == output.x && viewport.h == output.y;
@@ -66,19 +68,20 @@ bool GraphicsDevice::Present(const SDL_Rect& viewport, bool again) {
   SDL_RenderPresent(renderer_.get());
   spent_.present = watch.Lap();
   batch_.Keep();
+  changed_.assign(changed_.size(), false);
   shownViewport_ = viewport;
   return true;
 }
 
 void GraphicsDevice::PaintAhead(std::chrono::microseconds budget) {
   const auto end = std::chrono::steady_clock::now() + budget;
+  // What earlier frames left, in pages that they did not draw from, goes up first.
+  UploadTextures(false, Spare::EarlierFrames, end);
   std::vector<int> held;
   for (const Page& page : pages_) held.push_back(page.height);
   batch_.SetPaintingAhead(true, held);
-  while (PaintAhead::PaintNext(batch_)) {
-    UploadTextures();
-    if (std::chrono::steady_clock::now() >= end) break;
-  }
+  while (std::chrono::steady_clock::now() < end && PaintAhead::PaintNext(batch_))
+    UploadTextures(false, Spare::Any, end);
   batch_.SetPaintingAhead(false);
 }
 
@@ -109,7 +112,7 @@ std::string GraphicsDevice::Name() const {
 
 void GraphicsDevice::Draw(float scale) {
   ScenePainter::Paint(batch_, scale);
-  UploadTextures();
+  UploadTextures(true);
   DrawPainted(true);
 }
 
@@ -129,28 +132,60 @@ void GraphicsDevice::DrawPainted(bool wholeTarget) {
                [&](int page) { return PageOf(page).texture.get(); });
 }
 
-bool GraphicsDevice::UploadTextures() {
-  std::vector<Atlas::Upload> uploads = batch_.GetAtlas().TakeUploads();
+bool GraphicsDevice::UploadTextures(bool all, Spare spare,
+                                    std::chrono::steady_clock::time_point until) {
+  std::vector<Atlas::Upload> taken = batch_.GetAtlas().TakeUploads();
   // Each page grows at most once a frame, to the rows that its slots reach.
-  for (const Atlas::Upload& upload : uploads) {
+  for (const Atlas::Upload& upload : taken) {
     if (static_cast<int>(rows_.size()) <= upload.slot.page) rows_.resize(upload.slot.page + 1);
     int& rows = rows_[upload.slot.page];
     rows = std::max(rows, upload.slot.y + upload.slot.height + 1);
   }
   for (size_t page = 0; page < rows_.size(); ++page) PageOf(static_cast<int>(page));
-  Atlas& atlas = batch_.GetAtlas();
-  for (Atlas::Upload& upload : uploads) {
-    Guarded([&] {
-      if (upload.bytes.empty()) upload.bytes = Resample(upload.texture.Read(), upload.variant);
-      const std::vector<uint8_t>& bytes = upload.bytes;
-      atlas.Describe(upload, Atlas::Look::Of(bytes, {upload.slot.width, upload.slot.height}));
-      const SDL_Rect bordered{upload.slot.x - 1, upload.slot.y - 1, upload.slot.width + 2,
-                              upload.slot.height + 2};
-      SDL_UpdateTexture(PageOf(upload.slot.page).texture.get(), &bordered, bytes.data(),
-                        kPixelBytes * bordered.w);
-    });
+  // What painting ahead placed may go up in any frame; what a frame placed, in the frames after.
+  const uint64_t stamp = batch_.PaintsAhead() ? 0 : frame_;
+  for (Atlas::Upload& upload : taken) waiting_.push_back({std::move(upload), stamp});
+
+  std::vector<bool> drawn(pages_.size());
+  for (const Batch::Call& call : batch_.Calls()) {
+    if (call.page == Batch::kPlain) continue;
+    if (static_cast<int>(drawn.size()) <= call.page) drawn.resize(call.page + 1);
+    drawn[call.page] = true;
   }
-  return !uploads.empty();
+  const auto spares = [&](const Waiting& waiting) {
+    if (spare == Spare::None || std::chrono::steady_clock::now() >= until) return false;
+    return spare == Spare::Any || waiting.frame < frame_;
+  };
+  changed_.resize(std::max(pages_.size(), drawn.size()));
+  std::vector<Waiting> left;
+  for (Waiting& waiting : waiting_) {
+    const size_t page = waiting.upload.slot.page;
+    if (!all && (page >= drawn.size() || !drawn[page]) && !spares(waiting)) {
+      left.push_back(std::move(waiting));
+      continue;
+    }
+    Upload(waiting.upload);
+    // Painting ahead fills only room that nothing shown uses.
+    if (waiting.frame != 0) changed_.at(page) = true;
+  }
+  waiting_ = std::move(left);
+  for (size_t page = 0; page < drawn.size(); ++page) {
+    if (drawn[page] && changed_[page]) return true;
+  }
+  return false;
+}
+
+void GraphicsDevice::Upload(Atlas::Upload& upload) {
+  Guarded([&] {
+    if (upload.bytes.empty()) upload.bytes = Resample(upload.texture.Read(), upload.variant);
+    const std::vector<uint8_t>& bytes = upload.bytes;
+    batch_.GetAtlas().Describe(upload,
+                               Atlas::Look::Of(bytes, {upload.slot.width, upload.slot.height}));
+    const SDL_Rect bordered{upload.slot.x - 1, upload.slot.y - 1, upload.slot.width + 2,
+                            upload.slot.height + 2};
+    SDL_UpdateTexture(PageOf(upload.slot.page).texture.get(), &bordered, bytes.data(),
+                      kPixelBytes * bordered.w);
+  });
 }
 
 GraphicsDevice::Page& GraphicsDevice::PageOf(int index) {

@@ -38,6 +38,9 @@ class GraphicsDevice {
     double present = 0;
   };
   const Spent& LastSpent() const { return spent_; }
+  /// Uploads placed by frames that did not draw from their pages, which wait for one that does or
+  /// for time to spare while painting ahead.
+  int WaitingUploads() const { return static_cast<int>(waiting_.size()); }
   /// Draws the scene off the screen, at `scale` pixels to a unit.
   Pixels Capture(float scale);
 
@@ -56,8 +59,22 @@ class GraphicsDevice {
   void Draw(float scale);
   /// `wholeTarget` when the viewport covers all of the window or texture drawn to.
   void DrawPainted(bool wholeTarget);
-  /// Whether there were any.
-  bool UploadTextures();
+  /// An upload that waits, for a frame that draws from its page or for time to spare.
+  struct Waiting {
+    Atlas::Upload upload;
+    /// The frame that left it, or 0 when any frame may upload it when there is time.
+    uint64_t frame;
+  };
+  enum class Spare { None, EarlierFrames, Any };
+
+  /// Uploads, in their order, what waits for the pages that the frame draws from, or for all of
+  /// them with `all`; then the rest that `spare` allows, until `until`. A frame that draws nothing
+  /// from a page, such as one dark all over, leaves what it placed there to the frames after it.
+  /// Returns whether a page that the frame draws from has changed since the screen last showed
+  /// the scene.
+  bool UploadTextures(bool all, Spare spare = Spare::None,
+                      std::chrono::steady_clock::time_point until = {});
+  void Upload(Atlas::Upload& upload);
   /// Grows the page, keeping what it holds, when the atlas has outgrown it.
   Page& PageOf(int index);
   /// The atlas's texture coordinates, as fractions of the pages that the device has.
@@ -71,6 +88,10 @@ class GraphicsDevice {
   /// The rows that the atlas has used of each page.
   std::vector<int> rows_;
   std::vector<Batch::DeviceVertex> vertices_;
+  std::vector<Waiting> waiting_;
+  /// The pages that uploads changed since the screen last showed the scene.
+  std::vector<bool> changed_;
+  uint64_t frame_ = 0;
   SDL_Rect shownViewport_{};
   Spent spent_;
 };

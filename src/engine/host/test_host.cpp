@@ -183,4 +183,12 @@ int TestHost::PaintAhead() {
 
 std::string TestHost::DeviceName() { return display_->Device().Name(); }
 
+int TestHost::ShowInWindow(bool paintAhead) {
+  GraphicsDevice& device = display_->Device();
+  // At a pixel a unit, as a window of the screen's size would, though little of it is seen.
+  device.Present({0, 0, RoundToInt(Screen::Width()), RoundToInt(Screen::Height())});
+  if (paintAhead) device.PaintAhead();
+  return device.WaitingUploads();
+}
+
 }  // namespace engine

@@ -80,6 +80,11 @@ class TestHost {
   int FramesAskedToDraw() const { return framesAskedToDraw_; }
   /// The name of the graphics back end that takes the screenshots.
   std::string DeviceName();
+  /// Shows the frame last run in the off-screen window as a window does, at a pixel a unit,
+  /// uploads and all, and
+  /// with `paintAhead` paints ahead after it for the time that a window gives that. Returns the
+  /// uploads that are left waiting for a frame that draws from their pages.
+  int ShowInWindow(bool paintAhead = false);
 
   const std::string& DataPath() const { return dataPath_; }
 

@@ -267,6 +267,30 @@ TEST_F(RenderTest, TheBackgroundShowsAgainWhereAPictureThatHidItLeaves) {
   ExpectScreen({{"left", {5, 5}, kBlue}, {"still covered", Screen::Size() / 2.f, kGreen}});
 }
 
+TEST_F(RenderTest, APictureHiddenUnderACurtainGoesUpInTheFramesAfter) {
+  const auto show = [&](bool paintAhead = false) {
+    host.Step();
+    return host.ShowInWindow(paintAhead);
+  };
+  Image& curtain = AddImage(*overlay, Screen::Bounds(), kBlack);
+  // Once its texture has gone up, the curtain is known to hide all that lies behind it.
+  ASSERT_EQ(show(), 0);
+
+  Texture green(16, 16);
+  green.Edit().Fill(kGreen);
+  AddImage(*overlay, {{0, 0}, {100, 100}}, kWhite, Sprite(green));
+  curtain.GetNode().MakeLastSibling();
+  EXPECT_EQ(show(), 1) << "a frame that draws nothing from its page";
+  EXPECT_EQ(host.ShowInWindow(true), 0) << "in the time that the next frame paints ahead";
+
+  Texture blue(16, 16);
+  blue.Edit().Fill(kBlue);
+  AddImage(*overlay, {{100, 0}, {200, 100}}, kWhite, Sprite(blue));
+  curtain.GetNode().SetActive(false);
+  EXPECT_EQ(show(), 0) << "a frame that draws it";
+  ExpectScreen({{"hidden before", {50, 50}, kGreen}, {"new", {150, 50}, kBlue}});
+}
+
 TEST_F(RenderTest, APictureWithAClearMiddleLooksTheSameDrawnAroundIt) {
   Pixels vignette(64, 64);
   for (int y = 0; y < 64; ++y) {

@@ -77,6 +77,8 @@ void PrepareGame() {
   if (std::exchange(RunLocal<Prepared>().done, true)) return;
   SaveManager::BeginLoad();
   LoadAssets();
+  // By now the threads that decode the largest files have opened the library, if it opens.
+  SaveManager::RequireCipherForSaves();
 }
 
 }  // namespace game

@@ -7,8 +7,9 @@ namespace game {
 /// only log its error. Once a run.
 void LoadAssets();
 
-/// LoadAssets, while the largest save files are read beside it for GameManager to load. Once a
-/// run: the window host runs it while it opens the window.
+/// LoadAssets, while the largest save files are read beside it for GameManager to load. Saves that
+/// the cryptography library cannot be opened to read stop the game too. Once a run: the window host
+/// runs it while it opens the window.
 void PrepareGame();
 
 }  // namespace game

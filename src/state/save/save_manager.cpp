@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/base/log.hpp"
 #include "engine/storage/data_folder.hpp"
 #include "engine/storage/file_writer.hpp"
@@ -187,6 +189,10 @@ void SaveManager::BeginLoad() {
              .groundBlockRuin = DecodeAhead<SaveDataGroundBlockRuin>()};
 }
 
+void SaveManager::RequireCipherForSaves() {
+  if (std::ranges::any_of(kClassNames, HasMainFile)) CryptoManager::InitSet();
+}
+
 void SaveManager::LoadAll() {
   if (!Ahead().begun) BeginLoad();
   ReadAhead ahead = std::exchange(Ahead(), {});
@@ -227,6 +233,12 @@ SaveManager::Decoded SaveManager::DecodeUnchecked(const std::string& path, const
   return decoded;
 }
 
+bool SaveManager::HasMainFile(std::string_view className) {
+  // A main file that a commit holds but could not put in place yet counts as there.
+  const std::string path = GetFileName(className);
+  return Files::Exists(path) || readInstead->contains(path);
+}
+
 SaveManager::Loaded SaveManager::LoadWithFallbacks(const Maker& make,
                                                    const MainDecoder& decodeMain) {
   using ErrorType = getWarning::SaveErrorType;
@@ -241,8 +253,7 @@ SaveManager::Loaded SaveManager::LoadWithFallbacks(const Maker& make,
   std::unique_ptr<SaveData> data = make();
   const std::string_view name = data->ClassName();
 
-  // A main file that a commit holds but could not put in place yet counts as there.
-  if (Files::Exists(GetFileName(name)) || readInstead->contains(GetFileName(name))) {
+  if (HasMainFile(name)) {
     // Outside the tries below: a cipher that cannot be set up is no damaged save.
     CryptoManager::InitSet();
     const Source sources[] = {{GetFileName(name), "dataBroken", std::nullopt},

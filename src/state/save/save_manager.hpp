@@ -75,6 +75,9 @@ class SaveManager {
   /// threads of their own. It reads no table, so it may run while they load and while the scene is
   /// built; LoadAll checks the files against them in its turn.
   static void BeginLoad();
+  /// Throws when there is a save to read and the cryptography library cannot be used, so that
+  /// the start stops with the reason instead of going on as a new game. The files stay as they are.
+  static void RequireCipherForSaves();
   /// Writes the load copies of the last LoadAll on the writer's thread.
   static void KeepLoadCopies();
   /// Reads the main file, else the backup, else the load copy, else gives the defaults, and keeps
@@ -141,6 +144,7 @@ class SaveManager {
   static void DecodeText(std::string_view bytes, SaveData& newObject, std::string_view sourceName);
   static void CheckDecoded(const SaveData& newObject, std::string_view sourceName);
   /// `decodeMain`, if given, stands in for reading and decoding the main file.
+  static bool HasMainFile(std::string_view className);
   static Loaded LoadWithFallbacks(const Maker& make, const MainDecoder& decodeMain = {});
   static void KeepLoadCopy(Loaded& loaded);
   struct ReadAhead;

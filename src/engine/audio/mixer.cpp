@@ -103,8 +103,10 @@ class Mixer::Voice {
       int64_t at = position_ >> kFractionBits;
       if (at >= length) {
         if (!wraps || length == 0) {
-          // Music that has not been decoded yet waits; everything else is over.
+          // Music that has not been decoded yet waits, at its first frame that is missing, which a
+          // step above one frame may have passed; everything else is over.
           over_ = !stream_ || streamEnded_;
+          position_ = std::min(position_, length << kFractionBits);
           break;
         }
         position_ -= length << kFractionBits;

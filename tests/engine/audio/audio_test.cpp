@@ -100,6 +100,18 @@ TEST_F(AudioTest, MusicStreamsOnThroughAStallAndEndsWithItsSource) {
   EXPECT_LT(Peak(Audio::Capture(0.5f)), 0.0001f);
 }
 
+TEST_F(AudioTest, MusicAtAHigherPitchStreamsOnThroughAStall) {
+  source.clip = AudioClip::Load("music/surface");
+  source.loop = true;
+  source.pitch = 1.5f;
+  source.Play();
+  for (int stall = 0; stall < 3; ++stall) {
+    Audio::Capture(3);
+    Frames(1);
+    EXPECT_GT(Peak(Audio::Capture(0.5f)), 0.03f);
+  }
+}
+
 TEST_F(AudioTest, AChangeOfVolumeFadesRatherThanClicks) {
   source.clip = AudioClip::Load("music/surface");
   source.loop = true;

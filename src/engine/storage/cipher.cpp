@@ -26,26 +26,21 @@ struct CryptoLibrary {
   decltype(&RAND_bytes) randomBytes;
 };
 
-CryptoLibrary Open() {
-  try {
-    const SystemLibrary library(kLibraryName, "The cryptography library");
-    CryptoLibrary crypto{};
-    library.Find("PKCS5_PBKDF2_HMAC_SHA1", crypto.pbkdf2HmacSha1);
-    library.Find("EVP_CIPHER_CTX_new", crypto.cipherContextNew);
-    library.Find("EVP_CIPHER_CTX_free", crypto.cipherContextFree);
-    library.Find("EVP_aes_128_cbc", crypto.aes128Cbc);
-    library.Find("EVP_CipherInit_ex", crypto.cipherInit);
-    library.Find("EVP_CipherUpdate", crypto.cipherUpdate);
-    library.Find("EVP_CipherFinal_ex", crypto.cipherFinal);
-    library.Find("RAND_bytes", crypto.randomBytes);
-    return crypto;
-  } catch (const LibraryError& error) {
-    throw CipherUnavailable(error.what());
-  }
+void FindAll(const SystemLibrary& library, CryptoLibrary& crypto) {
+  library.Find("PKCS5_PBKDF2_HMAC_SHA1", crypto.pbkdf2HmacSha1);
+  library.Find("EVP_CIPHER_CTX_new", crypto.cipherContextNew);
+  library.Find("EVP_CIPHER_CTX_free", crypto.cipherContextFree);
+  library.Find("EVP_aes_128_cbc", crypto.aes128Cbc);
+  library.Find("EVP_CipherInit_ex", crypto.cipherInit);
+  library.Find("EVP_CipherUpdate", crypto.cipherUpdate);
+  library.Find("EVP_CipherFinal_ex", crypto.cipherFinal);
+  library.Find("RAND_bytes", crypto.randomBytes);
 }
 
 const CryptoLibrary& Crypto() {
-  static const CryptoLibrary crypto = Open();
+  static const CryptoLibrary crypto = SystemLibrary::Load<CryptoLibrary>(
+      kLibraryName, "The cryptography library", FindAll,
+      [](const char* reason) { return CipherUnavailable(reason); });
   return crypto;
 }
 

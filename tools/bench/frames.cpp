@@ -11,6 +11,27 @@ constexpr int kGroundRounds = 3;
 constexpr int kFramesARound = 120;
 constexpr Cell kStandingCell{0, -62};
 
+/// Where a round's middle frame went, each part its own median, for the error output.
+void PrintParts(const std::vector<Bench::Frame>& frames) {
+  const auto median = [&](double (*part)(const Bench::Frame&)) {
+    std::vector<double> values;
+    for (const Bench::Frame& frame : frames) values.push_back(part(frame));
+    return Bench::Median(values);
+  };
+  fmt::print(
+      stderr,
+      "  digging, ms: frame {:.2f}, update {:.2f}, painting {:.2f}, uploads {:.2f}, draw {:.2f}, "
+      "present {:.2f}, painting ahead {:.2f}, main thread's CPU {:.2f}\n",
+      median([](const Bench::Frame& f) { return f.ms; }),
+      median([](const Bench::Frame& f) { return f.updateMs; }),
+      median([](const Bench::Frame& f) { return f.spent.paint; }),
+      median([](const Bench::Frame& f) { return f.spent.uploads; }),
+      median([](const Bench::Frame& f) { return f.spent.draw; }),
+      median([](const Bench::Frame& f) { return f.spent.present; }),
+      median([](const Bench::Frame& f) { return f.paintAheadMs; }),
+      median([](const Bench::Frame& f) { return f.cpuMs; }));
+}
+
 /// The bare window's middle frame of a run.
 double BareFrameMs(const std::string& folder) {
   Program bare({ProgramPath("bare_window"), std::to_string(kFramesARound)}, folder,
@@ -53,7 +74,9 @@ void ReportFrames() {
       bare.push_back(BareFrameMs(fixtures.folder));
       // Down, and across what has been dug so far.
       bench.Press(round % 2 == 0 ? "arrows/down" : "arrows/right");
-      ours.push_back(Bench::MedianMs(bench.ShowFrames(kFramesARound, true)));
+      const std::vector<Bench::Frame> frames = bench.ShowFrames(kFramesARound, true);
+      PrintParts(frames);
+      ours.push_back(Bench::MedianMs(frames));
       bench.Release();
       bench.DismissNotices();
     }

@@ -18,13 +18,36 @@ struct Inherited {
   bool blocksRaycasts = true;
 };
 
-void Walk(const Node& node, Inherited state, std::vector<CanvasLayer>& layers) {
+/// The layers of a walk, in a list whose vectors keep their room from one walk to the next.
+class Layers {
+ public:
+  explicit Layers(std::vector<CanvasLayer>& all) : all_(all) {}
+
+  size_t Count() const { return count_; }
+  CanvasLayer& operator[](size_t index) { return all_[index]; }
+
+  /// The index of a new layer of `canvas`.
+  size_t Open(const Canvas& canvas) {
+    if (count_ == all_.size()) all_.emplace_back();
+    all_[count_].canvas = &canvas;
+    all_[count_].graphics.clear();
+    return count_++;
+  }
+
+  /// Drops the layers beyond those opened.
+  void Close() { all_.resize(count_); }
+
+ private:
+  std::vector<CanvasLayer>& all_;
+  size_t count_ = 0;
+};
+
+void Walk(const Node& node, Inherited state, Layers& layers) {
   if (const auto* canvas = node.Get<Canvas>()) {
     if (!canvas->IsLive()) return;
-    if (canvas->HasOwnOrder() || state.layer == layers.size()) {
-      state.layer = layers.size();
+    if (canvas->HasOwnOrder() || state.layer == layers.Count()) {
+      state.layer = layers.Open(*canvas);
       state.clip = Screen::Bounds();
-      layers.push_back({canvas, {}});
     }
   }
   if (const auto* group = node.Get<CanvasGroup>(); group && group->IsEnabled()) {
@@ -55,13 +78,23 @@ bool Covers(const Node& node, const Affine& sceneToScreen, Vec2 screenPoint) {
 
 std::vector<CanvasLayer> CollectCanvasLayers() {
   std::vector<CanvasLayer> layers;
-  for (const Canvas* canvas : Canvas::Active()) {
-    if (&canvas->Outermost() == canvas) Walk(canvas->GetNode(), {layers.size()}, layers);
-  }
-  std::ranges::stable_sort(layers, {}, [](const CanvasLayer& layer) {
-    return std::pair(layer.canvas->Mode() == CanvasMode::Overlay, layer.canvas->SortingOrder());
-  });
+  CollectCanvasLayers(layers);
   return layers;
+}
+
+void CollectCanvasLayers(std::vector<CanvasLayer>& all) {
+  Layers layers(all);
+  for (const Canvas* canvas : Canvas::Active()) {
+    if (&canvas->Outermost() == canvas) Walk(canvas->GetNode(), {layers.Count()}, layers);
+  }
+  layers.Close();
+  // Stable, and in place: there are few.
+  const auto key = [](const CanvasLayer& layer) {
+    return std::pair(layer.canvas->Mode() == CanvasMode::Overlay, layer.canvas->SortingOrder());
+  };
+  for (size_t i = 1; i < all.size(); ++i) {
+    for (size_t j = i; j > 0 && key(all[j]) < key(all[j - 1]); --j) std::swap(all[j], all[j - 1]);
+  }
 }
 
 std::vector<Graphic*> GraphicsAt(Vec2 screenPoint) {

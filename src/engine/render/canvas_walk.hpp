@@ -25,6 +25,8 @@ struct CanvasLayer {
 
 /// All that the canvases show, back to front. Good until the scene next changes.
 std::vector<CanvasLayer> CollectCanvasLayers();
+/// The same into `layers`, whose room it keeps for the next time.
+void CollectCanvasLayers(std::vector<CanvasLayer>& layers);
 
 /// The ray-cast targets under a screen point, front to back.
 std::vector<Graphic*> GraphicsAt(Vec2 screenPoint);

@@ -123,7 +123,9 @@ void Painter::Tile(const Sprite& sprite, Rect rect, float tileScale, Color botto
   const Vec2 piece =
       glm::all(glm::greaterThan(part, Vec2(kSmallestTile))) ? glm::min(part, tile) : tile;
   const Cell pieces(glm::ceil(tile / piece));
-  std::vector<Quad> quads;
+  // Kept for its room: painting does not come back here before it is done with them.
+  static thread_local std::vector<Quad> quads;
+  quads.clear();
   for (int y = first.y; y < end.y; ++y) {
     for (int x = first.x; x < end.x; ++x) {
       const Vec2 corner = rect.min + Vec2(x, y) * tile;

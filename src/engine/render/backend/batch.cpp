@@ -6,24 +6,32 @@ namespace engine {
 namespace {
 
 using Corner = Batch::Corner;
-using Polygon = std::vector<Corner>;
 
-/// What lies above `limit` on an axis when `side` is 1, or below it when `side` is -1.
-Polygon Cut(const Polygon& polygon, int axis, float limit, float side) {
-  Polygon kept;
-  kept.reserve(polygon.size() + 1);
-  for (size_t i = 0; i < polygon.size(); ++i) {
-    const Corner& from = polygon[i];
-    const Corner& to = polygon[(i + 1) % polygon.size()];
+/// A polygon cut from a quad. Each of the four cuts of a convex one adds a corner at most, and can
+/// never more than double them, even where rounding leaves it not quite convex.
+struct Polygon {
+  static constexpr size_t kMost = 4 << 4;
+
+  std::array<Corner, kMost> corners;
+  size_t size = 0;
+
+  std::span<const Corner> Corners() const { return {corners.data(), size}; }
+};
+
+/// What `polygon` has above `limit` on an axis when `side` is 1, or below it when `side` is -1.
+void Cut(const Polygon& polygon, int axis, float limit, float side, Polygon& kept) {
+  kept.size = 0;
+  for (size_t i = 0; i < polygon.size; ++i) {
+    const Corner& from = polygon.corners[i];
+    const Corner& to = polygon.corners[(i + 1) % polygon.size];
     const float fromDepth = (from.position[axis] - limit) * side;
     const float toDepth = (to.position[axis] - limit) * side;
-    if (fromDepth >= 0) kept.push_back(from);
+    if (fromDepth >= 0) kept.corners[kept.size++] = from;
     if ((fromDepth < 0) == (toDepth < 0)) continue;
     const float t = fromDepth / (fromDepth - toDepth);
-    kept.push_back({Lerp(from.position, to.position, t), Lerp(from.uv, to.uv, t),
-                    Lerp(from.color, to.color, t)});
+    kept.corners[kept.size++] = {Lerp(from.position, to.position, t), Lerp(from.uv, to.uv, t),
+                                 Lerp(from.color, to.color, t)};
   }
-  return kept;
 }
 
 /// Whether the polygon from `first` to the end is the upright rectangle `bounds`, corner after
@@ -80,18 +88,27 @@ void Batch::AddQuad(const std::array<Corner, 4>& corners, const Rect& bounds, co
                     const Atlas::Slot& slot) {
   if (ahead_) return;
   if (bounds.Intersection(clip) == bounds) return AddPolygon(corners, slot);
-  Polygon polygon(corners.begin(), corners.end());
+  std::array<Polygon, 2> polygons;
+  Polygon* polygon = &polygons[0];
+  Polygon* spare = &polygons[1];
+  std::ranges::copy(corners, polygon->corners.begin());
+  polygon->size = corners.size();
+  const auto cut = [&](int axis, float limit, float side) {
+    Cut(*polygon, axis, limit, side, *spare);
+    std::swap(polygon, spare);
+  };
   for (const int axis : {0, 1}) {
-    if (bounds.min[axis] < clip.min[axis]) polygon = Cut(polygon, axis, clip.min[axis], 1);
-    if (bounds.max[axis] > clip.max[axis]) polygon = Cut(polygon, axis, clip.max[axis], -1);
+    if (bounds.min[axis] < clip.min[axis]) cut(axis, clip.min[axis], 1);
+    if (bounds.max[axis] > clip.max[axis]) cut(axis, clip.max[axis], -1);
   }
-  if (polygon.size() >= 3) AddPolygon(polygon, slot);
+  if (polygon->size >= 3) AddPolygon(polygon->Corners(), slot);
 }
 
 void Batch::End() {
   const Vec2 frame = Vec2(Screen::Width(), screenHeight_) * deviceScale_;
   occlusion_.Reset(frame);
-  std::vector<bool> hidden(pieces_.size());
+  std::vector<bool>& hidden = hidden_;
+  hidden.assign(pieces_.size(), false);
   for (size_t i = pieces_.size(); i-- > 0;) {
     const Piece& piece = pieces_[i];
     hidden[i] = occlusion_.Hides(piece.bounds);
@@ -106,9 +123,7 @@ void Batch::End() {
 }
 
 void Batch::PlanCalls(const std::vector<bool>& hidden) {
-  // The ways to draw a piece, and what a software rasteriser spends on a pixel of each, relative
-  // to the first. Opaque pieces need not read what lies beneath them, plain ones need no texture.
-  enum Way : uint8_t { kTexturedBlended, kTexturedOpaque, kPlainBlended, kPlainOpaque, kWays };
+  // What a software rasteriser spends on a pixel of each way, relative to the first.
   constexpr std::array<float, kWays> kPixelCost{1, 0.92f, 0.38f, 0.3f};
   // What a call costs, as a share of the frame's pixels drawn the dearest way.
   constexpr float kCallCost = 0.01f;
@@ -129,14 +144,17 @@ void Batch::PlanCalls(const std::vector<bool>& hidden) {
     }
   };
 
-  std::vector<size_t> shown;
+  std::vector<size_t>& shown = plan_.shown;
+  shown.clear();
   for (size_t i = 0; i < pieces_.size(); ++i) {
     if (!hidden[i]) shown.push_back(i);
   }
   // For each piece and way, the least that the frame costs up to it drawn so, and the way of the
   // piece before it in that plan.
-  std::vector<std::array<float, kWays>> least(shown.size());
-  std::vector<std::array<Way, kWays>> before(shown.size());
+  auto& least = plan_.least;
+  auto& before = plan_.before;
+  least.resize(shown.size());
+  before.assign(shown.size(), {});
   for (size_t n = 0; n < shown.size(); ++n) {
     const Piece& piece = pieces_[shown[n]];
     for (int w = 0; w < kWays; ++w) {
@@ -157,13 +175,15 @@ void Batch::PlanCalls(const std::vector<bool>& hidden) {
       cost = allows(piece, way) ? cost + piece.area * kPixelCost[way] : HUGE_VALF;
     }
   }
-  std::vector<Way> ways(shown.size());
+  auto& ways = plan_.ways;
+  ways.resize(shown.size());
   if (!shown.empty())
     ways.back() = static_cast<Way>(std::ranges::min_element(least.back()) - least.back().begin());
   for (size_t n = shown.size(); n-- > 1;) ways[n - 1] = before[n][ways[n]];
 
-  const std::vector<int> all = std::exchange(indices_, {});
-  indices_.reserve(all.size());
+  std::vector<int>& all = plan_.indices;
+  all.swap(indices_);
+  indices_.clear();
   calls_.clear();
   for (size_t n = 0; n < shown.size(); ++n) {
     const Piece& piece = pieces_[shown[n]];

@@ -106,6 +106,10 @@ class Batch {
   /// Adds calls for a piece with a hole around the hole, of `indices`, where its run lies.
   void AddAroundHole(const Piece& piece, std::span<const int> indices);
 
+  /// The ways to draw a piece. Opaque pieces need not read what lies beneath them, plain ones
+  /// need no texture.
+  enum Way : uint8_t { kTexturedBlended, kTexturedOpaque, kPlainBlended, kPlainOpaque, kWays };
+
   /// Makes calls of the pieces that are not hidden, each drawn as cheaply as all of its pieces
   /// allow, so long as that saves more than another call costs.
   void PlanCalls(const std::vector<bool>& hidden);
@@ -123,6 +127,16 @@ class Batch {
   std::vector<Call> calls_;
   std::vector<Piece> pieces_;
   Occlusion occlusion_;
+  std::vector<bool> hidden_;
+  /// What planning the calls works with, kept for its room.
+  struct Plan {
+    std::vector<size_t> shown;
+    std::vector<std::array<float, kWays>> least;
+    std::vector<std::array<Way, kWays>> before;
+    std::vector<Way> ways;
+    std::vector<int> indices;
+  };
+  Plan plan_;
 
   struct Frame {
     Color background;

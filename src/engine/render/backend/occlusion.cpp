@@ -15,17 +15,32 @@ uint64_t Bits(int first, int last) {
   return upTo & ~((uint64_t{1} << first) - 1);
 }
 
-/// Calls `use(word, mask)` for the words of a row that hold the pixels `first` to `last`; it
-/// returns false to stop.
-template <class Word, class Use>
-bool EachWord(Word* row, int first, int last, Use use) {
-  for (int word = first / kWordBits; word <= last / kWordBits; ++word) {
-    const int from = std::max(first, word * kWordBits) - word * kWordBits;
-    const int to = std::min(last, word * kWordBits + kWordBits - 1) - word * kWordBits;
-    if (!use(row[word], Bits(from, to))) return false;
+/// The words of a row that hold the pixels `first` to `last`, and the bits of those pixels in the
+/// first and in the last of them; those between are whole.
+struct Words {
+  Words(int first, int last)
+      : begin(first / kWordBits),
+        end(last / kWordBits),
+        firstMask(Bits(first % kWordBits, begin == end ? last % kWordBits : kWordBits - 1)),
+        lastMask(Bits(begin == end ? first % kWordBits : 0, last % kWordBits)) {}
+
+  bool AllSet(const uint64_t* row) const {
+    if ((row[begin] & firstMask) != firstMask) return false;
+    for (int word = begin + 1; word < end; ++word) {
+      if (row[word] != ~uint64_t{0}) return false;
+    }
+    return (row[end] & lastMask) == lastMask;
   }
-  return true;
-}
+
+  void Set(uint64_t* row) const {
+    row[begin] |= firstMask;
+    for (int word = begin + 1; word < end; ++word) row[word] = ~uint64_t{0};
+    row[end] |= lastMask;
+  }
+
+  int begin, end;
+  uint64_t firstMask, lastMask;
+};
 
 bool HasNaN(const Rect& rect) {
   return glm::any(glm::isnan(rect.min)) || glm::any(glm::isnan(rect.max));
@@ -42,11 +57,10 @@ void Occlusion::Reset(Vec2 size) {
 
 bool Occlusion::Hides(const Rect& bounds) const {
   const Span touched = OnFrame(bounds, kEdgeSlack);
-  for (int y = touched.first.y; y <= touched.last.y && !touched.IsEmpty(); ++y) {
-    const bool painted =
-        EachWord(&painted_[stride_ * y], touched.first.x, touched.last.x,
-                 [](uint64_t word, uint64_t mask) { return (word & mask) == mask; });
-    if (!painted) return false;
+  if (touched.IsEmpty()) return true;
+  const Words words(touched.first.x, touched.last.x);
+  for (int y = touched.first.y; y <= touched.last.y; ++y) {
+    if (!words.AllSet(&painted_[stride_ * y])) return false;
   }
   return true;
 }
@@ -54,13 +68,9 @@ bool Occlusion::Hides(const Rect& bounds) const {
 void Occlusion::Add(const Rect& rectangle) {
   if (HasNaN(rectangle)) return;
   const Span filled = OnFrame(rectangle, -kEdgeSlack);
-  for (int y = filled.first.y; y <= filled.last.y && !filled.IsEmpty(); ++y) {
-    EachWord(&painted_[stride_ * y], filled.first.x, filled.last.x,
-             [](uint64_t& word, uint64_t mask) {
-               word |= mask;
-               return true;
-             });
-  }
+  if (filled.IsEmpty()) return;
+  const Words words(filled.first.x, filled.last.x);
+  for (int y = filled.first.y; y <= filled.last.y; ++y) words.Set(&painted_[stride_ * y]);
 }
 
 Occlusion::Span Occlusion::Centres(const Rect& rect, float margin) {

@@ -21,6 +21,7 @@ namespace {
 constexpr Affine kPixelsToUnits{{1 / kPixelsPerWorldUnit, 0}, {0, 1 / kPixelsPerWorldUnit}, {0, 0}};
 
 const SortingGroup* OutermostGroup(const Node& start) {
+  if (SortingGroup::Count() == 0) return nullptr;
   const SortingGroup* outermost = nullptr;
   for (const Node* node = &start; node; node = node->Parent()) {
     const auto* group = node->Get<SortingGroup>();
@@ -47,8 +48,13 @@ struct ScenePainter::Item {
 void ScenePainter::Paint(Batch& batch, float deviceScale) {
   batch.Begin(deviceScale, Screen::Height(), View::Background());
 
-  std::vector<Item> items;
-  for (Graphic* graphic : WorldIndex::Query(View::Bounds())) items.push_back(SortKey(*graphic));
+  // Kept from frame to frame for their room.
+  static thread_local std::vector<Graphic*> inView;
+  static thread_local std::vector<Item> items;
+  static thread_local std::vector<CanvasLayer> layers;
+  WorldIndex::Query(View::Bounds(), inView);
+  items.clear();
+  for (Graphic* graphic : inView) items.push_back(SortKey(*graphic));
   std::sort(items.begin(), items.end());
 
   auto next = items.begin();
@@ -56,7 +62,8 @@ void ScenePainter::Paint(Batch& batch, float deviceScale) {
     for (; next != items.end() && next->order <= order; ++next) PaintInWorld(batch, *next->graphic);
   };
   constexpr int kAll = std::numeric_limits<int>::max();
-  for (const CanvasLayer& layer : CollectCanvasLayers()) {
+  CollectCanvasLayers(layers);
+  for (const CanvasLayer& layer : layers) {
     paintWorldUpTo(layer.canvas->Mode() == CanvasMode::Overlay ? kAll
                                                                : layer.canvas->SortingOrder());
     PaintLayer(batch, layer);

@@ -57,10 +57,16 @@ void WorldIndex::Remove(Graphic& graphic) {
 }
 
 std::vector<Graphic*> WorldIndex::Query(Rect view) {
+  std::vector<Graphic*> found;
+  Query(view, found);
+  return found;
+}
+
+void WorldIndex::Query(Rect view, std::vector<Graphic*>& found) {
   for (const Filed& waiting : std::exchange(state->shelves[kWaitingShelf], {}))
     File(*waiting.graphic);
 
-  std::vector<Graphic*> found;
+  found.clear();
   const auto search = [&](int32_t shelf) {
     for (const Filed& filed : state->shelves[shelf]) {
       if (filed.bounds.Overlaps(view)) found.push_back(filed.graphic);
@@ -70,7 +76,6 @@ std::vector<Graphic*> WorldIndex::Query(Rect view) {
   const int64_t first = FloorToInt(view.min.y - kReach);
   const int64_t last = std::min<int64_t>(FloorToInt(view.max.y + kReach), first + kRowShelves - 1);
   for (int64_t row = first; row <= last; ++row) search(RowShelf(row));
-  return found;
 }
 
 void WorldIndex::Put(Graphic& graphic, int32_t shelf, Rect bounds) {

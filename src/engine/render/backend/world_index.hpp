@@ -18,6 +18,8 @@ class WorldIndex {
 
   /// The graphics outside any canvas that may show within `view`, in no particular order.
   static std::vector<Graphic*> Query(Rect view);
+  /// The same into `found`, which it empties first.
+  static void Query(Rect view, std::vector<Graphic*>& found);
 
  private:
   static void Put(Graphic& graphic, int32_t shelf, Rect bounds);

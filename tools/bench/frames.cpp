@@ -1,3 +1,5 @@
+#include <ctime>
+
 #include "bench.hpp"
 #include "ground/grid/ground_manager.hpp"
 #include "program.hpp"
@@ -12,7 +14,13 @@ constexpr int kFramesARound = 120;
 constexpr Cell kStandingCell{0, -62};
 
 /// Where a round's middle frame went, each part its own median, for the error output.
-void PrintParts(const std::vector<Bench::Frame>& frames) {
+double ProcessCpuMs() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+void PrintParts(const std::vector<Bench::Frame>& frames, double processCpuMs) {
   const auto median = [&](double (*part)(const Bench::Frame&)) {
     std::vector<double> values;
     for (const Bench::Frame& frame : frames) values.push_back(part(frame));
@@ -21,7 +29,7 @@ void PrintParts(const std::vector<Bench::Frame>& frames) {
   fmt::print(
       stderr,
       "  digging, ms: frame {:.2f}, update {:.2f}, painting {:.2f}, uploads {:.2f}, draw {:.2f}, "
-      "present {:.2f}, painting ahead {:.2f}, main thread's CPU {:.2f}\n",
+      "present {:.2f}, painting ahead {:.2f}, main thread's CPU {:.2f}, all threads' CPU {:.2f}\n",
       median([](const Bench::Frame& f) { return f.ms; }),
       median([](const Bench::Frame& f) { return f.updateMs; }),
       median([](const Bench::Frame& f) { return f.spent.paint; }),
@@ -29,7 +37,7 @@ void PrintParts(const std::vector<Bench::Frame>& frames) {
       median([](const Bench::Frame& f) { return f.spent.draw; }),
       median([](const Bench::Frame& f) { return f.spent.present; }),
       median([](const Bench::Frame& f) { return f.paintAheadMs; }),
-      median([](const Bench::Frame& f) { return f.cpuMs; }));
+      median([](const Bench::Frame& f) { return f.cpuMs; }), processCpuMs);
 }
 
 /// The bare window's middle frame of a run.
@@ -74,8 +82,9 @@ void ReportFrames() {
       bare.push_back(BareFrameMs(fixtures.folder));
       // Down, and across what has been dug so far.
       bench.Press(round % 2 == 0 ? "arrows/down" : "arrows/right");
+      const double cpuBefore = ProcessCpuMs();
       const std::vector<Bench::Frame> frames = bench.ShowFrames(kFramesARound, true);
-      PrintParts(frames);
+      PrintParts(frames, (ProcessCpuMs() - cpuBefore) / kFramesARound);
       ours.push_back(Bench::MedianMs(frames));
       bench.Release();
       bench.DismissNotices();

@@ -94,6 +94,30 @@ TEST_F(BatchTest, HidesOnlyWhatLiesBehind) {
   EXPECT_EQ(Drawn(), (std::set{1, 2, 3}));
 }
 
+TEST_F(BatchTest, HidesATallPolygonOnlyWhereEveryRowIsPainted) {
+  // Opaque rectangles in front of a tall quad, rows in device pixels; each gap is one row.
+  const Rect back{{3, 5}, {130, 70}};
+  const struct {
+    const char* what;
+    std::vector<Rect> fronts;
+    bool hides;
+  } kCases[] = {
+      {"one rectangle", {{{0, 0}, {140, 80}}}, true},
+      {"two that meet within a few rows", {{{0, 0}, {140, 13}}, {{0, 13}, {140, 80}}}, true},
+      {"two that leave a row between", {{{0, 0}, {140, 13}}, {{0, 14}, {140, 80}}}, false},
+      {"a row left open at the bottom", {{{0, 0}, {140, 69}}}, false},
+      {"side by side, a column apart", {{{0, 0}, {64, 80}}, {{65, 0}, {140, 80}}}, false},
+      {"side by side, meeting", {{{0, 0}, {64, 80}}, {{64, 0}, {140, 80}}}, true},
+  };
+  for (const auto& [what, fronts, hides] : kCases) {
+    batch.Begin(1, kScreenHeight, kBlack);
+    Add(back, kOpaqueSlot);
+    for (const Rect& front : fronts) Add(front, kOpaqueSlot);
+    batch.End();
+    EXPECT_EQ(Drawn().contains(0), !hides) << what;
+  }
+}
+
 TEST_F(BatchTest, TellsWhetherAnyOfTheBackgroundShows) {
   const Rect top{{0, 0}, {1080, 960}};
   const Rect bottom{{0, 960}, {1080, kScreenHeight}};

@@ -1,5 +1,6 @@
 #include "engine/render/backend/occlusion.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -53,14 +54,22 @@ void Occlusion::Reset(Vec2 size) {
   size_ = Cell(glm::ceil(glm::clamp(size, 0.f, kFarthest))) + 1;
   stride_ = static_cast<size_t>(size_.x + kWordBits - 1) / kWordBits;
   painted_.assign(stride_ * size_.y, 0);
+  bands_.assign(stride_ * ((size_.y + kBandRows - 1) / kBandRows), 0);
 }
 
 bool Occlusion::Hides(const Rect& bounds) const {
   const Span touched = OnFrame(bounds, kEdgeSlack);
   if (touched.IsEmpty()) return true;
   const Words words(touched.first.x, touched.last.x);
-  for (int y = touched.first.y; y <= touched.last.y; ++y) {
-    if (!words.AllSet(&painted_[stride_ * y])) return false;
+  for (int y = touched.first.y; y <= touched.last.y;) {
+    const int bandEnd = std::min(y + kBandRows, size_.y);
+    if (y % kBandRows == 0 && bandEnd - 1 <= touched.last.y) {
+      if (!words.AllSet(&bands_[stride_ * (y / kBandRows)])) return false;
+      y = bandEnd;
+    } else {
+      if (!words.AllSet(&painted_[stride_ * y])) return false;
+      ++y;
+    }
   }
   return true;
 }
@@ -71,6 +80,20 @@ void Occlusion::Add(const Rect& rectangle) {
   if (filled.IsEmpty()) return;
   const Words words(filled.first.x, filled.last.x);
   for (int y = filled.first.y; y <= filled.last.y; ++y) words.Set(&painted_[stride_ * y]);
+  for (int band = filled.first.y / kBandRows; band <= filled.last.y / kBandRows; ++band) {
+    const int top = band * kBandRows;
+    const int end = std::min(top + kBandRows, size_.y);
+    // Where the rectangle paints all of a band's rows, the band gains just what each row did.
+    if (top >= filled.first.y && end - 1 <= filled.last.y) {
+      words.Set(&bands_[stride_ * band]);
+      continue;
+    }
+    for (int word = words.begin; word <= words.end; ++word) {
+      uint64_t all = ~uint64_t{0};
+      for (int y = top; y < end; ++y) all &= painted_[stride_ * y + word];
+      bands_[stride_ * band + word] = all;
+    }
+  }
 }
 
 Occlusion::Span Occlusion::Centres(const Rect& rect, float margin) {

@@ -41,11 +41,17 @@ class Occlusion {
   /// Those of `Centres` that lie on the frame.
   Span OnFrame(const Rect& rect, float margin) const;
 
+  /// Rows that `bands_` takes together. A power of two.
+  static constexpr int kBandRows = 8;
+
   Cell size_;
-  /// Words of a row of `painted_`.
+  /// Words of a row of `painted_`, and of a band of `bands_`.
   size_t stride_ = 0;
   /// A bit for each pixel, row after row.
   std::vector<uint64_t> painted_;
+  /// For each band of rows, a bit for each column that is painted in all of its rows: a tall
+  /// polygon is told hidden a band at a time.
+  std::vector<uint64_t> bands_;
 };
 
 }  // namespace engine

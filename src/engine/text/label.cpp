@@ -47,10 +47,18 @@ struct Label::Cache {
     FallBackTo(Stage::Text);
   }
 
+  /// The size of the shaped text broken into lines at a width, as last measured.
+  struct Measured {
+    float width;
+    float lineSpacing;
+    Vec2 size;
+  };
+
   Stage stage = Stage::Text;
   std::string text;
   std::optional<uint64_t> sourceRevision;
   ShapedText shaped;
+  std::optional<Measured> measured;
   Rect box;
   TextLayout layout;
   TextMesh mesh;
@@ -158,13 +166,19 @@ Label& Label::SetOutline(Color color, float width) {
   return SetFontMaterial(material);
 }
 
-Vec2 Label::PreferredSize() const {
-  return BreakLines(Shaped().shaped, kUnlimitedWidth, lineSpacing_).size;
-}
+Vec2 Label::PreferredSize() const { return Measure(kUnlimitedWidth); }
 
 float Label::PreferredHeight(float width) const {
-  return BreakLines(Shaped().shaped, wrap_ && width > 0 ? width : kUnlimitedWidth, lineSpacing_)
-      .size.y;
+  return Measure(wrap_ && width > 0 ? width : kUnlimitedWidth).y;
+}
+
+Vec2 Label::Measure(float width) const {
+  Cache& cache = Shaped();
+  // A size fitter asks every frame, mostly of a text that has not changed.
+  if (!cache.measured || cache.measured->width != width ||
+      cache.measured->lineSpacing != lineSpacing_)
+    cache.measured = {width, lineSpacing_, BreakLines(cache.shaped, width, lineSpacing_).size};
+  return cache.measured->size;
 }
 
 float Label::FittedFontSize() const { return fontSize_ * Fitted().layout.scale; }
@@ -267,6 +281,7 @@ Label::Cache& Label::Shaped() const {
   if (cache_->stage < Cache::Stage::Shaped) {
     cache_->shaped = ShapedText(rich_ ? ParseRichText(text, fontSize_, icons_)
                                       : ParsePlainText(text, fontSize_));
+    cache_->measured.reset();
     cache_->stage = Cache::Stage::Shaped;
   }
   return *cache_;

@@ -124,6 +124,8 @@ class Label : public Graphic {
 
   Cache& Shaped() const;
   Cache& Fitted() const;
+  /// The size of the text broken into lines no wider than `width`.
+  Vec2 Measure(float width) const;
   Affine PixelsToScreen() const;
 
   LocString source_;

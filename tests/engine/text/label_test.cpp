@@ -61,6 +61,20 @@ TEST_F(LabelTest, ABoxOfTheMeasuredSizeHoldsTheTextAtFullSize) {
   EXPECT_FALSE(label.Overflows());
 }
 
+TEST_F(LabelTest, ItsMeasuredSizeFollowsWhatItIsMeasuredBy) {
+  label.SetWrap(true).SetText("Break crates");
+  const Vec2 first = label.PreferredSize();
+  const float oneLine = label.PreferredHeight(1000);
+  EXPECT_EQ(label.PreferredSize(), first);
+  EXPECT_GT(label.PreferredHeight(first.x / 2), oneLine) << "a narrower width breaks it";
+  EXPECT_EQ(label.PreferredHeight(1000), oneLine);
+  const float twoLines = label.PreferredHeight(first.x / 2);
+  EXPECT_GT(label.SetLineSpacing(2).PreferredHeight(first.x / 2), twoLines) << "wider spacing";
+  label.SetText("Break more crates");
+  EXPECT_GT(label.PreferredSize().x, first.x) << "a longer text";
+  EXPECT_GT(label.SetFontSize(80).PreferredSize().y, first.y) << "a larger font";
+}
+
 TEST_F(LabelTest, ShrinksToFitAndRatherThanCutAWord) {
   label.SetAutoSize(20, 80).SetText("Reinforcement");
   EXPECT_NEAR(label.FittedSize().x, 398, 3);

@@ -3,6 +3,7 @@
 #include <SDL_opengles2.h>
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <string_view>
 
@@ -37,6 +38,20 @@ constexpr const char* kPrecision = R"(
 #endif
 precision mediump float;
 )";
+// For the plain texture's program, which passes its texel on: a software rasteriser works mediump
+// and lowp values out in half floats, and the texel's trip to one and back, which changes no value
+// of eight bits, is left out at high precision. The tinted program's products must round as the
+// renderer's do.
+constexpr const char* kHighPrecision = R"(
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+#define TEXCOORD_PRECISION highp
+precision highp float;
+precision highp sampler2D;
+#else
+#define TEXCOORD_PRECISION mediump
+precision mediump float;
+#endif
+)";
 constexpr const char* kPlainShader = R"(
 varying mediump vec4 v_color;
 void main() {
@@ -58,6 +73,57 @@ void main() {
 })";
 
 constexpr std::array<uint8_t, 4> kOpaqueWhite{255, 255, 255, 255};
+/// Of the viewport: an untinted stretch of a tinted call at least this large is drawn with the
+/// texture program, which saves more than the call that it adds costs.
+constexpr double kLeastUntintedShare = 0.2;
+
+/// A part of a textured call's triangles that one program draws, in indices from its first.
+struct Stretch {
+  size_t first, count;
+  bool tinted;
+};
+
+/// A textured call's triangles, `run`, as the stretches that the tinted program draws and those of
+/// untinted triangles between them that cover `leastArea` square pixels or more, or all of them.
+std::vector<Stretch> Stretches(std::span<const Batch::DeviceVertex> vertices,
+                               std::span<const int> run, double leastArea) {
+  std::vector<Stretch> stretches;
+  const auto add = [&](size_t first, size_t end, bool tinted) {
+    if (first < end) stretches.push_back({first, end - first, tinted});
+  };
+  // What is not in a stretch yet, and the untinted triangles at its end.
+  size_t pending = 0;
+  size_t untinted = 0;
+  double area = 0;
+  bool inUntinted = false;
+  for (size_t index = 0; index + 2 < run.size(); index += 3) {
+    const Batch::DeviceVertex& a = vertices[run[index]];
+    const Batch::DeviceVertex& b = vertices[run[index + 1]];
+    const Batch::DeviceVertex& c = vertices[run[index + 2]];
+    if (a.rgba == kOpaqueWhite && b.rgba == kOpaqueWhite && c.rgba == kOpaqueWhite) {
+      if (!inUntinted) {
+        inUntinted = true;
+        untinted = index;
+        area = 0;
+      }
+      area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+    } else if (inUntinted) {
+      inUntinted = false;
+      if (area >= leastArea) {
+        add(pending, untinted, true);
+        add(untinted, index, false);
+        pending = index;
+      }
+    }
+  }
+  if (inUntinted && (area >= leastArea || untinted == 0)) {
+    add(pending, untinted, true);
+    add(untinted, run.size(), false);
+  } else {
+    add(pending, run.size(), true);
+  }
+  return stretches;
+}
 
 }  // namespace
 
@@ -103,6 +169,7 @@ struct GlDrawer::Functions {
   ENGINE_GL_FUNCTION(glLinkProgram)
   ENGINE_GL_FUNCTION(glScissor)
   ENGINE_GL_FUNCTION(glShaderSource)
+  ENGINE_GL_FUNCTION(glTexParameteri)
   ENGINE_GL_FUNCTION(glUniform1i)
   ENGINE_GL_FUNCTION(glUniformMatrix4fv)
   ENGINE_GL_FUNCTION(glUseProgram)
@@ -142,10 +209,11 @@ GLuint Compile(const GlDrawer::Functions& gl, GLenum kind,
 
 /// The vertex shader passes on the corners' colours when the program `reads` them.
 GlDrawer::Programs::Program Link(const GlDrawer::Functions& gl, const char* fragment,
-                                 std::array<bool, kAttributes> reads) {
+                                 std::array<bool, kAttributes> reads,
+                                 const char* precision = kPrecision) {
   const GLuint vertexShader =
       Compile(gl, GL_VERTEX_SHADER, {reads[kColor] ? "#define COLOURED\n" : "", kVertexShader});
-  const GLuint fragmentShader = Compile(gl, GL_FRAGMENT_SHADER, {kPrecision, fragment});
+  const GLuint fragmentShader = Compile(gl, GL_FRAGMENT_SHADER, {precision, fragment});
   GlDrawer::Programs::Program program{gl.glCreateProgram(), -1, reads};
   gl.glAttachShader(program.id, vertexShader);
   gl.glAttachShader(program.id, fragmentShader);
@@ -256,7 +324,7 @@ GlDrawer::GlDrawer(SDL_Renderer& renderer)
                "OpenGL ES lacks 32-bit indices");
   programs_->plain = Link(*gl_, kPlainShader, {true, true, false});
   programs_->tinted = Link(*gl_, kTintedShader, {true, true, true});
-  programs_->texture = Link(*gl_, kTextureShader, {true, false, true});
+  programs_->texture = Link(*gl_, kTextureShader, {true, false, true}, kHighPrecision);
   gl_->glGenBuffers(1, &vertexBuffer_);
 }
 
@@ -267,10 +335,14 @@ GlDrawer::~GlDrawer() {
   gl_->glDeleteBuffers(1, &vertexBuffer_);
 }
 
-unsigned GlDrawer::NameOf(SDL_Texture* texture) {
+unsigned GlDrawer::PrepareTexture(SDL_Texture* texture) {
   SDL_GL_BindTexture(texture, nullptr, nullptr);
   GLint name = 0;
   gl_->glGetIntegerv(GL_TEXTURE_BINDING_2D, &name);
+  // A software rasteriser works out a repeat for less than a clamp when the sides are powers of
+  // two, and no sample reaches past an edge, as every texture in a page has a border within it.
+  gl_->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+  gl_->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
   SDL_GL_UnbindTexture(texture);
   return static_cast<unsigned>(name);
 }
@@ -286,7 +358,7 @@ void GlDrawer::Draw(std::span<const Batch::DeviceVertex> vertices, std::span<con
   for (const Batch::Call& call : calls) {
     if (call.page == Batch::kPlain) continue;
     if (static_cast<int>(names.size()) <= call.page) names.resize(call.page + 1);
-    if (!names[call.page]) names[call.page] = NameOf(pageTexture(call.page));
+    if (!names[call.page]) names[call.page] = PrepareTexture(pageTexture(call.page));
   }
 
   SDL_Rect viewport{};
@@ -331,26 +403,24 @@ void GlDrawer::Draw(std::span<const Batch::DeviceVertex> vertices, std::span<con
   }
 
   const Programs::Program* current = nullptr;
-  for (const Batch::Call& call : calls) {
-    const std::span<const int> run = indices.subspan(call.firstIndex, call.indexCount);
-    const Programs::Program* program = &programs_->plain;
-    if (call.page != Batch::kPlain) {
-      const bool tinted =
-          std::ranges::any_of(run, [&](int index) { return vertices[index].rgba != kOpaqueWhite; });
-      program = tinted ? &programs_->tinted : &programs_->texture;
-      gl.glBindTexture(GL_TEXTURE_2D, names[call.page]);
-    }
-    if (program != current) {
-      gl.glUseProgram(program->id);
+  const auto draw = [&](const Programs::Program& program, std::span<const int> part) {
+    if (&program != current) {
+      gl.glUseProgram(program.id);
       for (GLuint attribute = 0; attribute < kAttributes; ++attribute) {
-        if (program->reads[attribute]) {
+        if (program.reads[attribute]) {
           gl.glEnableVertexAttribArray(attribute);
         } else {
           gl.glDisableVertexAttribArray(attribute);
         }
       }
-      current = program;
+      current = &program;
     }
+    gl.glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(part.size()), GL_UNSIGNED_INT,
+                      part.data());
+  };
+  const double leastUntinted = kLeastUntintedShare * viewport.w * viewport.h;
+  for (const Batch::Call& call : calls) {
+    const std::span<const int> run = indices.subspan(call.firstIndex, call.indexCount);
     (call.blended ? gl.glEnable : gl.glDisable)(GL_BLEND);
     if (call.clip) {
       const auto [low, high] = *call.clip;
@@ -360,7 +430,14 @@ void GlDrawer::Draw(std::span<const Batch::DeviceVertex> vertices, std::span<con
     } else {
       gl.glDisable(GL_SCISSOR_TEST);
     }
-    gl.glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.size()), GL_UNSIGNED_INT, run.data());
+    if (call.page == Batch::kPlain) {
+      draw(programs_->plain, run);
+      continue;
+    }
+    gl.glBindTexture(GL_TEXTURE_2D, names[call.page]);
+    for (const Stretch& stretch : Stretches(vertices, run, leastUntinted))
+      draw(stretch.tinted ? programs_->tinted : programs_->texture,
+           run.subspan(stretch.first, stretch.count));
   }
 }
 

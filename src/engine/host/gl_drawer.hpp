@@ -11,8 +11,9 @@ namespace engine {
 
 /// Draws a batch's calls with OpenGL ES 2 in the renderer's own context, straight from the batch's
 /// vertices and indices, with a program for each kind of call: plain colours, textures drawn as
-/// they are, and textures tinted by their corners' colours. A software rasteriser spends less on a
-/// pixel of the simpler programs; the pixels are those of the renderer's own drawing.
+/// they are, and textures tinted by their corners' colours, whose long stretches of untinted
+/// triangles are drawn as they are. A software rasteriser spends less on a pixel of the simpler
+/// programs; the pixels are those of the renderer's own drawing.
 class GlDrawer {
  public:
   /// `renderer` must draw with OpenGL ES 2, and outlive the drawer.
@@ -26,14 +27,15 @@ class GlDrawer {
   struct Programs;
 
   /// Draws into the renderer's target within its viewport, after what the renderer has queued,
-  /// and leaves the renderer's state as it was. `pageTexture` gives the texture of a call's page.
+  /// and leaves the renderer's state as it was. `pageTexture` gives the texture of a call's page,
+  /// whose sides are powers of two, and in which every texture has a border.
   void Draw(std::span<const Batch::DeviceVertex> vertices, std::span<const int> indices,
             std::span<const Batch::Call> calls,
             const std::function<SDL_Texture*(int page)>& pageTexture);
 
  private:
-  /// The name of the texture in the context.
-  unsigned NameOf(SDL_Texture* texture);
+  /// The name of the texture in the context, which it sets to repeat at its edges.
+  unsigned PrepareTexture(SDL_Texture* texture);
 
   SDL_Renderer& renderer_;
   std::unique_ptr<Functions> gl_;

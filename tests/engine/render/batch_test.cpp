@@ -334,5 +334,19 @@ TEST_F(RenderTest, APictureWithAClearMiddleLooksTheSameDrawnAroundIt) {
   ExpectScreen({{"middle", Screen::Size() / 2.f, kRed}, {"corner", {5, 5}, kBlue}});
 }
 
+TEST_F(RenderTest, TintsOnlyTheTintedPicturesOfACallThatDrawsALargeUntintedOneBetween) {
+  Texture grey(16, 16);
+  grey.Edit().Fill(Color(0.5f, 0.5f, 0.5f, 1));
+  const Vec2 size = Screen::Size();
+  AddImage(*overlay, {{0, 0}, {100, 100}}, kRed, Sprite(grey));
+  AddImage(*overlay, {{0, size.y / 4}, size}, kWhite, Sprite(grey));
+  AddImage(*overlay, {{100, size.y / 2}, {200, size.y / 2 + 100}}, kBlue, Sprite(grey));
+  host.Step();
+  ASSERT_EQ(host.PrepareFrame().drawCalls, 1);
+  ExpectScreen({{"tinted before", {50, 50}, Color(0.5f, 0, 0, 1)},
+                {"untinted", {50, size.y / 2 + 50}, Color(0.5f, 0.5f, 0.5f, 1)},
+                {"tinted over it", {150, size.y / 2 + 50}, Color(0, 0, 0.5f, 1)}});
+}
+
 }  // namespace
 }  // namespace engine

@@ -26,7 +26,7 @@ class BenchWindow {
   double LastPaintAheadMs() const { return paintAheadMs_; }
   /// The window's own events; the game's fingers are scripted.
   void DropEvents();
-  int DrawCalls() const { return static_cast<int>(batch_.Calls().size()); }
+  int DrawCalls() const { return device_->LastDrawCalls(); }
 
  private:
   std::optional<sdl::Video> video_;

@@ -347,10 +347,10 @@ unsigned GlDrawer::PrepareTexture(SDL_Texture* texture) {
   return static_cast<unsigned>(name);
 }
 
-void GlDrawer::Draw(std::span<const Batch::DeviceVertex> vertices, std::span<const int> indices,
-                    std::span<const Batch::Call> calls,
-                    const std::function<SDL_Texture*(int page)>& pageTexture) {
-  if (calls.empty() || vertices.empty()) return;
+int GlDrawer::Draw(std::span<const Batch::DeviceVertex> vertices, std::span<const int> indices,
+                   std::span<const Batch::Call> calls,
+                   const std::function<SDL_Texture*(int page)>& pageTexture) {
+  if (calls.empty() || vertices.empty()) return 0;
   // The renderer's own commands go first, and each page's name is found before the state that
   // the renderer keeps is set aside.
   SDL_RenderFlush(&renderer_);
@@ -403,6 +403,7 @@ void GlDrawer::Draw(std::span<const Batch::DeviceVertex> vertices, std::span<con
   }
 
   const Programs::Program* current = nullptr;
+  int drawn = 0;
   const auto draw = [&](const Programs::Program& program, std::span<const int> part) {
     if (&program != current) {
       gl.glUseProgram(program.id);
@@ -417,6 +418,7 @@ void GlDrawer::Draw(std::span<const Batch::DeviceVertex> vertices, std::span<con
     }
     gl.glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(part.size()), GL_UNSIGNED_INT,
                       part.data());
+    ++drawn;
   };
   const double leastUntinted = kLeastUntintedShare * viewport.w * viewport.h;
   for (const Batch::Call& call : calls) {
@@ -439,6 +441,7 @@ void GlDrawer::Draw(std::span<const Batch::DeviceVertex> vertices, std::span<con
       draw(stretch.tinted ? programs_->tinted : programs_->texture,
            run.subspan(stretch.first, stretch.count));
   }
+  return drawn;
 }
 
 }  // namespace engine

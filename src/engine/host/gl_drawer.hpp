@@ -28,10 +28,11 @@ class GlDrawer {
 
   /// Draws into the renderer's target within its viewport, after what the renderer has queued,
   /// and leaves the renderer's state as it was. `pageTexture` gives the texture of a call's page,
-  /// whose sides are powers of two, and in which every texture has a border.
-  void Draw(std::span<const Batch::DeviceVertex> vertices, std::span<const int> indices,
-            std::span<const Batch::Call> calls,
-            const std::function<SDL_Texture*(int page)>& pageTexture);
+  /// whose sides are powers of two, and in which every texture has a border. Gives the number of
+  /// draw calls made, which can be more than `calls`.
+  int Draw(std::span<const Batch::DeviceVertex> vertices, std::span<const int> indices,
+           std::span<const Batch::Call> calls,
+           const std::function<SDL_Texture*(int page)>& pageTexture);
 
  private:
   /// The name of the texture in the context, which it sets to repeat at its edges.

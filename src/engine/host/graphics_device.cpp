@@ -45,6 +45,7 @@ GraphicsDevice::GraphicsDevice(SDL_Window& window, Batch& batch)
 
 bool GraphicsDevice::Present(const SDL_Rect& viewport, bool again) {
   spent_ = {};
+  drawCalls_ = 0;
   Stopwatch watch;
   ScenePainter::Paint(batch_, viewport.w / Screen::Width());
   spent_.paint = watch.Lap();
@@ -122,14 +123,16 @@ void GraphicsDevice::DrawPainted(bool wholeTarget) {
   // A clear costs a software rasteriser far less than a quad over every pixel, but it ignores
   // the viewport, so it only serves when the picture fills the target. Neither is needed where
   // opaque rectangles paint every pixel.
+  drawCalls_ = 0;
   if (batch_.BackgroundShows() && wholeTarget) {
     SDL_RenderClear(renderer_.get());
   } else if (batch_.BackgroundShows()) {
     SDL_RenderFillRect(renderer_.get(), nullptr);
+    drawCalls_ = 1;
   }
 
-  drawer_.Draw(FitToPages(), batch_.Indices(), batch_.Calls(),
-               [&](int page) { return PageOf(page).texture.get(); });
+  drawCalls_ += drawer_.Draw(FitToPages(), batch_.Indices(), batch_.Calls(),
+                             [&](int page) { return PageOf(page).texture.get(); });
 }
 
 bool GraphicsDevice::UploadTextures(bool all, Spare spare,

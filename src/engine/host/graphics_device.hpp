@@ -38,6 +38,8 @@ class GraphicsDevice {
     double present = 0;
   };
   const Spent& LastSpent() const { return spent_; }
+  /// The draw calls that the last `Present` made, none when it showed nothing new.
+  int LastDrawCalls() const { return drawCalls_; }
   /// Uploads placed by frames that did not draw from their pages, which wait for one that does or
   /// for time to spare while painting ahead.
   int WaitingUploads() const { return static_cast<int>(waiting_.size()); }
@@ -94,6 +96,7 @@ class GraphicsDevice {
   uint64_t frame_ = 0;
   SDL_Rect shownViewport_{};
   Spent spent_;
+  int drawCalls_ = 0;
 };
 
 }  // namespace engine

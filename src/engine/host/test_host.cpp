@@ -183,6 +183,8 @@ int TestHost::PaintAhead() {
 
 std::string TestHost::DeviceName() { return display_->Device().Name(); }
 
+int TestHost::DeviceDrawCalls() { return display_->Device().LastDrawCalls(); }
+
 int TestHost::ShowInWindow(bool paintAhead) {
   GraphicsDevice& device = display_->Device();
   // At a pixel a unit, as a window of the screen's size would, though little of it is seen.

@@ -80,6 +80,8 @@ class TestHost {
   int FramesAskedToDraw() const { return framesAskedToDraw_; }
   /// The name of the graphics back end that takes the screenshots.
   std::string DeviceName();
+  /// The draw calls that the device made for the last screenshot.
+  int DeviceDrawCalls();
   /// Shows the frame last run in the off-screen window as a window does, at a pixel a unit,
   /// uploads and all, and
   /// with `paintAhead` paints ahead after it for the time that a window gives that. Returns the

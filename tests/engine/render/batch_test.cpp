@@ -346,6 +346,8 @@ TEST_F(RenderTest, TintsOnlyTheTintedPicturesOfACallThatDrawsALargeUntintedOneBe
   ExpectScreen({{"tinted before", {50, 50}, Color(0.5f, 0, 0, 1)},
                 {"untinted", {50, size.y / 2 + 50}, Color(0.5f, 0.5f, 0.5f, 1)},
                 {"tinted over it", {150, size.y / 2 + 50}, Color(0, 0, 0.5f, 1)}});
+  // The bench counts what the device hands to the driver.
+  EXPECT_EQ(host.DeviceDrawCalls(), 3);
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ void Walk(const Node& node, Inherited state, Layers& layers) {
     state.blocksRaycasts &= group->blocksRaycasts;
   }
   for (const auto& component : node.Components()) {
-    auto* graphic = component->IsLive() ? dynamic_cast<Graphic*>(component.get()) : nullptr;
+    auto* graphic = component->IsLive() ? component->AsGraphic() : nullptr;
     if (graphic)
       layers[state.layer].graphics.push_back(
           {graphic, state.clip, state.alpha, state.blocksRaycasts});

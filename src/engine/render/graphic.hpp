@@ -19,6 +19,8 @@ class Graphic : public Component {
  public:
   ~Graphic() override;
 
+  Graphic* AsGraphic() final { return this; }
+
   /// Whether pointers can hit the node's rectangle, however transparent. Only under a canvas.
   bool raycastTarget = true;
 

@@ -33,7 +33,7 @@ std::deque<Job>& Jobs() { return RunLocal<std::deque<Job>>(); }
 
 void CollectGraphics(const Node& node, bool hiddenToo, std::vector<Job>& graphics) {
   for (const auto& component : node.Components()) {
-    auto* graphic = dynamic_cast<Graphic*>(component.get());
+    auto* graphic = component->AsGraphic();
     if (graphic && (hiddenToo || graphic->IsEnabled())) graphics.emplace_back(*graphic);
   }
   for (const Node* child : node.Children()) {

@@ -5,6 +5,7 @@
 
 namespace engine {
 
+class Graphic;
 class Node;
 
 /// A piece of behaviour on a node, made with `Node::Add`. Its constructor must not touch the node;
@@ -45,6 +46,9 @@ class Component : public Object {
   virtual void OnPlacementChanged() {}
   /// A direct child came, went, changed its place in the order, or was shown or hidden.
   virtual void OnChildrenChanged() {}
+
+  /// This, if it is a `Graphic`: far cheaper than a cast, for the walks over what is drawn.
+  virtual Graphic* AsGraphic() { return nullptr; }
 
  private:
   friend class Node;

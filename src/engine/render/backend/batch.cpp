@@ -157,22 +157,27 @@ void Batch::PlanCalls(const std::vector<bool>& hidden) {
   before.assign(shown.size(), {});
   for (size_t n = 0; n < shown.size(); ++n) {
     const Piece& piece = pieces_[shown[n]];
+    // Textured pieces share a call on one page, plain ones on any.
+    bool joinsPlain = false;
+    bool joinsTextured = false;
+    if (n > 0) {
+      const Piece& last = pieces_[shown[n - 1]];
+      joinsPlain = !alone(piece) && !alone(last);
+      joinsTextured = joinsPlain && last.page == piece.page;
+    }
+    const std::array<float, kWays> costBefore = n > 0 ? least[n - 1] : std::array<float, kWays>{};
     for (int w = 0; w < kWays; ++w) {
       const Way way = static_cast<Way>(w);
-      float& cost = least[n][way];
-      cost = n == 0 ? callCost : HUGE_VALF;
+      float cost = n == 0 ? callCost : HUGE_VALF;
+      const bool joins = way >= kPlainBlended ? joinsPlain : joinsTextured;
       for (int previous = 0; n > 0 && previous < kWays; ++previous) {
-        // Textured pieces share a call on one page, plain ones on any.
-        const Piece& last = pieces_[shown[n - 1]];
-        const bool joins = previous == way && !alone(piece) && !alone(last) &&
-                           (way >= kPlainBlended || last.page == piece.page);
-        const float start = least[n - 1][previous] + (joins ? 0 : callCost);
+        const float start = costBefore[previous] + (joins && previous == way ? 0 : callCost);
         if (start < cost) {
           cost = start;
           before[n][way] = static_cast<Way>(previous);
         }
       }
-      cost = allows(piece, way) ? cost + piece.area * kPixelCost[way] : HUGE_VALF;
+      least[n][way] = allows(piece, way) ? cost + piece.area * kPixelCost[way] : HUGE_VALF;
     }
   }
   auto& ways = plan_.ways;

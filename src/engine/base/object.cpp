@@ -16,15 +16,19 @@ SlotTable& Slots() {
   return *table;
 }
 
+constexpr uint32_t kNoSlots[] = {1};
+
 }  // namespace
 
-bool ObjectId::IsAlive() const { return Slots().generations[slot] == generation; }
+// Before the first object, only the null id can be asked about.
+constinit const uint32_t* detail::slotGenerations = kNoSlots;
 
 Object::Object() {
   SlotTable& slots = Slots();
   if (slots.free.empty()) {
     id_.slot = static_cast<uint32_t>(slots.generations.size());
     slots.generations.push_back(1);
+    detail::slotGenerations = slots.generations.data();
   } else {
     id_.slot = slots.free.back();
     slots.free.pop_back();

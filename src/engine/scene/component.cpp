@@ -29,7 +29,7 @@ void Component::SyncLive() {
   const bool live = created_ && enabled_ && node_->IsShown();
   if (live == live_) return;
   live_ = live;
-  if (live) Scene::Enlist(*this);
+  live ? Scene::Enlist(*this) : Scene::Delist(*this);
   Guarded([&] { live ? OnEnable() : OnDisable(); });
 }
 

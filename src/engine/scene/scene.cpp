@@ -9,7 +9,12 @@ namespace {
 struct SceneState {
   std::unique_ptr<Node> root;
   std::vector<Ref<Component>> awaitingFirstFrame;
+  // Each in the order in which its components first became live; a component with both hooks is
+  // in both.
   std::vector<Ref<Component>> updating;
+  std::vector<Ref<Component>> lateUpdating;
+  /// A listed component has stopped being live since the lists were last pruned.
+  bool anyLeft = false;
   std::vector<Ref<Node>> doomed;
 };
 
@@ -17,9 +22,9 @@ RunStatic<SceneState> state;
 
 // By index and only over the present entries: a callback may enlist more.
 template <class Call>
-void ForEachUpdating(Call call) {
-  for (size_t i = 0, count = state->updating.size(); i < count; ++i) {
-    Component* component = state->updating[i].Get();
+void ForEachLive(const std::vector<Ref<Component>>& list, Call call) {
+  for (size_t i = 0, count = list.size(); i < count; ++i) {
+    Component* component = list[i].Get();
     if (component && component->IsLive()) Guarded([&] { call(*component); });
   }
 }
@@ -42,19 +47,25 @@ void Scene::RunFirstFrames() {
 }
 
 void Scene::RunUpdates() {
-  std::erase_if(state->updating, [](const Ref<Component>& component) {
-    if (!component) return true;
-    component->inUpdateList_ = component->live_;
-    return !component->live_;
-  });
-  ForEachUpdating([](Component& component) {
-    if (component.updates_ && !component.needsFirstFrame_) component.OnUpdate();
+  // A component leaves the lists only here, so that one hidden and shown again in between keeps
+  // its place. Only a component that stops being live can leave: a node is deleted hidden.
+  if (std::exchange(state->anyLeft, false)) {
+    const auto gone = [](const Ref<Component>& component) {
+      if (!component) return true;
+      component->inUpdateList_ = component->live_;
+      return !component->live_;
+    };
+    std::erase_if(state->updating, gone);
+    std::erase_if(state->lateUpdating, gone);
+  }
+  ForEachLive(state->updating, [](Component& component) {
+    if (!component.needsFirstFrame_) component.OnUpdate();
   });
 }
 
 void Scene::RunLateUpdates() {
-  ForEachUpdating([](Component& component) {
-    if (component.lateUpdates_ && !component.needsFirstFrame_) component.OnLateUpdate();
+  ForEachLive(state->lateUpdating, [](Component& component) {
+    if (!component.needsFirstFrame_) component.OnLateUpdate();
   });
 }
 
@@ -112,8 +123,13 @@ void Scene::Enlist(Component& component) {
   if (component.needsFirstFrame_) state->awaitingFirstFrame.emplace_back(component);
   if ((component.updates_ || component.lateUpdates_) && !component.inUpdateList_) {
     component.inUpdateList_ = true;
-    state->updating.emplace_back(component);
+    if (component.updates_) state->updating.emplace_back(component);
+    if (component.lateUpdates_) state->lateUpdating.emplace_back(component);
   }
+}
+
+void Scene::Delist(Component& component) {
+  if (component.inUpdateList_) state->anyLeft = true;
 }
 
 void Scene::Condemn(Node& node) { state->doomed.emplace_back(node); }

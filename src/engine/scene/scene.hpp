@@ -39,6 +39,8 @@ class Scene {
   friend class Node;
 
   static void Enlist(Component& component);
+  /// The component is no longer live.
+  static void Delist(Component& component);
   static void Condemn(Node& node);
 };
 

@@ -25,6 +25,20 @@ class Recorder : public Component {
   void OnDestroy() override { Note("destroy"); }
 };
 
+/// Notes its late updates, and its updates too when `early` is set.
+class Ticker : public Component {
+ public:
+  Calls* calls = nullptr;
+
+ protected:
+  void Note(const char* call) { calls->push_back(GetNode().Name() + " " + call); }
+  void OnLateUpdate() override { Note("late"); }
+};
+
+class EarlyTicker : public Ticker {
+  void OnUpdate() override { Note("update"); }
+};
+
 TEST_F(SceneTest, HiddenNodesAreCreatedButStartOnlyOnceShown) {
   Calls calls;
   Node& hidden = Scene::Root().AddChild("b").SetActive(false);
@@ -42,6 +56,31 @@ TEST_F(SceneTest, HiddenNodesAreCreatedButStartOnlyOnceShown) {
   Frames(2);
   EXPECT_THAT(calls, ElementsAre("b enable", "b first", "a update", "b update", "a disable",
                                  "a destroy", "b update"));
+}
+
+TEST_F(SceneTest, UpdatesKeepTheOrderInWhichComponentsBecameLive) {
+  Calls calls;
+  Node& a = Scene::Root().AddChild("a");
+  a.Add<EarlyTicker>().calls = &calls;
+  Scene::Root().AddChild("b").Add<Ticker>().calls = &calls;
+  Scene::Root().AddChild("c").Add<EarlyTicker>().calls = &calls;
+  Frames(1);
+  const Calls inOrder{"a update", "c update", "a late", "b late", "c late"};
+  EXPECT_EQ(calls, inOrder);
+
+  // Shown again before the next frame, it keeps its place; hidden through a frame, it goes last.
+  calls.clear();
+  a.SetActive(false).SetActive(true);
+  Frames(1);
+  EXPECT_EQ(calls, inOrder);
+
+  calls.clear();
+  a.SetActive(false);
+  Frames(1);
+  a.SetActive(true);
+  Frames(1);
+  EXPECT_THAT(calls, ElementsAre("c update", "b late", "c late", "c update", "a update", "b late",
+                                 "c late", "a late"));
 }
 
 TEST_F(SceneTest, HandlesDieWithTheirNodeEvenWhenTheSlotIsReused) {

@@ -33,6 +33,7 @@ void UpdateFrame(float realSeconds) {
   Scene::RunLateUpdates();
   Scene::RemoveDestroyed();
   Audio::Tick();
+  tweens::WakeShown();
 
   View::Update();
 }

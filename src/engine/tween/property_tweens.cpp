@@ -58,10 +58,16 @@ Channels Pack(double value) { return {value, 0, 0, 0}; }
 Channels Pack(Vec2 value) { return {value.x, value.y, 0, 0}; }
 Channels Pack(Color value) { return {value.r, value.g, value.b, value.a}; }
 
+/// `shows` is the node whose look alone the property is, if it is that.
 Tween Animate(const Object* owner, Property property, Channels goal, float seconds,
-              Wrap wrap = Wrap::None) {
-  return Launch(std::make_shared<PropertyTimeline>(std::move(property), goal, seconds, wrap),
-                owner);
+              const Node* shows, Wrap wrap = Wrap::None) {
+  auto timeline = std::make_shared<PropertyTimeline>(std::move(property), goal, seconds, wrap);
+  timeline->shows = shows;
+  return Launch(std::move(timeline), owner);
+}
+
+const Node* NodeOf(const Component* component) {
+  return component ? &component->GetNode() : nullptr;
 }
 
 /// One of a node's two-number properties.
@@ -84,7 +90,7 @@ Tween Both(Node* node, Vec2 goal, float seconds) {
   return Animate(node,
                  {[node] { return Pack((node->*pair.get)()); },
                   [node](Channels value) { (node->*pair.set)(Vec2(value.x, value.y)); }},
-                 Pack(goal), seconds);
+                 Pack(goal), seconds, node);
 }
 
 template <const Pair& pair, int axis>
@@ -95,14 +101,14 @@ Tween Axis(Node* node, float goal, float seconds) {
     (node->*pair.set)(both);
   };
   return Animate(node, {[node] { return Pack((node->*pair.get)()[axis]); }, set}, Pack(goal),
-                 seconds);
+                 seconds, node);
 }
 
 Tween Rotate(Node* node, float degrees, float seconds, Wrap wrap) {
   return Animate(node,
                  {[node] { return Pack(node->Rotation()); },
                   [node](Channels value) { node->SetRotation(static_cast<float>(value.x)); }},
-                 Pack(degrees), seconds, wrap);
+                 Pack(degrees), seconds, node, wrap);
 }
 
 }  // namespace
@@ -177,16 +183,18 @@ Tween SpinTo(NodeTarget target, float degrees, float seconds) {
 
 Tween FadeTo(Target<Graphic> target, float alpha, float seconds) {
   Graphic* graphic = target.object;
-  return ValueTo(
-      graphic, [graphic] { return graphic->Alpha(); }, alpha, seconds,
-      [graphic](float value) { graphic->SetAlpha(value); });
+  return Animate(graphic,
+                 {[graphic] { return Pack(graphic->Alpha()); },
+                  [graphic](Channels value) { graphic->SetAlpha(static_cast<float>(value.x)); }},
+                 Pack(alpha), seconds, NodeOf(graphic));
 }
 
 Tween FadeTo(Target<CanvasGroup> target, float alpha, float seconds) {
   CanvasGroup* group = target.object;
-  return ValueTo(
-      group, [group] { return group->Alpha(); }, alpha, seconds,
-      [group](float value) { group->SetAlpha(value); });
+  return Animate(group,
+                 {[group] { return Pack(group->Alpha()); },
+                  [group](Channels value) { group->SetAlpha(static_cast<float>(value.x)); }},
+                 Pack(alpha), seconds, NodeOf(group));
 }
 
 Tween ColorTo(Target<Graphic> target, Color color, float seconds) {
@@ -196,7 +204,7 @@ Tween ColorTo(Target<Graphic> target, Color color, float seconds) {
     graphic->SetColor({value.x, value.y, value.z, value.w});
   };
   return Animate(graphic, {[graphic] { return Pack(graphic->GetColor()); }, set}, Pack(color),
-                 seconds);
+                 seconds, NodeOf(graphic));
 }
 
 Tween ValueTo(Owner owner, float from, float to, float seconds, std::function<void(float)> set) {
@@ -208,7 +216,7 @@ Tween ValueTo(Owner owner, std::function<float()> get, float to, float seconds,
   return Animate(owner.object,
                  {[get = std::move(get)] { return Pack(get()); },
                   [set = std::move(set)](Channels value) { set(static_cast<float>(value.x)); }},
-                 Pack(to), seconds);
+                 Pack(to), seconds, nullptr);
 }
 
 Tween CountTo(Owner owner, int from, int to, float seconds, std::function<void(int)> set) {
@@ -221,7 +229,7 @@ Tween CountTo(Owner owner, std::function<int()> get, int to, float seconds,
     set(static_cast<int>(std::nearbyint(std::clamp<double>(value.x, INT32_MIN, INT32_MAX))));
   };
   return Animate(owner.object, {[get = std::move(get)] { return Pack(get()); }, setRounded},
-                 Pack(to), seconds);
+                 Pack(to), seconds, nullptr);
 }
 
 }  // namespace engine

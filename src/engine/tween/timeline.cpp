@@ -6,6 +6,7 @@
 
 #include "engine/base/log.hpp"
 #include "engine/base/run.hpp"
+#include "engine/scene/node.hpp"
 #include "engine/time/clock.hpp"
 
 namespace engine {
@@ -18,6 +19,8 @@ struct Playlist {
   }
 
   std::vector<std::shared_ptr<Timeline>> timelines;
+  /// Whether the last tick left any loop resting.
+  bool anyResting = false;
 };
 
 RunStatic<Playlist> playlist;
@@ -44,7 +47,20 @@ void Timeline::ResolveSpeed() {
 void Timeline::Advance(float seconds) {
   if (paused || complete_ || seconds <= 0 || startFrame_ == Clock::Frame()) return;
   elapsed_ += seconds;
-  if (elapsed_ + kSlack >= delay) Seek(elapsed_ - delay, {*this, epoch_, false});
+  if (elapsed_ + kSlack < delay) return;
+  resting_ = MayRest();
+  if (!resting_) Seek(elapsed_ - delay, {*this, epoch_, false});
+}
+
+bool Timeline::MayRest() const {
+  // Only once it has begun, so that it reads its start value when it would have. A loop of no
+  // length goes round once a frame, which time alone cannot tell.
+  return shows && !shows->IsShown() && loops == kForever && duration > 0 && position_ &&
+         !onUpdate && !onLoop && !onComplete;
+}
+
+void Timeline::Wake() {
+  if (std::exchange(resting_, false)) Seek(elapsed_ - delay, {*this, epoch_, false});
 }
 
 void Timeline::Kill() {
@@ -140,19 +156,29 @@ Tween Launch(std::shared_ptr<Timeline> timeline, const Object* owner) {
 
 namespace tweens {
 
+/// Runs a step of a timeline's own.
+template <class Step>
+void Guard(Timeline& timeline, Step step) {
+  try {
+    step();
+  } catch (const std::exception& error) {
+    // A getter or setter has failed, and would again on every frame.
+    Log::Exception(error);
+    timeline.Kill();
+  }
+}
+
 void Tick() {
   auto& timelines = playlist->timelines;
+  bool anyResting = false;
   for (size_t i = 0, count = timelines.size(); i < count; ++i) {
     Timeline& timeline = *timelines[i];
     if (timeline.nested || timeline.IsSpent()) continue;
-    try {
-      timeline.Advance(timeline.unscaled ? Clock::RealDelta() : Clock::Delta());
-    } catch (const std::exception& error) {
-      // A getter or setter has failed, and would again on every frame.
-      Log::Exception(error);
-      timeline.Kill();
-    }
+    Guard(timeline,
+          [&] { timeline.Advance(timeline.unscaled ? Clock::RealDelta() : Clock::Delta()); });
+    anyResting |= timeline.IsResting();
   }
+  playlist->anyResting = anyResting;
 
   // Spent tweens are released outside the list, since what they captured may start others.
   std::vector<std::shared_ptr<Timeline>> leaving;
@@ -162,6 +188,16 @@ void Tick() {
   std::erase(timelines, nullptr);
   for (const auto& timeline : leaving) {
     if (!timeline->nested) timeline->Release();
+  }
+}
+
+void WakeShown() {
+  if (!playlist->anyResting) return;
+  auto& timelines = playlist->timelines;
+  for (size_t i = 0, count = timelines.size(); i < count; ++i) {
+    Timeline& timeline = *timelines[i];
+    if (timeline.IsResting() && !timeline.IsSpent() && timeline.shows->IsShown())
+      Guard(timeline, [&] { timeline.Wake(); });
   }
 }
 

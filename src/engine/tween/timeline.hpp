@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class Node;
+
 /// What a `Tween` handle points at: delay, loops, callbacks and life. A subclass says what one
 /// play shows; by itself this shows nothing and only lets time pass. Internal to the tween module.
 class Timeline {
@@ -47,6 +49,10 @@ class Timeline {
   bool paused = false;
   bool nested = false;
   std::vector<ObjectId> owners;
+  /// The node whose look is all that this changes, if that is so. An endless loop without
+  /// callbacks leaves such a node alone while it is hidden, counting the time only, and shows the
+  /// moment that it has reached as soon as the node is shown.
+  const Node* shows = nullptr;
   Action onStart;
   Action onUpdate;
   Action onLoop;
@@ -61,6 +67,9 @@ class Timeline {
   /// Turns a speed into a duration, for the distance as it is now.
   void ResolveSpeed();
   void Advance(float seconds);
+  bool IsResting() const { return resting_; }
+  /// Shows the moment that a resting loop has reached, and has it play on as before.
+  void Wake();
   void Kill();
   void Complete();
   void Rewind();
@@ -92,6 +101,7 @@ class Timeline {
   void ShowAt(Position position, const Pass& pass);
   bool Start(const Pass& pass);
   bool FinishLoop(const Pass& pass);
+  bool MayRest() const;
 
   std::optional<Position> position_;
   double elapsed_ = 0;
@@ -100,6 +110,7 @@ class Timeline {
   bool begun_ = false;
   bool complete_ = false;
   bool killed_ = false;
+  bool resting_ = false;
 };
 
 /// Hands a new timeline to the frame loop.

@@ -7,14 +7,20 @@ namespace engine {
 
 NodeTarget::NodeTarget(const Component* given) : node(given ? &given->GetNode() : nullptr) {}
 
+// A resting loop catches up before anything about it changes.
 template <class Change>
 Tween Tween::Set(Change change) const {
-  if (timeline_ && !timeline_->IsKilled()) change(*timeline_);
+  if (timeline_ && !timeline_->IsKilled()) {
+    timeline_->Wake();
+    change(*timeline_);
+  }
   return *this;
 }
 
 Timeline* Tween::Controllable() const {
-  return timeline_ && !timeline_->nested && !timeline_->IsKilled() ? timeline_.get() : nullptr;
+  if (!timeline_ || timeline_->nested || timeline_->IsKilled()) return nullptr;
+  timeline_->Wake();
+  return timeline_.get();
 }
 
 Tween Tween::Eased(Ease ease) const {

@@ -28,8 +28,10 @@ inline constexpr int kForever = -1;
 /// A tween plays by itself from the next frame, whether or not its handle is kept, by default with
 /// `Ease::OutQuad` on scaled time. It reads its start value when it first starts, after its delay.
 /// It goes on while its target is hidden and dies with it, so a callback may capture `this` only
-/// if that lives as long as the target or is named in `LinkTo`. Every call is safe on an empty or
-/// ended handle and from the tween's own callbacks.
+/// if that lives as long as the target or is named in `LinkTo`. (An endless loop without callbacks
+/// that moves, scales, turns or colours a hidden node leaves it alone until it is shown: then it
+/// shows the moment that it has reached.) Every call is safe on an empty or ended handle and from
+/// the tween's own callbacks.
 class Tween {
  public:
   Tween() = default;
@@ -192,6 +194,9 @@ namespace tweens {
 
 /// Advances every tween; the frame loop calls it.
 void Tick();
+/// Shows where the loops on nodes that were hidden at the tick have got to, if those nodes are
+/// shown now; the frame loop calls it before drawing.
+void WakeShown();
 /// How many are alive, not counting the steps of sequences.
 int ActiveCount();
 

@@ -45,6 +45,45 @@ TEST_F(TweenTest, ReadsItsStartAfterTheDelayAndGoesOnWhileHidden) {
   EXPECT_FALSE(tween);
 }
 
+/// Shows a node late in its first frame, after the tweens have moved.
+class LateShower : public Component {
+ public:
+  Node* target = nullptr;
+
+ private:
+  void OnLateUpdate() override {
+    if (target) std::exchange(target, nullptr)->SetActive(true);
+  }
+};
+
+TEST_F(TweenTest, AnEndlessLoopOnAHiddenNodeShowsWhereItHasGotToTheMomentItIsShown) {
+  Node& twin = Scene::Root().AddChild();
+  const auto pulse = [](Node& target) {
+    return ScaleTo(target, 2, 0.3f).Yoyo(kForever).Eased(Ease::InOutQuad);
+  };
+  const Tween resting = pulse(node);
+  pulse(twin);
+  int loops = 0;
+  MoveXTo(node, 5, 0.25f).Loops(kForever).OnLoop([&] { ++loops; });
+  Frames(2);
+  node.SetActive(false);
+  Frames(48);
+  EXPECT_EQ(loops, 3);
+
+  Scene::Root().AddChild().Add<LateShower>().target = &node;
+  Frames(1);
+  EXPECT_EQ(node.Scale(), twin.Scale());
+
+  // Its handle catches it up too.
+  node.SetActive(false);
+  Frames(7);
+  resting.Kill();
+  EXPECT_EQ(node.Scale(), twin.Scale());
+  node.SetActive(true);
+  Frames(1);
+  EXPECT_NE(node.Scale(), twin.Scale());
+}
+
 TEST_F(TweenTest, AxesMoveIndependentlyAndOnlyUnscaledTweensRunWhilePaused) {
   node.SetPosition({1, 1});
   Clock::SetTimeScale(0);

@@ -6,7 +6,9 @@
 namespace engine {
 
 class Graphic;
+class Layout;
 class Node;
+class SizeFitter;
 
 /// A piece of behaviour on a node, made with `Node::Add`. Its constructor must not touch the node;
 /// `OnCreate` is the first moment at which it has one and its builder has filled its fields.
@@ -49,6 +51,9 @@ class Component : public Object {
 
   /// This, if it is a `Graphic`: far cheaper than a cast, for the walks over what is drawn.
   virtual Graphic* AsGraphic() { return nullptr; }
+  /// The same for the layouts, which look for each other on their nodes every frame.
+  virtual Layout* AsLayout() { return nullptr; }
+  virtual SizeFitter* AsSizeFitter() { return nullptr; }
 
  private:
   friend class Node;

@@ -6,25 +6,37 @@
 namespace engine {
 namespace {
 
+/// The first component of the node that `as` turns into a T.
 template <class T>
-T* EnabledOn(const Node& node) {
-  T* component = node.Get<T>();
+T* FirstOn(const Node& node, T* (Component::*as)()) {
+  for (const auto& component : node.Components()) {
+    if (T* match = (component.get()->*as)()) return match;
+  }
+  return nullptr;
+}
+
+template <class T>
+T* EnabledOn(const Node& node, T* (Component::*as)()) {
+  T* component = FirstOn(node, as);
   return component && component->IsEnabled() ? component : nullptr;
 }
 
+Layout* LayoutOf(const Node& node) { return EnabledOn(node, &Component::AsLayout); }
+SizeFitter* FitterOf(const Node& node) { return EnabledOn(node, &Component::AsSizeFitter); }
+
 /// A node inside a layout is refreshed by that layout, before it is measured.
 void RefreshIfOutermost(Node& node) {
-  if (!node.Parent() || !EnabledOn<Layout>(*node.Parent())) RefreshLayout(node);
+  if (!node.Parent() || !LayoutOf(*node.Parent())) RefreshLayout(node);
 }
 
 }  // namespace
 
 void RefreshLayout(Node& node) {
-  auto* layout = EnabledOn<Layout>(node);
+  Layout* layout = LayoutOf(node);
   const auto items = layout ? layout->Items() : std::vector<Node*>();
   if (layout) layout->Resize(items);
   for (Node* item : items) RefreshLayout(*item);
-  if (auto* fitter = EnabledOn<SizeFitter>(node)) fitter->Fit();
+  if (SizeFitter* fitter = FitterOf(node)) fitter->Fit();
   if (layout) layout->ArrangeIfChanged(items);
 }
 
@@ -62,10 +74,11 @@ std::vector<Node*> Layout::Items() const {
 
 void Layout::ArrangeIfChanged(const std::vector<Node*>& items) {
   // Placing them every frame would undo a shake or a slide of one of the children.
-  std::vector<Vec2> sizes{GetNode().Size()};
-  for (const Node* item : items) sizes.push_back(item->Size());
-  if (sizes == placedSizes_) return;
-  placedSizes_ = std::move(sizes);
+  bool same = placedSizes_.size() == items.size() + 1 && placedSizes_[0] == GetNode().Size();
+  for (size_t i = 0; same && i < items.size(); ++i) same = placedSizes_[i + 1] == items[i]->Size();
+  if (same) return;
+  placedSizes_.assign({GetNode().Size()});
+  for (const Node* item : items) placedSizes_.push_back(item->Size());
 
   const Rect room = Room();
   const Vec2 size = Measure(items);
@@ -126,13 +139,13 @@ void GridLayout::Resize(const std::vector<Node*>& items) {
 }
 
 void SizeFitter::OnLateUpdate() {
-  if (!EnabledOn<Layout>(GetNode())) RefreshIfOutermost(GetNode());
+  if (!LayoutOf(GetNode())) RefreshIfOutermost(GetNode());
 }
 
 void SizeFitter::Fit() {
   Node& node = GetNode();
   Vec2 size = node.Size();
-  if (const auto* layout = node.Get<Layout>()) {
+  if (const Layout* layout = FirstOn(node, &Component::AsLayout)) {
     size = layout->PreferredSize();
   } else if (const auto* label = node.Get<Label>()) {
     size = fitWidth ? label->PreferredSize() : Vec2(size.x, label->PreferredHeight(size.x));

@@ -32,6 +32,8 @@ class Layout : public Component {
   /// The size that holds all the children, with the padding.
   Vec2 PreferredSize() const { return Measure(Items()) + padding.Total(); }
 
+  Layout* AsLayout() override { return this; }
+
  protected:
   void OnLateUpdate() override;
   void OnChildrenChanged() override { placedSizes_.clear(); }
@@ -97,6 +99,8 @@ class SizeFitter : public Component {
 
   bool fitWidth = true;
   bool fitHeight = true;
+
+  SizeFitter* AsSizeFitter() override { return this; }
 
  protected:
   void OnLateUpdate() override;

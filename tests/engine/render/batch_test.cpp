@@ -35,6 +35,15 @@ class BatchTest : public testing::Test {
                   Screen::Bounds(), Screen::Bounds(), slot);
   }
 
+  /// Whether a frame leaves out an opaque quad over `back` behind opaque rectangles in front.
+  bool HiddenBehind(const std::vector<Rect>& fronts, Rect back) {
+    batch.Begin(1, kScreenHeight, kBlack);
+    Add(back, kOpaqueSlot);
+    for (const Rect& front : fronts) Add(front, kOpaqueSlot);
+    batch.End();
+    return !Drawn().contains(0);
+  }
+
   /// The quads, by the order that they were added in, that the batch still draws.
   std::set<int> Drawn() const {
     std::set<int> quads;
@@ -109,13 +118,24 @@ TEST_F(BatchTest, HidesATallPolygonOnlyWhereEveryRowIsPainted) {
       {"side by side, a column apart", {{{0, 0}, {64, 80}}, {{65, 0}, {140, 80}}}, false},
       {"side by side, meeting", {{{0, 0}, {64, 80}}, {{64, 0}, {140, 80}}}, true},
   };
-  for (const auto& [what, fronts, hides] : kCases) {
-    batch.Begin(1, kScreenHeight, kBlack);
-    Add(back, kOpaqueSlot);
-    for (const Rect& front : fronts) Add(front, kOpaqueSlot);
-    batch.End();
-    EXPECT_EQ(Drawn().contains(0), !hides) << what;
-  }
+  for (const auto& [what, fronts, hides] : kCases)
+    EXPECT_EQ(HiddenBehind(fronts, back), hides) << what;
+}
+
+TEST_F(BatchTest, HidesAShortPolygonWithinRowsThatATallRectanglePaintsWhole) {
+  // Rows 0 to 15 painted by one rectangle, 16 to 19 by another.
+  const std::vector<Rect> fronts{{{0, 0}, {140, 16}}, {{0, 16}, {140, 20}}};
+  const struct {
+    const char* what;
+    Rect back;
+    bool hides;
+  } kCases[] = {
+      {"within the tall one", {{3, 9}, {130, 11}}, true},
+      {"across both", {{3, 10}, {130, 19}}, true},
+      {"a row beyond both", {{3, 10}, {130, 21}}, false},
+  };
+  for (const auto& [what, back, hides] : kCases)
+    EXPECT_EQ(HiddenBehind(fronts, back), hides) << what;
 }
 
 TEST_F(BatchTest, TellsWhetherAnyOfTheBackgroundShows) {

@@ -302,29 +302,39 @@ Vec2 Batch::Snap(Vec2 screenPoint) const {
 void Batch::AddPolygon(std::span<const Corner> corners, const Atlas::Slot& slot) {
   if (calls_.empty() || calls_.back().page != slot.page)
     calls_.push_back({slot.page, indices_.size(), 0});
-  const int first = static_cast<int>(vertices_.size());
+  const size_t first = vertices_.size();
+  vertices_.resize(first + corners.size());
+  DeviceVertex* vertex = &vertices_[first];
   Rect bounds{Vec2(HUGE_VALF), Vec2(-HUGE_VALF)};
   bool opaque = slot.look.opaque;
   for (const Corner& corner : corners) {
-    const DeviceVertex& vertex = vertices_.emplace_back(
-        corner.position.x * deviceScale_, (screenHeight_ - corner.position.y) * deviceScale_,
-        corner.color.ToBytes(), (slot.x + corner.uv.x * slot.width) / Atlas::kPageSide,
-        (slot.y + corner.uv.y * slot.height) / Atlas::kPageSide);
-    bounds = {glm::min(bounds.min, Vec2(vertex.x, vertex.y)),
-              glm::max(bounds.max, Vec2(vertex.x, vertex.y))};
-    opaque &= vertex.rgba[3] == 255;
+    // Worked out before they are stored, so that the bounds need not read them back.
+    const Vec2 position(corner.position.x * deviceScale_,
+                        (screenHeight_ - corner.position.y) * deviceScale_);
+    *vertex++ = {position.x, position.y, corner.color.ToBytes(),
+                 (slot.x + corner.uv.x * slot.width) / Atlas::kPageSide,
+                 (slot.y + corner.uv.y * slot.height) / Atlas::kPageSide};
+    bounds = {glm::min(bounds.min, position), glm::max(bounds.max, position)};
+    opaque &= vertex[-1].rgba[3] == 255;
   }
   const size_t firstIndex = indices_.size();
-  for (int last = first + 2; last < static_cast<int>(vertices_.size()); ++last) {
-    for (const int index : {first, last - 1, last}) indices_.push_back(index);
+  const int firstCorner = static_cast<int>(first);
+  const int end = static_cast<int>(vertices_.size());
+  indices_.resize(firstIndex + 3 * (corners.size() - 2));
+  int* index = &indices_[firstIndex];
+  for (int last = firstCorner + 2; last < end; ++last) {
+    *index++ = firstCorner;
+    *index++ = last - 1;
+    *index++ = last;
   }
   calls_.back().indexCount = indices_.size() - calls_.back().firstIndex;
   // A gradient keeps its texture: without one, a rasteriser may round its colours otherwise.
-  const auto flat = [&](const DeviceVertex& vertex) {
-    return vertex.rgba == vertices_[first].rgba;
+  const auto flat = [&](const DeviceVertex& corner) {
+    return corner.rgba == vertices_[first].rgba;
   };
   const bool plain =
-      slot.look.white && std::all_of(vertices_.begin() + first, vertices_.end(), flat);
+      slot.look.white &&
+      std::all_of(vertices_.begin() + static_cast<ptrdiff_t>(first), vertices_.end(), flat);
   const bool rectangle = FillsBounds(vertices_, first, bounds);
   pieces_.push_back({slot.page, firstIndex, indices_.size() - firstIndex, Area(vertices_, first),
                      bounds, rectangle, opaque, plain,

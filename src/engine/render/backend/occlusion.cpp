@@ -33,6 +33,15 @@ struct Words {
     return (row[end] & lastMask) == lastMask;
   }
 
+  /// Whether they are all set in `row` or in `band`.
+  bool AllSet(const uint64_t* row, const uint64_t* band) const {
+    if (((row[begin] | band[begin]) & firstMask) != firstMask) return false;
+    for (int word = begin + 1; word < end; ++word) {
+      if ((row[word] | band[word]) != ~uint64_t{0}) return false;
+    }
+    return ((row[end] | band[end]) & lastMask) == lastMask;
+  }
+
   void Set(uint64_t* row) const {
     row[begin] |= firstMask;
     for (int word = begin + 1; word < end; ++word) row[word] = ~uint64_t{0};
@@ -67,7 +76,7 @@ bool Occlusion::Hides(const Rect& bounds) const {
       if (!words.AllSet(&bands_[stride_ * (y / kBandRows)])) return false;
       y = bandEnd;
     } else {
-      if (!words.AllSet(&painted_[stride_ * y])) return false;
+      if (!words.AllSet(&painted_[stride_ * y], &bands_[stride_ * (y / kBandRows)])) return false;
       ++y;
     }
   }
@@ -79,19 +88,22 @@ void Occlusion::Add(const Rect& rectangle) {
   const Span filled = OnFrame(rectangle, -kEdgeSlack);
   if (filled.IsEmpty()) return;
   const Words words(filled.first.x, filled.last.x);
-  for (int y = filled.first.y; y <= filled.last.y; ++y) words.Set(&painted_[stride_ * y]);
   for (int band = filled.first.y / kBandRows; band <= filled.last.y / kBandRows; ++band) {
     const int top = band * kBandRows;
     const int end = std::min(top + kBandRows, size_.y);
-    // Where the rectangle paints all of a band's rows, the band gains just what each row did.
+    uint64_t* const bandBits = &bands_[stride_ * band];
+    // A band that the rectangle paints all of needs no rows.
     if (top >= filled.first.y && end - 1 <= filled.last.y) {
-      words.Set(&bands_[stride_ * band]);
+      words.Set(bandBits);
       continue;
     }
+    for (int y = std::max(top, filled.first.y); y <= std::min(end - 1, filled.last.y); ++y)
+      words.Set(&painted_[stride_ * y]);
+    // The band gains what its rows now all paint.
     for (int word = words.begin; word <= words.end; ++word) {
       uint64_t all = ~uint64_t{0};
       for (int y = top; y < end; ++y) all &= painted_[stride_ * y + word];
-      bands_[stride_ * band + word] = all;
+      bandBits[word] |= all;
     }
   }
 }

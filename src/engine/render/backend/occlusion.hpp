@@ -47,10 +47,11 @@ class Occlusion {
   Cell size_;
   /// Words of a row of `painted_`, and of a band of `bands_`.
   size_t stride_ = 0;
-  /// A bit for each pixel, row after row.
+  /// A bit for each painted pixel, row after row; where a band's bit is set, its rows' bits may
+  /// be unset.
   std::vector<uint64_t> painted_;
   /// For each band of rows, a bit for each column that is painted in all of its rows: a tall
-  /// polygon is told hidden a band at a time.
+  /// polygon is told hidden a band at a time, and a tall rectangle painted so.
   std::vector<uint64_t> bands_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <SDL_opengles2.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -13,18 +14,27 @@ namespace {
 enum Attribute : GLuint { kPosition, kColor, kTexCoord, kAttributes };
 
 // The renderer's own shaders, so that the same pixels come out; the plain texture's program only
-// leaves out the corners' colours, which are white wherever it is used.
+// leaves out the corners' colours, which are white wherever it is used. A copy is read where each
+// pixel's centre falls on it.
 constexpr const char* kVertexShader = R"(
 uniform mat4 u_projection;
 attribute vec2 a_position;
-attribute vec2 a_texCoord;
 varying vec2 v_texCoord;
+#ifdef COPIED
+uniform vec4 u_copy;
+#else
+attribute vec2 a_texCoord;
+#endif
 #ifdef COLOURED
 attribute vec4 a_color;
 varying vec4 v_color;
 #endif
 void main() {
+#ifdef COPIED
+  v_texCoord = a_position * u_copy.xy + u_copy.zw;
+#else
   v_texCoord = a_texCoord;
+#endif
   gl_Position = u_projection * vec4(a_position, 0.0, 1.0);
 #ifdef COLOURED
   v_color = a_color;
@@ -63,6 +73,15 @@ varying mediump vec4 v_color;
 varying TEXCOORD_PRECISION vec2 v_texCoord;
 void main() {
   gl_FragColor = texture2D(u_texture, v_texCoord);
+  gl_FragColor *= v_color;
+})";
+// As the tinted program, of a copy that holds its texel in one channel.
+constexpr const char* kCopyShader = R"(
+uniform sampler2D u_texture;
+varying mediump vec4 v_color;
+varying TEXCOORD_PRECISION vec2 v_texCoord;
+void main() {
+  gl_FragColor = texture2D(u_texture, v_texCoord).rrrr;
   gl_FragColor *= v_color;
 })";
 constexpr const char* kTextureShader = R"(
@@ -145,17 +164,20 @@ struct GlDrawer::Functions {
   ENGINE_GL_FUNCTION(glBlendFuncSeparate)
   ENGINE_GL_FUNCTION(glBufferData)
   ENGINE_GL_FUNCTION(glCompileShader)
+  ENGINE_GL_FUNCTION(glCopyTexImage2D)
   ENGINE_GL_FUNCTION(glCreateProgram)
   ENGINE_GL_FUNCTION(glCreateShader)
   ENGINE_GL_FUNCTION(glDeleteBuffers)
   ENGINE_GL_FUNCTION(glDeleteProgram)
   ENGINE_GL_FUNCTION(glDeleteShader)
+  ENGINE_GL_FUNCTION(glDeleteTextures)
   ENGINE_GL_FUNCTION(glDisable)
   ENGINE_GL_FUNCTION(glDisableVertexAttribArray)
   ENGINE_GL_FUNCTION(glDrawElements)
   ENGINE_GL_FUNCTION(glEnable)
   ENGINE_GL_FUNCTION(glEnableVertexAttribArray)
   ENGINE_GL_FUNCTION(glGenBuffers)
+  ENGINE_GL_FUNCTION(glGenTextures)
   ENGINE_GL_FUNCTION(glGetIntegerv)
   ENGINE_GL_FUNCTION(glGetProgramInfoLog)
   ENGINE_GL_FUNCTION(glGetProgramiv)
@@ -171,6 +193,7 @@ struct GlDrawer::Functions {
   ENGINE_GL_FUNCTION(glShaderSource)
   ENGINE_GL_FUNCTION(glTexParameteri)
   ENGINE_GL_FUNCTION(glUniform1i)
+  ENGINE_GL_FUNCTION(glUniform4f)
   ENGINE_GL_FUNCTION(glUniformMatrix4fv)
   ENGINE_GL_FUNCTION(glUseProgram)
   ENGINE_GL_FUNCTION(glVertexAttribPointer)
@@ -182,10 +205,13 @@ struct GlDrawer::Programs {
   struct Program {
     GLuint id = 0;
     GLint projection = -1;
+    GLint copy = -1;
     /// The attributes that it reads.
     std::array<bool, kAttributes> reads{};
   };
-  Program plain, tinted, texture;
+  Program plain, tinted, texture, copy;
+
+  auto All() { return std::array{&plain, &tinted, &texture, &copy}; }
 };
 
 namespace {
@@ -207,14 +233,16 @@ GLuint Compile(const GlDrawer::Functions& gl, GLenum kind,
   return shader;
 }
 
-/// The vertex shader passes on the corners' colours when the program `reads` them.
+/// The vertex shader passes on the corners' colours when the program `reads` them, and finds where
+/// each pixel lies on a copy of the frame's target when it is `copied`.
 GlDrawer::Programs::Program Link(const GlDrawer::Functions& gl, const char* fragment,
                                  std::array<bool, kAttributes> reads,
-                                 const char* precision = kPrecision) {
-  const GLuint vertexShader =
-      Compile(gl, GL_VERTEX_SHADER, {reads[kColor] ? "#define COLOURED\n" : "", kVertexShader});
+                                 const char* precision = kPrecision, bool copied = false) {
+  const GLuint vertexShader = Compile(
+      gl, GL_VERTEX_SHADER,
+      {reads[kColor] ? "#define COLOURED\n" : "", copied ? "#define COPIED\n" : "", kVertexShader});
   const GLuint fragmentShader = Compile(gl, GL_FRAGMENT_SHADER, {precision, fragment});
-  GlDrawer::Programs::Program program{gl.glCreateProgram(), -1, reads};
+  GlDrawer::Programs::Program program{gl.glCreateProgram(), -1, -1, reads};
   gl.glAttachShader(program.id, vertexShader);
   gl.glAttachShader(program.id, fragmentShader);
   gl.glBindAttribLocation(program.id, kPosition, "a_position");
@@ -232,6 +260,7 @@ GlDrawer::Programs::Program Link(const GlDrawer::Functions& gl, const char* frag
     throw std::runtime_error(std::string("A shader program does not link: ") + log.data());
   }
   program.projection = gl.glGetUniformLocation(program.id, "u_projection");
+  program.copy = gl.glGetUniformLocation(program.id, "u_copy");
   GLint previous = 0;
   gl.glGetIntegerv(GL_CURRENT_PROGRAM, &previous);
   gl.glUseProgram(program.id);
@@ -325,14 +354,14 @@ GlDrawer::GlDrawer(SDL_Renderer& renderer)
   programs_->plain = Link(*gl_, kPlainShader, {true, true, false});
   programs_->tinted = Link(*gl_, kTintedShader, {true, true, true});
   programs_->texture = Link(*gl_, kTextureShader, {true, false, true}, kHighPrecision);
+  programs_->copy = Link(*gl_, kCopyShader, {true, true, false}, kPrecision, true);
   gl_->glGenBuffers(1, &vertexBuffer_);
 }
 
 GlDrawer::~GlDrawer() {
-  for (const Programs::Program* program :
-       {&programs_->plain, &programs_->tinted, &programs_->texture})
-    gl_->glDeleteProgram(program->id);
+  for (const Programs::Program* program : programs_->All()) gl_->glDeleteProgram(program->id);
   gl_->glDeleteBuffers(1, &vertexBuffer_);
+  if (copy_) gl_->glDeleteTextures(1, &copy_->name);
 }
 
 unsigned GlDrawer::PrepareTexture(SDL_Texture* texture) {
@@ -347,39 +376,47 @@ unsigned GlDrawer::PrepareTexture(SDL_Texture* texture) {
   return static_cast<unsigned>(name);
 }
 
-int GlDrawer::Draw(std::span<const Batch::DeviceVertex> vertices, std::span<const int> indices,
-                   std::span<const Batch::Call> calls,
-                   const std::function<SDL_Texture*(int page)>& pageTexture) {
-  if (calls.empty() || vertices.empty()) return 0;
-  // The renderer's own commands go first, and each page's name is found before the state that
-  // the renderer keeps is set aside.
-  SDL_RenderFlush(&renderer_);
-  std::vector<unsigned> names;
-  for (const Batch::Call& call : calls) {
-    if (call.page == Batch::kPlain) continue;
-    if (static_cast<int>(names.size()) <= call.page) names.resize(call.page + 1);
-    if (!names[call.page]) names[call.page] = PrepareTexture(pageTexture(call.page));
-  }
+namespace {
 
-  SDL_Rect viewport{};
-  SDL_RenderGetViewport(&renderer_, &viewport);
-  const bool toTexture = SDL_GetRenderTarget(&renderer_) != nullptr;
+void Use(const GlDrawer::Functions& gl, const GlDrawer::Programs::Program& program) {
+  gl.glUseProgram(program.id);
+  for (GLuint attribute = 0; attribute < kAttributes; ++attribute) {
+    if (program.reads[attribute]) {
+      gl.glEnableVertexAttribArray(attribute);
+    } else {
+      gl.glDisableVertexAttribArray(attribute);
+    }
+  }
+}
+
+}  // namespace
+
+GlDrawer::Target GlDrawer::CurrentTarget() const {
+  Target target;
+  SDL_RenderGetViewport(&renderer_, &target.viewport);
+  target.toTexture = SDL_GetRenderTarget(&renderer_) != nullptr;
   SDL_Point output{};
   SDL_GetRendererOutputSize(&renderer_, &output.x, &output.y);
+  target.outputHeight = output.y;
+  return target;
+}
+
+int GlDrawer::Target::LowestRow(int y, int height) const {
   // A window's rows count up from its bottom, a texture's as they are stored.
-  const auto lowestRow = [&](int y, int height) {
-    return toTexture ? viewport.y + y : output.y - viewport.y - y - height;
-  };
+  return toTexture ? viewport.y + y : outputHeight - viewport.y - y - height;
+}
+
+void GlDrawer::SetUp(const Target& target, std::span<const Batch::DeviceVertex> vertices) const {
+  const SDL_Rect& viewport = target.viewport;
   std::array<float, 16> projection{};
   projection[0] = 2.0f / static_cast<float>(viewport.w);
-  projection[5] = (toTexture ? 2.0f : -2.0f) / static_cast<float>(viewport.h);
+  projection[5] = (target.toTexture ? 2.0f : -2.0f) / static_cast<float>(viewport.h);
   projection[12] = -1;
-  projection[13] = toTexture ? -1.0f : 1.0f;
+  projection[13] = target.toTexture ? -1.0f : 1.0f;
   projection[15] = 1;
 
   const Functions& gl = *gl_;
-  const SavedState saved(gl);
-  gl.glViewport(viewport.x, lowestRow(0, viewport.h), viewport.w, viewport.h);
+  gl.glViewport(viewport.x, target.LowestRow(0, viewport.h), viewport.w, viewport.h);
   // Copied once into a buffer, rather than by the driver for each call.
   gl.glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
   gl.glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(),
@@ -396,24 +433,132 @@ int GlDrawer::Draw(std::span<const Batch::DeviceVertex> vertices, std::span<cons
   gl.glBlendEquationSeparate(GL_FUNC_ADD, GL_FUNC_ADD);
   // Premultiplied colours over what is there, keeping its alpha.
   gl.glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-  for (const Programs::Program* program :
-       {&programs_->plain, &programs_->tinted, &programs_->texture}) {
+  for (const Programs::Program* program : programs_->All()) {
     gl.glUseProgram(program->id);
     gl.glUniformMatrix4fv(program->projection, 1, GL_FALSE, projection.data());
   }
+  // A pixel's centre, from the viewport's top left, falls on its own texel of the copy, whose
+  // first row is the target's lowest.
+  const float width = static_cast<float>(viewport.w);
+  const float height = static_cast<float>(viewport.h);
+  gl.glUseProgram(programs_->copy.id);
+  if (target.toTexture) {
+    gl.glUniform4f(programs_->copy.copy, 1 / width, 1 / height, 0, 0);
+  } else {
+    gl.glUniform4f(programs_->copy.copy, 1 / width, -1 / height, 0, 1);
+  }
+}
+
+std::optional<GlDrawer::Copy> GlDrawer::CopyFor(const Batch::Call& call,
+                                                std::span<const Batch::DeviceVertex> vertices,
+                                                std::span<const int> indices, const Target& target,
+                                                unsigned pageName, SDL_Texture* page) const {
+  if (!call.picture || call.page == Batch::kPlain) return std::nullopt;
+  Copy copy{.page = call.page, .pageName = pageName, .target = target};
+  int width = 0;
+  int height = 0;
+  SDL_QueryTexture(page, nullptr, nullptr, &width, &height);
+  float left = HUGE_VALF, top = HUGE_VALF, right = -HUGE_VALF, bottom = -HUGE_VALF;
+  for (const int index : indices.subspan(call.picture->firstIndex, call.picture->indexCount)) {
+    Batch::DeviceVertex corner = vertices[index];
+    // The copy is untinted.
+    corner.rgba = {};
+    copy.corners.push_back(corner);
+    left = std::min(left, corner.u * static_cast<float>(width));
+    right = std::max(right, corner.u * static_cast<float>(width));
+    top = std::min(top, corner.v * static_cast<float>(height));
+    bottom = std::max(bottom, corner.v * static_cast<float>(height));
+  }
+  // With the texels that filtering reaches beyond the corners.
+  const int first = static_cast<int>(std::floor(left)) - 1;
+  const int firstRow = static_cast<int>(std::floor(top)) - 1;
+  copy.texels = {first, firstRow, static_cast<int>(std::ceil(right)) + 1 - first,
+                 static_cast<int>(std::ceil(bottom)) + 1 - firstRow};
+  return copy;
+}
+
+bool GlDrawer::Copy::operator==(const Copy& other) const {
+  return page == other.page && pageName == other.pageName &&
+         SDL_RectEquals(&target.viewport, &other.target.viewport) &&
+         target.toTexture == other.target.toTexture &&
+         target.outputHeight == other.target.outputHeight && corners == other.corners;
+}
+
+void GlDrawer::Prepare(std::span<const Batch::DeviceVertex> vertices, std::span<const int> indices,
+                       std::span<const Batch::Call> calls,
+                       const std::function<SDL_Texture*(int page)>& pageTexture) {
+  const auto found = std::ranges::find_if(
+      calls, [](const Batch::Call& call) { return call.picture && call.page != Batch::kPlain; });
+  if (found == calls.end()) return;
+  SDL_RenderFlush(&renderer_);
+  SDL_Texture* const page = pageTexture(found->page);
+  const unsigned pageName = PrepareTexture(page);
+  const Target target = CurrentTarget();
+  std::optional<Copy> wanted = CopyFor(*found, vertices, indices, target, pageName, page);
+  if (copy_ && *copy_ == *wanted) return;
+
+  const Functions& gl = *gl_;
+  const SavedState saved(gl);
+  SetUp(target, vertices);
+  const SDL_Rect& viewport = target.viewport;
+  const int lowest = target.LowestRow(0, viewport.h);
+  gl.glDisable(GL_BLEND);
+  gl.glEnable(GL_SCISSOR_TEST);
+  gl.glScissor(viewport.x, lowest, viewport.w, viewport.h);
+  gl.glBindTexture(GL_TEXTURE_2D, pageName);
+  Use(gl, programs_->texture);
+  const std::span<const int> whole =
+      indices.subspan(found->picture->firstIndex, found->picture->indexCount);
+  gl.glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(whole.size()), GL_UNSIGNED_INT,
+                    whole.data());
+  if (copy_) {
+    wanted->name = copy_->name;
+  } else {
+    gl.glGenTextures(1, &wanted->name);
+  }
+  gl.glBindTexture(GL_TEXTURE_2D, wanted->name);
+  gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  // Its pixels are white at their own opacity, so one channel holds them.
+  gl.glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE, viewport.x, lowest, viewport.w, viewport.h,
+                      0);
+  copy_ = std::move(wanted);
+}
+
+void GlDrawer::Forget(int page, const SDL_Rect& texels) {
+  if (copy_ && copy_->page == page && SDL_HasIntersection(&texels, &copy_->texels)) {
+    gl_->glDeleteTextures(1, &copy_->name);
+    copy_.reset();
+  }
+}
+
+int GlDrawer::Draw(std::span<const Batch::DeviceVertex> vertices, std::span<const int> indices,
+                   std::span<const Batch::Call> calls,
+                   const std::function<SDL_Texture*(int page)>& pageTexture) {
+  if (calls.empty() || vertices.empty()) return 0;
+  // The renderer's own commands go first, and each page's name is found before the state that
+  // the renderer keeps is set aside.
+  SDL_RenderFlush(&renderer_);
+  std::vector<unsigned> names;
+  for (const Batch::Call& call : calls) {
+    if (call.page == Batch::kPlain) continue;
+    if (static_cast<int>(names.size()) <= call.page) names.resize(call.page + 1);
+    if (!names[call.page]) names[call.page] = PrepareTexture(pageTexture(call.page));
+  }
+  const Target target = CurrentTarget();
+  const SDL_Rect& viewport = target.viewport;
+
+  const Functions& gl = *gl_;
+  const SavedState saved(gl);
+  SetUp(target, vertices);
 
   const Programs::Program* current = nullptr;
   int drawn = 0;
   const auto draw = [&](const Programs::Program& program, std::span<const int> part) {
     if (&program != current) {
-      gl.glUseProgram(program.id);
-      for (GLuint attribute = 0; attribute < kAttributes; ++attribute) {
-        if (program.reads[attribute]) {
-          gl.glEnableVertexAttribArray(attribute);
-        } else {
-          gl.glDisableVertexAttribArray(attribute);
-        }
-      }
+      Use(gl, program);
       current = &program;
     }
     gl.glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(part.size()), GL_UNSIGNED_INT,
@@ -428,13 +573,22 @@ int GlDrawer::Draw(std::span<const Batch::DeviceVertex> vertices, std::span<cons
       const auto [low, high] = *call.clip;
       const int height = high.y - low.y + 1;
       gl.glEnable(GL_SCISSOR_TEST);
-      gl.glScissor(viewport.x + low.x, lowestRow(low.y, height), high.x - low.x + 1, height);
+      gl.glScissor(viewport.x + low.x, target.LowestRow(low.y, height), high.x - low.x + 1, height);
     } else {
       gl.glDisable(GL_SCISSOR_TEST);
     }
     if (call.page == Batch::kPlain) {
       draw(programs_->plain, run);
       continue;
+    }
+    if (copy_ && call.picture) {
+      const std::optional<Copy> wanted =
+          CopyFor(call, vertices, indices, target, names[call.page], pageTexture(call.page));
+      if (*copy_ == *wanted) {
+        gl.glBindTexture(GL_TEXTURE_2D, copy_->name);
+        draw(programs_->copy, run);
+        continue;
+      }
     }
     gl.glBindTexture(GL_TEXTURE_2D, names[call.page]);
     for (const Stretch& stretch : Stretches(vertices, run, leastUntinted))

@@ -118,6 +118,9 @@ void GraphicsDevice::Draw(float scale) {
 }
 
 void GraphicsDevice::DrawPainted(bool wholeTarget) {
+  const std::span<const Batch::DeviceVertex> vertices = FitToPages();
+  const auto pageTexture = [&](int page) { return PageOf(page).texture.get(); };
+  drawer_.Prepare(vertices, batch_.Indices(), batch_.Calls(), pageTexture);
   SetDrawColor(renderer_.get(), batch_.Background());
   SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
   // A clear costs a software rasteriser far less than a quad over every pixel, but it ignores
@@ -131,8 +134,7 @@ void GraphicsDevice::DrawPainted(bool wholeTarget) {
     drawCalls_ = 1;
   }
 
-  drawCalls_ += drawer_.Draw(FitToPages(), batch_.Indices(), batch_.Calls(),
-                             [&](int page) { return PageOf(page).texture.get(); });
+  drawCalls_ += drawer_.Draw(vertices, batch_.Indices(), batch_.Calls(), pageTexture);
 }
 
 bool GraphicsDevice::UploadTextures(bool all, Spare spare,
@@ -188,6 +190,7 @@ void GraphicsDevice::Upload(Atlas::Upload& upload) {
                             upload.slot.height + 2};
     SDL_UpdateTexture(PageOf(upload.slot.page).texture.get(), &bordered, bytes.data(),
                       kPixelBytes * bordered.w);
+    drawer_.Forget(upload.slot.page, bordered);
   });
 }
 

@@ -354,6 +354,36 @@ TEST_F(RenderTest, APictureWithAClearMiddleLooksTheSameDrawnAroundIt) {
   ExpectScreen({{"middle", Screen::Size() / 2.f, kRed}, {"corner", {5, 5}, kBlue}});
 }
 
+TEST_F(RenderTest, APictureDrawnFromACopyOfItselfChangesWithItsTexture) {
+  // White at a falling opacity towards a clear middle: the device draws it from a copy.
+  const auto vignette = [](float steepness) {
+    Pixels pixels(64, 64);
+    for (int y = 0; y < 64; ++y) {
+      for (int x = 0; x < 64; ++x) {
+        const float edge = glm::length(Vec2(x, y) + 0.5f - 32.f) / 32;
+        pixels.Set(x, y, kWhite.WithAlpha(Clamp01((edge - 0.8f) * steepness)));
+      }
+    }
+    return pixels;
+  };
+  Texture texture(vignette(5));
+  AddImage(*overlay, {{0, 0}, Screen::Size()}, kRed);
+  AddImage(*overlay, Screen::Bounds(), kBlue.WithAlpha(0.4f), Sprite(texture));
+  // Drawn whole while its pixels are unknown, then around its middle, from the copy.
+  const auto show = [&] {
+    host.Step();
+    const Pixels whole = host.Screenshot();
+    const Pixels copied = host.Screenshot();
+    EXPECT_EQ(host.DeviceDrawCalls(), 5) << "the background, and four calls around the middle";
+    EXPECT_TRUE(std::ranges::equal(whole.Bytes(), copied.Bytes()));
+    return copied;
+  };
+  const Pixels before = show();
+  texture.Edit() = vignette(2);
+  const Pixels after = show();
+  EXPECT_FALSE(std::ranges::equal(before.Bytes(), after.Bytes())) << "the copy went with it";
+}
+
 TEST_F(RenderTest, TintsOnlyTheTintedPicturesOfACallThatDrawsALargeUntintedOneBetween) {
   Texture grey(16, 16);
   grey.Edit().Fill(Color(0.5f, 0.5f, 0.5f, 1));

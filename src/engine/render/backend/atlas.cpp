@@ -139,10 +139,12 @@ void Atlas::PrepareUploads() {
 Atlas::Look Atlas::Look::Of(std::span<const uint8_t> bytes, Cell size) {
   constexpr int kPixelBytes = 4;
   constexpr uint8_t kFull = 255;
-  Look look{.opaque = true, .white = true};
+  Look look{.opaque = true, .white = true, .whiteShades = true};
   for (size_t i = 0; i + kPixelBytes <= bytes.size(); i += kPixelBytes) {
     look.opaque &= bytes[i + 3] == kFull;
     look.white &= bytes[i] == kFull && bytes[i + 1] == kFull && bytes[i + 2] == kFull;
+    look.whiteShades &=
+        bytes[i] == bytes[i + 3] && bytes[i + 1] == bytes[i + 3] && bytes[i + 2] == bytes[i + 3];
   }
   look.white &= look.opaque;
   if (!look.opaque &&

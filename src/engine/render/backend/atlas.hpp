@@ -23,6 +23,8 @@ class Atlas {
     bool opaque = false;
     /// Every one is opaque white, so that the slot changes nothing that it is drawn with.
     bool white = false;
+    /// Every one is white at its own opacity, so that any of its channels tells it whole.
+    bool whiteShades = false;
     /// A large rectangle of them about the middle that are wholly clear, in the slot's pixels from
     /// its first row and column; empty if there is none.
     Rect hole;

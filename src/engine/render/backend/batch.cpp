@@ -220,7 +220,9 @@ void Batch::AddAroundHole(const Piece& piece, std::span<const int> indices) {
   }};
   for (const Occlusion::Span& clip : around) {
     if (clip.IsEmpty()) continue;
-    calls_.push_back({piece.page, indices_.size(), piece.indexCount, true, clip});
+    const Call::Run run{indices_.size(), piece.indexCount};
+    calls_.push_back({piece.page, run.firstIndex, run.indexCount, true, clip,
+                      piece.whiteShades ? std::optional(run) : std::nullopt});
     const auto from = indices.begin() + static_cast<ptrdiff_t>(piece.firstIndex);
     indices_.insert(indices_.end(), from, from + static_cast<ptrdiff_t>(piece.indexCount));
   }
@@ -338,7 +340,8 @@ void Batch::AddPolygon(std::span<const Corner> corners, const Atlas::Slot& slot)
   const bool rectangle = FillsBounds(vertices_, first, bounds);
   pieces_.push_back({slot.page, firstIndex, indices_.size() - firstIndex, Area(vertices_, first),
                      bounds, rectangle, opaque, plain,
-                     rectangle ? HoleOf(bounds, first, slot) : Occlusion::Span{Cell(0), Cell(-1)}});
+                     rectangle ? HoleOf(bounds, first, slot) : Occlusion::Span{Cell(0), Cell(-1)},
+                     slot.look.whiteShades});
 }
 
 }  // namespace engine

@@ -41,6 +41,18 @@ class Batch {
     bool blended = true;
     /// The only device pixels that it may change, when it has such bounds.
     std::optional<Occlusion::Span> clip;
+    /// Indices of triangles that draw a whole picture, of which this call draws a part.
+    struct Run {
+      size_t firstIndex;
+      size_t indexCount;
+
+      bool operator==(const Run&) const = default;
+    };
+    /// When the call draws part of one large upright picture whose pixels are all white at their
+    /// own opacity, the triangles that draw all of it: a device may draw those once, untinted, to
+    /// keep a copy of them as they come out, and then draw the call from that copy pixel for
+    /// pixel, which costs a software rasteriser less than filtering.
+    std::optional<Run> picture;
 
     bool operator==(const Call&) const = default;
   };
@@ -98,6 +110,8 @@ class Batch {
     bool plain;
     /// Device pixels in the middle that it leaves as they are, which are worth calls around them.
     Occlusion::Span hole;
+    /// Its texture is white at each pixel's own opacity.
+    bool whiteShades;
   };
 
   /// The pixels of a large rectangle whose texture is clear in the middle that it leaves as they

@@ -591,9 +591,11 @@ int GlDrawer::Draw(std::span<const Batch::DeviceVertex> vertices, std::span<cons
       }
     }
     gl.glBindTexture(GL_TEXTURE_2D, names[call.page]);
-    for (const Stretch& stretch : Stretches(vertices, run, leastUntinted))
+    const std::span<const int> filtered =
+        call.picture ? indices.subspan(call.picture->firstIndex, call.picture->indexCount) : run;
+    for (const Stretch& stretch : Stretches(vertices, filtered, leastUntinted))
       draw(stretch.tinted ? programs_->tinted : programs_->texture,
-           run.subspan(stretch.first, stretch.count));
+           filtered.subspan(stretch.first, stretch.count));
   }
   return drawn;
 }

@@ -231,6 +231,10 @@ std::span<const Batch::DeviceVertex> GraphicsDevice::FitToPages() {
     const float stretch = static_cast<float>(Atlas::kPageSide) / PageOf(call.page).height;
     for (const int index : batch_.Indices().subspan(call.firstIndex, call.indexCount))
       vertices_[index].v = placed[index].v * stretch;
+    if (!call.picture) continue;
+    for (const int index :
+         batch_.Indices().subspan(call.picture->firstIndex, call.picture->indexCount))
+      vertices_[index].v = placed[index].v * stretch;
   }
   return vertices_;
 }

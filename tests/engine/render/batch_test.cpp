@@ -213,6 +213,65 @@ TEST_F(BatchTest, DrawsALargePictureAroundTheClearMiddleOfItsTexture) {
                    }));
 }
 
+TEST_F(BatchTest, DrawsAPictureOfWhiteShadesAroundAllOfItsClearMiddle) {
+  // Clear in a diamond about the middle, in the texture's pixels.
+  const auto diamond = std::make_shared<Atlas::ClearShape>(Atlas::ClearShape{{
+      {8.6f, 15.9f, 16.1f},
+      {16, 8.6f, 23.4f},
+      {23.4f, 15.9f, 16.1f},
+  }});
+  const Atlas::Look look{.whiteShades = true, .hole = {{12, 12}, {20, 20}}, .clear = diamond};
+  const Rect plate{{0, 0}, {1000, 2000}};
+  // A point on the screen for one in the texture, whose rows count from the quad's bottom.
+  const auto on = [&](float x, float y) { return Vec2(x / 32 * 1000, 2000 - y / 32 * 2000); };
+  const auto covering = [&](Vec2 point) {
+    int found = 0;
+    const auto vertices = batch.Vertices();
+    const auto run =
+        batch.Indices().subspan(batch.Calls()[0].firstIndex, batch.Calls()[0].indexCount);
+    for (size_t i = 0; i + 2 < run.size(); i += 3) {
+      const auto side = [&](int from, int to) {
+        const Batch::DeviceVertex& a = vertices[run[i + from]];
+        const Batch::DeviceVertex& b = vertices[run[i + to]];
+        return (b.x - a.x) * (point.y - a.y) - (b.y - a.y) * (point.x - a.x);
+      };
+      const float ab = side(0, 1), bc = side(1, 2), ca = side(2, 0);
+      // Points on an edge that two triangles share are left out of both.
+      found += (ab > 0 && bc > 0 && ca > 0) || (ab < 0 && bc < 0 && ca < 0);
+    }
+    return found;
+  };
+  const struct {
+    const char* what;
+    Atlas::Look look;
+    Color top;
+    size_t calls;
+  } kCases[] = {
+      {"in one colour", look, kWhite, 1},
+      {"in two, which another division would round otherwise", look, kBlue, 4},
+      {"of other colours", {.hole = look.hole, .clear = diamond}, kWhite, 4},
+  };
+  for (const auto& [what, slotLook, top, calls] : kCases) {
+    batch.Begin(1, kScreenHeight, kBlack);
+    Add(plate, {0, 1, 1, 32, 32, slotLook}, kWhite, top);
+    batch.End();
+    ASSERT_EQ(batch.Calls().size(), calls) << what;
+    if (calls > 1) continue;
+    const Batch::Call& call = batch.Calls()[0];
+    EXPECT_FALSE(call.clip);
+    ASSERT_TRUE(call.picture);
+    EXPECT_EQ(call.picture->indexCount, 6) << "the quad itself, for a copy of it";
+    for (const Vec2& point : {on(16, 16), on(10, 16), on(16, 10), on(21, 17)})
+      EXPECT_EQ(covering(point), 0) << "within the shape at " << point.x << ", " << point.y;
+    for (const Vec2& point : {on(5, 15.7f), on(16.3f, 5), on(27, 15.7f), on(16.3f, 27),
+                              on(12, 11.8f), on(1.1f, 1.3f), on(30.9f, 30.7f)})
+      EXPECT_EQ(covering(point), 1) << "around it at " << point.x << ", " << point.y;
+    for (float y = 1; y < 2000; y += 37) {
+      for (float x = 1; x < 1000; x += 19) EXPECT_LE(covering({x, y}), 1) << "drawn twice";
+    }
+  }
+}
+
 TEST_F(BatchTest, RepeatsAFrameWhoseChangesAreAllHidden) {
   // Pictures under an opaque curtain over the whole frame, and a label in front of it.
   struct Frame {
@@ -285,6 +344,32 @@ TEST(AtlasLookTest, FindsALargeClearMiddle) {
   EXPECT_TRUE(hole.Contains({16, 16}));
   EXPECT_TRUE(Atlas::Look::Of(ring(4), {32, 32}).hole.IsEmpty()) << "too small to be worth calls";
   EXPECT_TRUE(Atlas::Look::Of(ring(0), {32, 32}).hole.IsEmpty());
+
+  // All of it, where filtering at any point reaches only clear pixels.
+  const auto shape = Atlas::Look::Of(ring(12), {32, 32}).clear;
+  ASSERT_TRUE(shape);
+  const auto clear = [](Vec2 texel) { return glm::length(texel - 16.f) < 12; };
+  const auto reachesOnlyClear = [&](Vec2 point) {
+    const Vec2 first = glm::floor(point - 0.5f);
+    return clear(first) && clear(first + Vec2(1, 0)) && clear(first + Vec2(0, 1)) &&
+           clear(first + 1.f);
+  };
+  const std::vector<Atlas::ClearShape::Row>& rows = shape->rows;
+  float twiceArea = 0;
+  for (size_t k = 0; k + 1 < rows.size(); ++k) {
+    for (float t = 0; t <= 1; t += 1.f / 32) {
+      const float y = std::lerp(rows[k].y, rows[k + 1].y, t);
+      for (const float x : {std::lerp(rows[k].left, rows[k + 1].left, t),
+                            std::lerp(rows[k].right, rows[k + 1].right, t)})
+        EXPECT_TRUE(reachesOnlyClear({x, y})) << x << ", " << y;
+    }
+    twiceArea += (rows[k + 1].y - rows[k].y) *
+                 (rows[k].right - rows[k].left + rows[k + 1].right - rows[k + 1].left);
+  }
+  // Than the rectangle, less the reach of filtering.
+  const Vec2 sampled = hole.Size() - 2 * (0.5f + 1.f / 16);
+  EXPECT_GT(twiceArea / 2, 1.2f * sampled.x * sampled.y) << "more than the rectangle";
+  EXPECT_FALSE(Atlas::Look::Of(ring(4), {32, 32}).clear);
 }
 
 TEST_F(RenderTest, LeavesOutAPictureHiddenOnceTheDeviceHasSeenTheOneInFront) {
@@ -374,7 +459,7 @@ TEST_F(RenderTest, APictureDrawnFromACopyOfItselfChangesWithItsTexture) {
     host.Step();
     const Pixels whole = host.Screenshot();
     const Pixels copied = host.Screenshot();
-    EXPECT_EQ(host.DeviceDrawCalls(), 5) << "the background, and four calls around the middle";
+    EXPECT_EQ(host.DeviceDrawCalls(), 2) << "the background, and one call around the middle";
     EXPECT_TRUE(std::ranges::equal(whole.Bytes(), copied.Bytes()));
     return copied;
   };

@@ -1,6 +1,8 @@
 #include "engine/render/backend/atlas.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "engine/base/log.hpp"
 
@@ -79,6 +81,91 @@ Rect ClearMiddle(std::span<const uint8_t> bytes, Cell size) {
                                                                                          : Rect{};
 }
 
+/// The clear middle of bytes as `Look::Of` takes them, whose middle pixel is clear, as points that
+/// bilinear filtering can sample without reaching a pixel that is not clear.
+std::shared_ptr<const Atlas::ClearShape> ClearShapeOf(std::span<const uint8_t> bytes, Cell size) {
+  // Texels that filtering reaches on each side of a point, and rounding beyond that.
+  constexpr float kFilterReach = 0.5f + 1.f / 16;
+  constexpr float kStep = 1.f / 16;
+  // Rows of the polygon between its middle and its top, and between its middle and its bottom.
+  constexpr int kQuarterRows = 10;
+  const auto clear = [&](int x, int y) {
+    const uint8_t* pixel = &bytes[4 * (static_cast<size_t>(y + 1) * (size.x + 2) + x + 1)];
+    return (pixel[0] | pixel[1] | pixel[2] | pixel[3]) == 0;
+  };
+  // Of each row, the clear pixels on either side of the middle column, from the first to past
+  // the last; none where the middle pixel is not clear.
+  const int middle = size.x / 2;
+  std::vector<std::array<int, 2>> spans(size.y, {0, 0});
+  for (int y = 0; y < size.y; ++y) {
+    if (!clear(middle, y)) continue;
+    auto& [first, end] = spans[y];
+    for (first = middle; first > 0 && clear(first - 1, y);) --first;
+    for (end = middle + 1; end < size.x && clear(end, y);) ++end;
+  }
+  // Where points on a row `y` may lie.
+  const auto within = [&](float y) -> std::pair<float, float> {
+    const int top = static_cast<int>(std::floor(y - kFilterReach));
+    const int bottom = static_cast<int>(std::ceil(y + kFilterReach)) - 1;
+    if (top < 0 || bottom >= size.y) return {1, 0};
+    std::pair<float, float> found{-HUGE_VALF, HUGE_VALF};
+    for (int row = top; row <= bottom; ++row) {
+      found.first = std::max(found.first, static_cast<float>(spans[row][0]) + kFilterReach);
+      found.second = std::min(found.second, static_cast<float>(spans[row][1]) - kFilterReach);
+    }
+    return found;
+  };
+  const auto holds = [&](float y) {
+    const auto [left, right] = within(y);
+    return left < right;
+  };
+  const float centre = static_cast<float>(size.y / 2) + 0.5f;
+  if (!holds(centre)) return nullptr;
+  float top = centre;
+  float bottom = centre;
+  while (holds(top - kStep)) top -= kStep;
+  while (holds(bottom + kStep)) bottom += kStep;
+
+  // Rows closer together where the sides turn faster, as on an ellipse.
+  auto shape = std::make_shared<Atlas::ClearShape>();
+  std::vector<Atlas::ClearShape::Row>& rows = shape->rows;
+  for (int k = -kQuarterRows; k <= kQuarterRows; ++k) {
+    const float turn =
+        std::sin(static_cast<float>(k) / kQuarterRows * std::numbers::pi_v<float> / 2);
+    const float y = centre + (turn < 0 ? centre - top : bottom - centre) * turn;
+    const auto [left, right] = within(y);
+    rows.push_back({y, left, right});
+  }
+  // Each side from one row to the next stays where points may lie, or its end on the row nearer
+  // the middle, which is the wider, moves inwards until it does.
+  for (bool moved = true; moved;) {
+    moved = false;
+    for (size_t k = 0; k + 1 < rows.size(); ++k) {
+      const Atlas::ClearShape::Row& from = rows[k];
+      const Atlas::ClearShape::Row& to = rows[k + 1];
+      Atlas::ClearShape::Row& inner =
+          std::abs(from.y - centre) < std::abs(to.y - centre) ? rows[k] : rows[k + 1];
+      for (float t = 0; t <= 1 && !moved; t += kStep) {
+        const auto [left, right] = within(std::lerp(from.y, to.y, t));
+        if (std::lerp(from.left, to.left, t) < left) {
+          inner.left += kStep;
+          moved = true;
+        }
+        if (std::lerp(from.right, to.right, t) > right) {
+          inner.right -= kStep;
+          moved = true;
+        }
+      }
+    }
+  }
+  // The top and bottom rows may have closed up.
+  const auto closed = [](const Atlas::ClearShape::Row& row) { return !(row.left < row.right); };
+  while (!rows.empty() && closed(rows.front())) rows.erase(rows.begin());
+  while (!rows.empty() && closed(rows.back())) rows.pop_back();
+  if (rows.size() < 2 || std::ranges::any_of(rows, closed)) return nullptr;
+  return shape;
+}
+
 }  // namespace
 
 void Atlas::BeginFrame() {
@@ -150,6 +237,7 @@ Atlas::Look Atlas::Look::Of(std::span<const uint8_t> bytes, Cell size) {
   if (!look.opaque &&
       bytes.size() == static_cast<size_t>(kPixelBytes) * (size.x + 2) * (size.y + 2))
     look.hole = ClearMiddle(bytes, size);
+  if (!look.hole.IsEmpty()) look.clear = ClearShapeOf(bytes, size);
   return look;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <span>
 #include <unordered_map>
@@ -17,6 +18,15 @@ class Atlas {
  public:
   static constexpr int kPageSide = 4096;
 
+  /// Where the middle of a texture is clear, as a polygon of points from its top row to its
+  /// bottom in the slot's pixels: filtering anywhere within it reaches only clear pixels.
+  struct ClearShape {
+    struct Row {
+      float y, left, right;
+    };
+    std::vector<Row> rows;
+  };
+
   /// What the pixels of a slot are like, as far as the device that holds them has told.
   struct Look {
     /// Every one is fully opaque.
@@ -28,6 +38,8 @@ class Atlas {
     /// A large rectangle of them about the middle that are wholly clear, in the slot's pixels from
     /// its first row and column; empty if there is none.
     Rect hole;
+    /// The whole clear middle, of which `hole` is the largest rectangle, if it has one.
+    std::shared_ptr<const ClearShape> clear;
 
     /// Of premultiplied RGBA bytes, `size` pixels with a border of one around them.
     static Look Of(std::span<const uint8_t> bytes, Cell size);

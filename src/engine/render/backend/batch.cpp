@@ -199,7 +199,7 @@ void Batch::PlanCalls(const std::vector<bool>& hidden) {
     const Call call{ways[n] >= kPlainBlended ? kPlain : piece.page, indices_.size(), 0,
                     ways[n] == kTexturedBlended || ways[n] == kPlainBlended};
     if (calls_.empty() || calls_.back().page != call.page ||
-        calls_.back().blended != call.blended || calls_.back().clip)
+        calls_.back().blended != call.blended || calls_.back().clip || calls_.back().picture)
       calls_.push_back(call);
     const auto from = all.begin() + static_cast<ptrdiff_t>(piece.firstIndex);
     indices_.insert(indices_.end(), from, from + static_cast<ptrdiff_t>(piece.indexCount));
@@ -208,6 +208,7 @@ void Batch::PlanCalls(const std::vector<bool>& hidden) {
 }
 
 void Batch::AddAroundHole(const Piece& piece, std::span<const int> indices) {
+  if (piece.clear) return AddAroundClearShape(piece, indices);
   const Cell frame(glm::ceil(Vec2(Screen::Width(), screenHeight_) * deviceScale_));
   Occlusion::Span touched = Occlusion::Centres(piece.bounds, Occlusion::kEdgeSlack);
   touched = {glm::max(touched.first, 0), glm::min(touched.last, frame)};
@@ -228,7 +229,67 @@ void Batch::AddAroundHole(const Piece& piece, std::span<const int> indices) {
   }
 }
 
-Occlusion::Span Batch::HoleOf(const Rect& bounds, size_t first, const Atlas::Slot& slot) const {
+void Batch::AddAroundClearShape(const Piece& piece, std::span<const int> indices) {
+  const Rect& bounds = piece.bounds;
+  const auto onFrame = [&](int axis, float texel) {
+    const Vec2 edges = piece.texels[axis];
+    return bounds.min[axis] +
+           (texel - edges.x) / (edges.y - edges.x) * (bounds.max[axis] - bounds.min[axis]);
+  };
+  // The page at the rectangle's edges, along each axis.
+  const std::span<const int> run = indices.subspan(piece.firstIndex, piece.indexCount);
+  const std::array<uint8_t, 4> colour = vertices_[run.front()].rgba;
+  std::array<Vec2, 2> page{};
+  for (const int index : run) {
+    const DeviceVertex& vertex = vertices_[index];
+    page[0][vertex.x == bounds.min.x ? 0 : 1] = vertex.u;
+    page[1][vertex.y == bounds.min.y ? 0 : 1] = vertex.v;
+  }
+  const auto add = [&](float x, float y) {
+    const auto along = [&](int axis, float position) {
+      return std::lerp(page[axis].x, page[axis].y,
+                       (position - bounds.min[axis]) / (bounds.max[axis] - bounds.min[axis]));
+    };
+    vertices_.push_back({x, y, colour, along(0, x), along(1, y)});
+    return static_cast<int>(vertices_.size() - 1);
+  };
+  // Each row of the shape on the frame, with the rectangle's sides beside it, from the top.
+  struct Row {
+    float y;
+    int outerLeft, left, right, outerRight;
+  };
+  std::vector<Row> rows;
+  for (const Atlas::ClearShape::Row& row : piece.clear->rows) {
+    const float y = onFrame(1, row.y);
+    const float left = onFrame(0, row.left);
+    const float right = onFrame(0, row.right);
+    rows.push_back({y, add(bounds.min.x, y), add(std::min(left, right), y),
+                    add(std::max(left, right), y), add(bounds.max.x, y)});
+  }
+  if (rows.front().y > rows.back().y) std::ranges::reverse(rows);
+
+  const size_t firstIndex = indices_.size();
+  const auto quad = [&](int a, int b, int c, int d) {
+    for (const int index : {a, b, c, a, c, d}) indices_.push_back(index);
+  };
+  quad(add(bounds.min.x, bounds.min.y), add(bounds.max.x, bounds.min.y), rows.front().outerRight,
+       rows.front().outerLeft);
+  for (size_t k = 0; k + 1 < rows.size(); ++k) {
+    const Row& above = rows[k];
+    const Row& below = rows[k + 1];
+    quad(above.outerLeft, above.left, below.left, below.outerLeft);
+    quad(above.right, above.outerRight, below.outerRight, below.right);
+  }
+  quad(rows.back().outerLeft, rows.back().outerRight, add(bounds.max.x, bounds.max.y),
+       add(bounds.min.x, bounds.max.y));
+  const Call::Run whole{indices_.size(), piece.indexCount};
+  indices_.insert(indices_.end(), run.begin(), run.end());
+  calls_.push_back(
+      {piece.page, firstIndex, whole.firstIndex - firstIndex, true, std::nullopt, whole});
+}
+
+Occlusion::Span Batch::HoleOf(const Rect& bounds, size_t first, const Atlas::Slot& slot,
+                              std::array<Vec2, 2>& texels) const {
   // Of the frame, for three more calls to be worth it.
   constexpr float kLeastShare = 1.f / 8;
   // Texels that bilinear filtering reaches on each side of a point, and rounding beyond that.
@@ -242,7 +303,7 @@ Occlusion::Span Batch::HoleOf(const Rect& bounds, size_t first, const Atlas::Slo
 
   // Along each axis, the texture's pixel at the low and at the high edge of the rectangle: an
   // upright picture has one for each.
-  std::array<Vec2, 2> texels{Vec2(NAN), Vec2(NAN)};
+  texels = {Vec2(NAN), Vec2(NAN)};
   for (const DeviceVertex& corner : std::span(vertices_).subspan(first)) {
     const Vec2 texel = Vec2(corner.u, corner.v) * static_cast<float>(Atlas::kPageSide) -
                        Vec2(static_cast<float>(slot.x), static_cast<float>(slot.y));
@@ -334,14 +395,30 @@ void Batch::AddPolygon(std::span<const Corner> corners, const Atlas::Slot& slot)
   const auto flat = [&](const DeviceVertex& corner) {
     return corner.rgba == vertices_[first].rgba;
   };
-  const bool plain =
-      slot.look.white &&
+  const bool oneColour =
       std::all_of(vertices_.begin() + static_cast<ptrdiff_t>(first), vertices_.end(), flat);
   const bool rectangle = FillsBounds(vertices_, first, bounds);
-  pieces_.push_back({slot.page, firstIndex, indices_.size() - firstIndex, Area(vertices_, first),
-                     bounds, rectangle, opaque, plain,
-                     rectangle ? HoleOf(bounds, first, slot) : Occlusion::Span{Cell(0), Cell(-1)},
-                     slot.look.whiteShades});
+  std::array<Vec2, 2> texels{};
+  Piece& piece = pieces_.emplace_back(
+      slot.page, firstIndex, indices_.size() - firstIndex, Area(vertices_, first), bounds,
+      rectangle, opaque, slot.look.white && oneColour,
+      rectangle ? HoleOf(bounds, first, slot, texels) : Occlusion::Span{Cell(0), Cell(-1)},
+      slot.look.whiteShades);
+  // The shape must lie within the part of the texture that the piece shows.
+  const auto within = [&](const Atlas::ClearShape& shape) {
+    const auto inside = [&](int axis, float texel) {
+      return texel > std::min(texels[axis].x, texels[axis].y) &&
+             texel < std::max(texels[axis].x, texels[axis].y);
+    };
+    return std::ranges::all_of(shape.rows, [&](const Atlas::ClearShape::Row& row) {
+      return inside(1, row.y) && inside(0, row.left) && inside(0, row.right);
+    });
+  };
+  if (!piece.hole.IsEmpty() && piece.whiteShades && oneColour && slot.look.clear &&
+      within(*slot.look.clear)) {
+    piece.clear = slot.look.clear.get();
+    piece.texels = texels;
+  }
 }
 
 }  // namespace engine

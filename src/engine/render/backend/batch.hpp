@@ -49,9 +49,11 @@ class Batch {
       bool operator==(const Run&) const = default;
     };
     /// When the call draws part of one large upright picture whose pixels are all white at their
-    /// own opacity, the triangles that draw all of it: a device may draw those once, untinted, to
-    /// keep a copy of them as they come out, and then draw the call from that copy pixel for
-    /// pixel, which costs a software rasteriser less than filtering.
+    /// own opacity, the triangles that draw all of it: a device draws those once, untinted, to
+    /// keep a copy of them as they come out, and then the call from that copy pixel for pixel,
+    /// which costs a software rasteriser less than filtering. Without a copy it draws these
+    /// within the call's clip instead of the call's own triangles, which may leave out a clear
+    /// middle that they would round otherwise.
     std::optional<Run> picture;
 
     bool operator==(const Call&) const = default;
@@ -112,13 +114,23 @@ class Batch {
     Occlusion::Span hole;
     /// Its texture is white at each pixel's own opacity.
     bool whiteShades;
+    /// Of a piece with a hole in one colour whose texture is white shades, its whole clear
+    /// middle, and the texture's pixel at the low and at the high edge along each axis.
+    const Atlas::ClearShape* clear = nullptr;
+    std::array<Vec2, 2> texels{};
   };
 
   /// The pixels of a large rectangle whose texture is clear in the middle that it leaves as they
   /// are, if they are many.
-  Occlusion::Span HoleOf(const Rect& bounds, size_t first, const Atlas::Slot& slot) const;
+  /// The texture's pixels at the edges go to `texels`.
+  Occlusion::Span HoleOf(const Rect& bounds, size_t first, const Atlas::Slot& slot,
+                         std::array<Vec2, 2>& texels) const;
   /// Adds calls for a piece with a hole around the hole, of `indices`, where its run lies.
   void AddAroundHole(const Piece& piece, std::span<const int> indices);
+  /// Adds a call for a piece with a clear shape that leaves out all of it, by triangles of its
+  /// own that a device draws from a copy of the piece, one texel to a pixel: filtered, another
+  /// division into triangles could round otherwise.
+  void AddAroundClearShape(const Piece& piece, std::span<const int> indices);
 
   /// The ways to draw a piece. Opaque pieces need not read what lies beneath them, plain ones
   /// need no texture.

@@ -354,7 +354,6 @@ GlDrawer::GlDrawer(SDL_Renderer& renderer)
   programs_->plain = Link(*gl_, kPlainShader, {true, true, false});
   programs_->tinted = Link(*gl_, kTintedShader, {true, true, true});
   programs_->texture = Link(*gl_, kTextureShader, {true, false, true}, kHighPrecision);
-  programs_->copy = Link(*gl_, kCopyShader, {true, true, false}, kPrecision, true);
   gl_->glGenBuffers(1, &vertexBuffer_);
 }
 
@@ -434,9 +433,11 @@ void GlDrawer::SetUp(const Target& target, std::span<const Batch::DeviceVertex> 
   // Premultiplied colours over what is there, keeping its alpha.
   gl.glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
   for (const Programs::Program* program : programs_->All()) {
+    if (!program->id) continue;
     gl.glUseProgram(program->id);
     gl.glUniformMatrix4fv(program->projection, 1, GL_FALSE, projection.data());
   }
+  if (!programs_->copy.id) return;
   // A pixel's centre, from the viewport's top left, falls on its own texel of the copy, whose
   // first row is the target's lowest.
   const float width = static_cast<float>(viewport.w);
@@ -499,6 +500,9 @@ void GlDrawer::Prepare(std::span<const Batch::DeviceVertex> vertices, std::span<
 
   const Functions& gl = *gl_;
   const SavedState saved(gl);
+  // Made when first needed: compiling it costs the start a software rasteriser's time.
+  if (!programs_->copy.id)
+    programs_->copy = Link(gl, kCopyShader, {true, true, false}, kPrecision, true);
   SetUp(target, vertices);
   const SDL_Rect& viewport = target.viewport;
   const int lowest = target.LowestRow(0, viewport.h);

@@ -137,27 +137,24 @@ std::shared_ptr<const Atlas::ClearShape> ClearShapeOf(std::span<const uint8_t> b
     rows.push_back({y, left, right});
   }
   // Each side from one row to the next stays where points may lie, or its end on the row nearer
-  // the middle, which is the wider, moves inwards until it does.
-  for (bool moved = true; moved;) {
-    moved = false;
-    for (size_t k = 0; k + 1 < rows.size(); ++k) {
-      const Atlas::ClearShape::Row& from = rows[k];
-      const Atlas::ClearShape::Row& to = rows[k + 1];
-      Atlas::ClearShape::Row& inner =
-          std::abs(from.y - centre) < std::abs(to.y - centre) ? rows[k] : rows[k + 1];
-      for (float t = 0; t <= 1 && !moved; t += kStep) {
-        const auto [left, right] = within(std::lerp(from.y, to.y, t));
-        if (std::lerp(from.left, to.left, t) < left) {
-          inner.left += kStep;
-          moved = true;
-        }
-        if (std::lerp(from.right, to.right, t) > right) {
-          inner.right -= kStep;
-          moved = true;
-        }
-      }
+  // the middle, which is the wider, moves inwards until it does. That keeps the sides between
+  // rows further out as they were, so one pass from the top and the bottom to the middle does.
+  const auto fit = [&](size_t outer, size_t inner) {
+    Atlas::ClearShape::Row& moving = rows[inner];
+    for (float t = 0; t <= 1;) {
+      const Atlas::ClearShape::Row& from = rows[outer];
+      const auto [left, right] = within(std::lerp(from.y, moving.y, t));
+      const bool leftOut = std::lerp(from.left, moving.left, t) < left;
+      const bool rightOut = std::lerp(from.right, moving.right, t) > right;
+      if (leftOut) moving.left += kStep;
+      if (rightOut) moving.right -= kStep;
+      if (!(moving.left < moving.right)) return;
+      if (!leftOut && !rightOut) t += kStep;
     }
-  }
+  };
+  const size_t middleRow = rows.size() / 2;
+  for (size_t k = 0; k < middleRow; ++k) fit(k, k + 1);
+  for (size_t k = rows.size() - 1; k > middleRow; --k) fit(k, k - 1);
   // The top and bottom rows may have closed up.
   const auto closed = [](const Atlas::ClearShape::Row& row) { return !(row.left < row.right); };
   while (!rows.empty() && closed(rows.front())) rows.erase(rows.begin());
@@ -237,7 +234,7 @@ Atlas::Look Atlas::Look::Of(std::span<const uint8_t> bytes, Cell size) {
   if (!look.opaque &&
       bytes.size() == static_cast<size_t>(kPixelBytes) * (size.x + 2) * (size.y + 2))
     look.hole = ClearMiddle(bytes, size);
-  if (!look.hole.IsEmpty()) look.clear = ClearShapeOf(bytes, size);
+  if (!look.hole.IsEmpty() && look.whiteShades) look.clear = ClearShapeOf(bytes, size);
   return look;
 }
 

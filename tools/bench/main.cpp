@@ -1,6 +1,7 @@
 #include "bench.hpp"
 #include "program.hpp"
 #include "support/scenario.hpp"
+#include "support/virtual_display.hpp"
 
 namespace game {
 namespace {
@@ -39,7 +40,7 @@ int main(int count, char** arguments) {
   }
   bool sound = true;
   try {
-    const VirtualDisplay display;
+    const engine::VirtualDisplay display;
     for (const Group& group : kGroups) {
       if (Holds(group, filter))
         sound &= RunReportingFailures(std::string(group.figures.front()), group.report);

@@ -17,9 +17,6 @@
 namespace game {
 namespace {
 
-/// The size of the desktop that the window takes its share of.
-constexpr const char* kVirtualScreen = "1920x1080x24";
-
 std::vector<char*> Words(std::vector<std::string>& arguments) {
   std::vector<char*> words;
   for (std::string& argument : arguments) words.push_back(argument.data());
@@ -118,38 +115,5 @@ double Program::CpuMs() const {
 }
 
 double Program::Age() const { return NowMs() - started_; }
-
-VirtualDisplay::VirtualDisplay() {
-  const char* display = std::getenv("DISPLAY");
-  if (display && *display) return;
-  int pipeEnds[2];
-  if (pipe(pipeEnds) != 0) throw std::runtime_error("No pipe for the display");
-  std::vector<std::string> arguments{"Xvfb",      "-displayfd", std::to_string(pipeEnds[1]),
-                                     "-screen",   "0",          kVirtualScreen,
-                                     "-nolisten", "tcp",        "-noreset"};
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  const auto words = Words(arguments);
-  const int failure = posix_spawnp(&id_, "Xvfb", &actions, nullptr, words.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  close(pipeEnds[1]);
-  std::string number;
-  char byte = 0;
-  while (failure == 0 && read(pipeEnds[0], &byte, 1) == 1 && byte != '\n') number += byte;
-  close(pipeEnds[0]);
-  if (failure != 0 || number.empty()) {
-    throw std::runtime_error("There is no display, and Xvfb cannot be started: run tools/setup.sh");
-  }
-  setenv("DISPLAY", (":" + number).c_str(), 1);
-}
-
-VirtualDisplay::~VirtualDisplay() {
-  if (id_ == 0) return;
-  kill(id_, SIGTERM);
-  waitpid(id_, nullptr, 0);
-  unsetenv("DISPLAY");
-}
 
 }  // namespace game

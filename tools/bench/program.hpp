@@ -40,16 +40,4 @@ class Program {
 /// Milliseconds of the steady clock.
 double NowMs();
 
-/// Starts a virtual X display for the programs and the bench's own window, unless there is one.
-class VirtualDisplay {
- public:
-  VirtualDisplay();
-  ~VirtualDisplay();
-  VirtualDisplay(const VirtualDisplay&) = delete;
-  VirtualDisplay& operator=(const VirtualDisplay&) = delete;
-
- private:
-  pid_t id_ = 0;
-};
-
 }  // namespace game

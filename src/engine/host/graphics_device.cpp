@@ -41,7 +41,10 @@ SDL_BlendMode PremultipliedBlend() {
 }  // namespace
 
 GraphicsDevice::GraphicsDevice(SDL_Window& window, Batch& batch)
-    : batch_(batch), renderer_(CreateRenderer(window)), drawer_(*renderer_) {}
+    : batch_(batch),
+      renderer_(CreateRenderer(window)),
+      drawer_(*renderer_),
+      presenter_(window, *renderer_) {}
 
 bool GraphicsDevice::Present(const SDL_Rect& viewport, bool again) {
   spent_ = {};
@@ -59,6 +62,7 @@ bool GraphicsDevice::Present(const SDL_Rect& viewport, bool again) {
   const SDL_Point output = OutputSize();
   const bool wholeWindow =
       viewport.x == 0 && viewport.y == 0 && viewport.w == output.x && viewport.h == output.y;
+  presenter_.BeforeDrawing();
   if (!wholeWindow) {
     SetDrawColor(renderer_.get(), kBarColor);
     SDL_RenderClear(renderer_.get());
@@ -66,7 +70,7 @@ bool GraphicsDevice::Present(const SDL_Rect& viewport, bool again) {
   SDL_RenderSetViewport(renderer_.get(), &viewport);
   DrawPainted(wholeWindow);
   spent_.draw = watch.Lap();
-  SDL_RenderPresent(renderer_.get());
+  presenter_.Present();
   spent_.present = watch.Lap();
   batch_.Keep();
   changed_.assign(changed_.size(), false);

@@ -7,6 +7,7 @@
 
 #include "engine/host/gl_drawer.hpp"
 #include "engine/host/sdl.hpp"
+#include "engine/host/window_presenter.hpp"
 #include "engine/render/backend/batch.hpp"
 #include "engine/render/pixels.hpp"
 
@@ -86,6 +87,7 @@ class GraphicsDevice {
   Batch& batch_;
   sdl::Owned<SDL_Renderer> renderer_;
   GlDrawer drawer_;
+  WindowPresenter presenter_;
   std::vector<Page> pages_;
   /// The rows that the atlas has used of each page.
   std::vector<int> rows_;

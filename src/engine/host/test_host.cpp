@@ -39,7 +39,8 @@ std::string MakeDataFolder(const std::string& given) {
   return path;
 }
 
-/// A graphics driver that has been unloaded looks to the leak checker as if it had leaked.
+}  // namespace
+
 void PinLoadedLibraries() {
   std::vector<std::string> names;
   dl_iterate_phdr(
@@ -51,8 +52,6 @@ void PinLoadedLibraries() {
   for (const std::string& name : names)
     dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
-
-}  // namespace
 
 struct TestHost::Display {
   GraphicsDevice& Device() {

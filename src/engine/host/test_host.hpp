@@ -9,6 +9,10 @@
 
 namespace engine {
 
+/// Keeps every library loaded now until the process ends: a graphics driver that has been
+/// unloaded looks to the leak checker as if it had leaked.
+void PinLoadedLibraries();
+
 /// Runs a scene on a virtual clock, with a temporary data folder and no devices. Nothing is drawn
 /// until a picture is asked for. Fingers and keys go through `InputFeed`. One may exist at a time.
 class TestHost {

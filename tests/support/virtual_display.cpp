@@ -16,6 +16,8 @@ namespace {
 
 /// The size of the desktop that a window takes its share of.
 constexpr const char* kScreen = "1920x1080x24";
+/// Where the display writes its number.
+constexpr int kNumberOut = 3;
 
 }  // namespace
 
@@ -24,7 +26,7 @@ VirtualDisplay::VirtualDisplay() {
   if (display && *display) return;
   int pipeEnds[2];
   if (pipe(pipeEnds) != 0) throw std::runtime_error("No pipe for the display");
-  std::vector<std::string> arguments{"Xvfb",      "-displayfd", std::to_string(pipeEnds[1]),
+  std::vector<std::string> arguments{"Xvfb",      "-displayfd", std::to_string(kNumberOut),
                                      "-screen",   "0",          kScreen,
                                      "-nolisten", "tcp",        "-noreset"};
   std::vector<char*> words;
@@ -32,7 +34,10 @@ VirtualDisplay::VirtualDisplay() {
   words.push_back(nullptr);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+  // It keeps no other file of ours open: one that outlived a process that crashed would hold
+  // the locks that were taken on them, for as long as it ran.
+  posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], kNumberOut);
+  posix_spawn_file_actions_addclosefrom_np(&actions, kNumberOut + 1);
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
   const int failure = posix_spawnp(&id_, "Xvfb", &actions, nullptr, words.data(), environ);
   posix_spawn_file_actions_destroy(&actions);

@@ -97,8 +97,14 @@ void WindowPresenter::BeforeDrawing() {
 }
 
 void WindowPresenter::Present() {
-  // The renderer shows nothing in a window that is hidden.
-  if (!copy_ || !Shown()) return SDL_RenderPresent(&renderer_);
+  if (!copy_) return SDL_RenderPresent(&renderer_);
+  if (!Shown()) {
+    // The renderer shows nothing in a window that is hidden, and may swap or not: the first
+    // frame shown again is swapped, before it is drawn.
+    SDL_RenderPresent(&renderer_);
+    resized_ = true;
+    return;
+  }
   // The driver has asked for the window's size since the swap, and the X server sent word of
   // every change before it answered: SDL is to read it, so that the copy is never larger than
   // the driver's buffers.

@@ -166,6 +166,46 @@ TEST_F(BatchTest, TellsWhetherAnyOfTheBackgroundShows) {
   }
 }
 
+TEST_F(BatchTest, LeavesOutRectanglesOfTheBackgroundsColourOverNothingDrawn) {
+  // A strip of the background's colour across the frame's middle, over whatever lies behind it.
+  const Rect strip{{0, 900}, {1080, 1000}};
+  const struct {
+    const char* what;
+    std::vector<Rect> behind;
+    Color color;
+    Atlas::Slot slot;
+    bool leftOut;
+  } kCases[] = {
+      {"over nothing", {}, kBlack, kWhiteSlot, true},
+      {"over a picture beside it", {{{0, 0}, {1080, 899}}}, kBlack, kWhiteSlot, true},
+      {"over one that reaches under its edge",
+       {{{0, 0}, {1080, 900.5f}}},
+       kBlack,
+       kWhiteSlot,
+       false},
+      {"over one that it hides", {{{10, 910}, {20, 920}}}, kBlack, kWhiteSlot, true},
+      {"of another colour", {}, kBlue, kWhiteSlot, false},
+      {"translucent", {}, kBlack.WithAlpha(0.99f), kWhiteSlot, false},
+      {"of a texture", {}, kBlack, kOpaqueSlot, false},
+      {"when no background shows",
+       {{{0, 0}, {1080, 900}}, {{0, 1000}, {1080, 1920}}},
+       kBlack,
+       kWhiteSlot,
+       false},
+  };
+  for (const auto& [what, behind, color, slot, leftOut] : kCases) {
+    batch.Begin(1, kScreenHeight, kBlack);
+    for (const Rect& rect : behind) Add(rect, kOpaqueSlot);
+    Add(strip, slot, color);
+    // In front of it, and drawn whatever it is over.
+    Add({{500, 950}, {600, 1100}}, kUnknownSlot);
+    batch.End();
+    const int quad = static_cast<int>(behind.size());
+    EXPECT_EQ(Drawn().contains(quad), !leftOut) << what;
+    EXPECT_TRUE(Drawn().contains(quad + 1)) << what;
+  }
+}
+
 TEST_F(BatchTest, DrawsPlainAndOpaquePartsWithoutTextureOrBlending) {
   const Rect half{{0, 0}, {1080, 960}};
   const Color translucent = kRed.WithAlpha(0.5f);

@@ -115,11 +115,41 @@ void Batch::End() {
     if (!hidden[i] && piece.opaque && piece.rectangle) occlusion_.Add(piece.bounds);
   }
   backgroundShows_ = !occlusion_.Hides({Vec2(0), frame});
+  if (backgroundShows_) LeaveOutBackground(hidden);
   const auto any = [](bool value) { return value; };
   const auto holed = [](const Piece& piece) { return !piece.hole.IsEmpty(); };
   if (std::ranges::any_of(hidden, any) || std::ranges::any_of(pieces_, &Piece::opaque) ||
       std::ranges::any_of(pieces_, &Piece::plain) || std::ranges::any_of(pieces_, holed))
     PlanCalls(hidden);
+}
+
+void Batch::LeaveOutBackground(std::vector<bool>& hidden) const {
+  // As a device clears to it.
+  std::array<uint8_t, 4> background = background_.ToBytes();
+  background[3] = 255;
+  const auto ofBackground = [&](const Piece& piece) {
+    return piece.plain && piece.opaque && vertices_[indices_[piece.firstIndex]].rgba == background;
+  };
+  // Each is compared with all that are drawn before it, so only so many are.
+  constexpr int kMostLookedAt = 64;
+  int looked = 0;
+  // The pixels that each may change.
+  const auto overlap = [](const Rect& a, const Rect& b) {
+    const Occlusion::Span first = Occlusion::Centres(a, Occlusion::kEdgeSlack);
+    const Occlusion::Span second = Occlusion::Centres(b, Occlusion::kEdgeSlack);
+    return first.first.x <= second.last.x && second.first.x <= first.last.x &&
+           first.first.y <= second.last.y && second.first.y <= first.last.y;
+  };
+  for (size_t i = 0; i < pieces_.size(); ++i) {
+    const Piece& piece = pieces_[i];
+    if (hidden[i] || !ofBackground(piece)) continue;
+    if (++looked > kMostLookedAt) return;
+    bool over = false;
+    for (size_t below = 0; below < i && !over; ++below)
+      over = !hidden[below] && !ofBackground(pieces_[below]) &&
+             overlap(pieces_[below].bounds, piece.bounds);
+    hidden[i] = !over;
+  }
 }
 
 void Batch::PlanCalls(const std::vector<bool>& hidden) {

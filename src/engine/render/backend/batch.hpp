@@ -132,6 +132,10 @@ class Batch {
   /// division into triangles could round otherwise.
   void AddAroundClearShape(const Piece& piece, std::span<const int> indices);
 
+  /// Leaves out each opaque polygon of the background's colour that lies over nothing drawn: a
+  /// frame whose background shows is cleared to that colour already.
+  void LeaveOutBackground(std::vector<bool>& hidden) const;
+
   /// The ways to draw a piece. Opaque pieces need not read what lies beneath them, plain ones
   /// need no texture.
   enum Way : uint8_t { kTexturedBlended, kTexturedOpaque, kPlainBlended, kPlainOpaque, kWays };

@@ -5,14 +5,6 @@
 #include <charconv>
 
 namespace engine {
-namespace {
-
-uint8_t ToByte(float channel) {
-  if (!(channel > 0)) return 0;
-  return channel >= 1 ? 255 : static_cast<uint8_t>(channel * 255 + 0.5f);
-}
-
-}  // namespace
 
 std::optional<Color> Color::Parse(std::string_view text) {
   const bool hasAlpha = text.size() == 9;
@@ -21,10 +13,6 @@ std::optional<Color> Color::Parse(std::string_view text) {
   const char* end = text.data() + text.size();
   if (std::from_chars(text.data() + 1, end, value, 16).ptr != end) return std::nullopt;
   return hasAlpha ? Hex(value >> 8, (value & 255) / 255.f) : Hex(value);
-}
-
-std::array<uint8_t, 4> Color::ToBytes() const {
-  return {ToByte(r), ToByte(g), ToByte(b), ToByte(a)};
 }
 
 std::string Color::ToHex() const {

@@ -23,7 +23,11 @@ struct Color {
   static std::optional<Color> Parse(std::string_view text);
 
   constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
-  std::array<uint8_t, 4> ToBytes() const;
+  /// Each channel clamped to 0..1, in 255ths, rounded. Here in the header, as painting turns the
+  /// colour of every corner into bytes.
+  constexpr std::array<uint8_t, 4> ToBytes() const {
+    return {ToByte(r), ToByte(g), ToByte(b), ToByte(a)};
+  }
   /// "RRGGBB", without the sign.
   std::string ToHex() const;
 
@@ -32,6 +36,12 @@ struct Color {
   constexpr Color operator*(Color o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
   constexpr Color operator*(float k) const { return {r * k, g * k, b * k, a * k}; }
   constexpr bool operator==(const Color&) const = default;
+
+  /// One channel as `ToBytes` gives it.
+  static constexpr uint8_t ToByte(float channel) {
+    if (!(channel > 0)) return 0;
+    return channel >= 1 ? 255 : static_cast<uint8_t>(channel * 255 + 0.5f);
+  }
 };
 
 inline constexpr Color kWhite{1, 1, 1, 1};

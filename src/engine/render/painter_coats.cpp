@@ -76,7 +76,7 @@ void Painter::Apply(const Coat& coat, const Sprite& sprite, std::span<const Quad
                     float spriteScale) {
   const Texture& texture = sprite.GetTexture();
   if (texture.Width() == 0 || texture.Height() == 0) return;
-  std::optional<Atlas::Slot> slot;
+  const Atlas::Slot* slot = nullptr;
   for (const Quad& quad : quads) {
     std::array<Batch::Corner, 4> corners;
     float opacity = 0;
@@ -100,7 +100,7 @@ void Painter::Apply(const Coat& coat, const Sprite& sprite, std::span<const Quad
     if (!batch_.PaintsAhead() && (opacity <= 0 || !bounds.Overlaps(setup_.clip))) continue;
     if (!slot) {
       const float density = texture.Width() / (sprite.Size().x * spriteScale * DeviceScale());
-      slot = batch_.GetAtlas().Place(texture, density, coat.form);
+      slot = &batch_.GetAtlas().Place(texture, density, coat.form);
     }
     batch_.AddQuad(corners, bounds, setup_.clip, *slot);
   }

@@ -180,7 +180,9 @@ void Atlas::SetPaintingAhead(bool ahead, std::span<const int> rowsHeld) {
   rowsHeld_.assign(rowsHeld.begin(), rowsHeld.end());
 }
 
-Atlas::Slot Atlas::Place(const Texture& texture, float density, TextureForm form) {
+const Atlas::Slot& Atlas::Place(const Texture& texture, float density, TextureForm form) {
+  // Of a texture that finds no room.
+  static const Slot kNowhere{};
   const TextureVariant variant{ChooseLevel(texture, density), form};
   const uint64_t key = KeyOf(texture, variant);
   const auto [found, isNew] = entries_.try_emplace(key);
@@ -191,7 +193,7 @@ Atlas::Slot Atlas::Place(const Texture& texture, float density, TextureForm form
                  variant.Scaled(texture.Width()), variant.Scaled(texture.Height()));
     if (!slot) {
       entries_.erase(found);
-      return {};
+      return kNowhere;
     }
     entry.slot = *slot;
   }

@@ -62,8 +62,9 @@ class Atlas {
   /// Starts afresh when the pages have filled up, mostly with things no longer in view.
   void BeginFrame();
 
-  /// `density` is the number of the texture's pixels that fall on one of the device's.
-  Slot Place(const Texture& texture, float density, TextureForm form);
+  /// `density` is the number of the texture's pixels that fall on one of the device's. The slot
+  /// stays where it is until the next frame begins.
+  const Slot& Place(const Texture& texture, float density, TextureForm form);
 
   /// While painting ahead, a texture is placed only where it fits in the pages in use, within the
   /// rows that each already holds in memory (`rowsHeld`, by page), so that what is not shown yet

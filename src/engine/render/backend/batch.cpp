@@ -88,7 +88,8 @@ void Batch::AddQuad(const std::array<Corner, 4>& corners, const Rect& bounds, co
                     const Atlas::Slot& slot) {
   if (ahead_) return;
   if (bounds.Intersection(clip) == bounds) return AddPolygon(corners, slot);
-  std::array<Polygon, 2> polygons;
+  // Kept for their room: made afresh, their corners would be filled in each time.
+  static thread_local std::array<Polygon, 2> polygons;
   Polygon* polygon = &polygons[0];
   Polygon* spare = &polygons[1];
   std::ranges::copy(corners, polygon->corners.begin());

@@ -60,10 +60,21 @@ bool HasNaN(const Rect& rect) {
 
 void Occlusion::Reset(Vec2 size) {
   // A pixel more than the size rounds to, in case the device's frame is that much larger.
-  size_ = Cell(glm::ceil(glm::clamp(size, 0.f, kFarthest))) + 1;
+  const Cell cells = Cell(glm::ceil(glm::clamp(size, 0.f, kFarthest))) + 1;
+  std::ranges::fill(bands_, 0);
+  if (cells == size_) {
+    // Most rows are painted a band at a time, and so were never set.
+    for (const int y : rowsSet_) std::fill_n(&painted_[stride_ * y], stride_, 0);
+    for (const int y : rowsSet_) rowIsSet_[y] = false;
+    rowsSet_.clear();
+    return;
+  }
+  size_ = cells;
   stride_ = static_cast<size_t>(size_.x + kWordBits - 1) / kWordBits;
   painted_.assign(stride_ * size_.y, 0);
   bands_.assign(stride_ * ((size_.y + kBandRows - 1) / kBandRows), 0);
+  rowIsSet_.assign(size_.y, false);
+  rowsSet_.clear();
 }
 
 bool Occlusion::Hides(const Rect& bounds) const {
@@ -97,8 +108,13 @@ void Occlusion::Add(const Rect& rectangle) {
       words.Set(bandBits);
       continue;
     }
-    for (int y = std::max(top, filled.first.y); y <= std::min(end - 1, filled.last.y); ++y)
+    for (int y = std::max(top, filled.first.y); y <= std::min(end - 1, filled.last.y); ++y) {
       words.Set(&painted_[stride_ * y]);
+      if (!rowIsSet_[y]) {
+        rowIsSet_[y] = true;
+        rowsSet_.push_back(y);
+      }
+    }
     // The band gains what its rows now all paint.
     for (int word = words.begin; word <= words.end; ++word) {
       uint64_t all = ~uint64_t{0};

@@ -53,6 +53,9 @@ class Occlusion {
   /// For each band of rows, a bit for each column that is painted in all of its rows: a tall
   /// polygon is told hidden a band at a time, and a tall rectangle painted so.
   std::vector<uint64_t> bands_;
+  /// The rows of `painted_` that have bits set, which the next frame clears, and whether each has.
+  std::vector<int> rowsSet_;
+  std::vector<bool> rowIsSet_;
 };
 
 }  // namespace engine

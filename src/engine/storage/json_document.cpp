@@ -8,10 +8,13 @@ namespace engine {
 namespace {
 
 constexpr uint32_t kMostItemsCounted = 0xFFFFFF;
+/// Some editors begin a text with it; it is no part of the JSON.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 }  // namespace
 
 JsonDocument::JsonDocument(std::string_view text, std::string_view sourceName) {
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
   simdjson::dom::element root;
   if (const simdjson::error_code error = parser_.parse(text.data(), text.size()).get(root)) {
     // The parser's message describes the fault without quoting the text, which may hold a secret.

@@ -36,11 +36,16 @@ TEST(DataValue, ErrorsNameTheFileTheRecordAndTheField) {
 
 TEST(DataValue, ABrokenTextIsNotQuotedInTheError) {
   for (const std::string_view text :
-       {R"({"token":"opensesame)", R"({"token":"opensesame"} opensesame)", "\xef\xbb\xbf{}"}) {
+       {R"({"token":"opensesame)", R"({"token":"opensesame"} opensesame)",
+        "\xef\xbb\xbf\xef\xbb\xbf{}"}) {
     EXPECT_THAT([&] { DataValue::Parse(text, "t.json"); },
                 ThrowsMessage<DataError>(testing::AllOf(HasSubstr("t.json: the text is not JSON"),
                                                         testing::Not(HasSubstr("opensesame")))));
   }
+}
+
+TEST(DataValue, AByteOrderMarkBeforeTheTextIsPassedOver) {
+  EXPECT_EQ(DataValue::Parse("\xef\xbb\xbf{\"gold\":7}", "t.json")["gold"].Int(), 7);
 }
 
 TEST(DataValue, NumbersKeepTheirKind) {

@@ -9,7 +9,7 @@ namespace {
 
 constexpr int kLaunchRounds = 7;
 constexpr int kStillRounds = 3;
-/// After the first frame: for the game, the click that opens a screen and its animations.
+/// After the first frame, or the click that opens a screen: for its animations to end.
 constexpr auto kSettle = std::chrono::milliseconds(2500);
 constexpr auto kStillSpan = std::chrono::seconds(3);
 /// A screen on which nothing moves, under the street's button of the same name.
@@ -39,16 +39,20 @@ Launch LaunchUntilFirstFrame(const std::string& program, const std::string& home
   return {running.Age(), std::stod(resident) / 1024};
 }
 
-/// CPU milliseconds a second while the program shows a screen that it has settled on.
+/// CPU milliseconds a second while the program shows a screen that it has settled on: the one
+/// that a click on the button at `arguments[1]` opens, if that is given.
 double StillCpu(std::vector<std::string> arguments, const std::string& home) {
   const std::string name = arguments.front();
   arguments.front() = ProgramPath(name);
   Program running(arguments, home, LogPath(name));
   running.Await("first_frame");
+  if (arguments.size() > 1) running.Await("pressed");
   std::this_thread::sleep_for(kSettle);
   const double before = running.CpuMs();
   std::this_thread::sleep_for(kStillSpan);
-  return (running.CpuMs() - before) / std::chrono::duration<double>(kStillSpan).count();
+  const double cpuMs = running.CpuMs() - before;
+  if (!running.Running()) throw std::runtime_error(name + " ended while its CPU was measured");
+  return cpuMs / std::chrono::duration<double>(kStillSpan).count();
 }
 
 }  // namespace

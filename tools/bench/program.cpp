@@ -72,6 +72,11 @@ Program::~Program() {
   if (output_ >= 0) close(output_);
 }
 
+bool Program::Running() {
+  if (id_ != 0 && waitpid(id_, nullptr, WNOHANG) == id_) id_ = 0;
+  return id_ != 0;
+}
+
 std::string Program::Await(std::string_view word, double seconds) {
   const double end = NowMs() + seconds * 1000;
   for (;;) {

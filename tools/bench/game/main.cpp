@@ -1,9 +1,13 @@
 // The game as a player starts it, which also tells the bench when its first frame is shown:
 //
 //     bench_game         prints "first_frame RSS_KIB" once the first frame is on the screen
-//     bench_game PATH    then, a second later, clicks the button at PATH with the mouse
+//     bench_game PATH    then, a second later, clicks the button at PATH with the mouse, and
+//                        prints "pressed" once the click is over; it ends at once, with an error,
+//                        when there is no such button to click
 
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
 
 #include "app/game_scene.hpp"
 #include "engine/host/sdl.hpp"
@@ -42,13 +46,27 @@ Routine Report(std::string press) {
   if (press.empty()) co_return;
 
   co_await RealSeconds(kBeforeClick);
-  const auto point = ReachOf(ChooseNode(UnhiddenNodesAt(press), press)).point;
+  FingerReach reach;
+  try {
+    reach = ReachOf(ChooseNode(UnhiddenNodesAt(press), press));
+  } catch (const std::exception& error) {
+    reach.obstacle = error.what();
+  }
+  const std::optional<Vec2> point = reach.point;
   SDL_Window* window = SDL_GL_GetCurrentWindow();
-  if (!point || !window) throw std::runtime_error("Nothing to click at " + press);
+  if (!point || !window) {
+    // The bench must not measure whatever screen happens to be up instead.
+    std::fprintf(stderr, "%s cannot be clicked: %s\n", press.c_str(), reach.obstacle.c_str());
+    std::_Exit(EXIT_FAILURE);
+  }
   PushMouseButton(*window, SDL_MOUSEBUTTONDOWN, *point);
   co_await NextFrame();
   co_await NextFrame();
   PushMouseButton(*window, SDL_MOUSEBUTTONUP, *point);
+  co_await NextFrame();
+  co_await NextFrame();
+  std::printf("pressed\n");
+  std::fflush(stdout);
 }
 
 }  // namespace

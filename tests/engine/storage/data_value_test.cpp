@@ -35,9 +35,10 @@ TEST(DataValue, ErrorsNameTheFileTheRecordAndTheField) {
 }
 
 TEST(DataValue, ABrokenTextIsNotQuotedInTheError) {
+  const std::string beyondADouble = "[-1" + std::string(400, '0') + "]";
   for (const std::string_view text :
        {R"({"token":"opensesame)", R"({"token":"opensesame"} opensesame)",
-        "\xef\xbb\xbf\xef\xbb\xbf{}"}) {
+        "\xef\xbb\xbf\xef\xbb\xbf{}", "[18446744073709551616,opensesame]", beyondADouble.c_str()}) {
     EXPECT_THAT([&] { DataValue::Parse(text, "t.json"); },
                 ThrowsMessage<DataError>(testing::AllOf(HasSubstr("t.json: the text is not JSON"),
                                                         testing::Not(HasSubstr("opensesame")))));
@@ -49,15 +50,26 @@ TEST(DataValue, AByteOrderMarkBeforeTheTextIsPassedOver) {
 }
 
 TEST(DataValue, NumbersKeepTheirKind) {
-  const auto numbers =
-      DataValue::Parse("[-2147483648,2147483647,2147483648,9223372036854775808,1.0,-0,1e2]", "t");
+  const std::string withinADouble = "1" + std::string(308, '0');
+  const auto numbers = DataValue::Parse(
+      R"([-2147483648,2147483647,2147483648,9223372036854775808,1.0,-0,1e2,18446744073709551616,)"
+      R"(-9223372036854775809,"\"18446744073709551616",)" +
+          withinADouble + "]",
+      "t");
   EXPECT_EQ(numbers[0].Int(), -2147483648);
   EXPECT_EQ(numbers[1].Int(), 2147483647);
-  for (const int real : {2, 3, 4, 6}) EXPECT_THROW(numbers[real].Int(), DataError) << real;
+  for (const int real : {2, 3, 4, 6, 7, 8, 10})
+    EXPECT_THROW(numbers[real].Int(), DataError) << real;
   EXPECT_EQ(numbers[2].Float(), 2147483648.0f);
   EXPECT_EQ(numbers[3].Float(), 9223372036854775808.0f);
   EXPECT_EQ(numbers[5].Int(), 0);
   EXPECT_EQ(numbers[6].Float(), 100);
+  EXPECT_EQ(numbers[7].Float(), 18446744073709551616.0f);
+  EXPECT_EQ(numbers[8].Float(), -9223372036854775808.0f);
+  EXPECT_EQ(numbers[9].String(), "\"18446744073709551616");
+  EXPECT_TRUE(numbers[10].IsNumber());
+  EXPECT_THAT([&] { numbers[10].Float(); },
+              ThrowsMessage<DataError>(HasSubstr("the number is too large")));
 }
 
 TEST(DataValue, SurvivesEndlessNesting) {

@@ -39,9 +39,11 @@ BenchWindow::BenchWindow() {
   fit_ = WindowFit({size.x, size.y});
 }
 
-void BenchWindow::Present() {
-  shownOnce_ |= device_->Present({fit_.corner.x, fit_.corner.y, fit_.size.x, fit_.size.y});
+bool BenchWindow::Present() {
+  const bool drawn = device_->Present({fit_.corner.x, fit_.corner.y, fit_.size.x, fit_.size.y});
+  shownOnce_ |= drawn;
   paintAheadMs_ = shownOnce_ ? Bench::Time([&] { device_->PaintAhead(); }) : 0;
+  return drawn;
 }
 
 void BenchWindow::DropEvents() {
@@ -80,14 +82,15 @@ double Bench::Median(int runs, const std::function<double(int)>& measure) {
 
 Bench::Frame Bench::ShowFrame() {
   double drawMs = 0;
+  bool drawn = false;
   const double cpuStart = ThreadCpuMs();
   const double ms = Time([&] {
-    RunFrame(Host().FrameSeconds(), [&] { drawMs = Time([&] { window.Present(); }); });
+    RunFrame(Host().FrameSeconds(), [&] { drawMs = Time([&] { drawn = window.Present(); }); });
     window.DropEvents();
   });
   const double cpuMs = ThreadCpuMs() - cpuStart;
   mostDrawCalls_ = std::max(mostDrawCalls_, window.DrawCalls());
-  return {ms, ms - drawMs, cpuMs, window.LastSpent(), window.LastPaintAheadMs()};
+  return {ms, ms - drawMs, cpuMs, window.LastSpent(), window.LastPaintAheadMs(), drawn};
 }
 
 std::vector<Bench::Frame> Bench::ShowFrames(int count, bool paced) {

@@ -19,8 +19,9 @@ class BenchWindow {
 
   float ScreenHeight() const { return fit_.screenHeight; }
   /// Paints the scene, uploads what it needs and presents it, and paints ahead, as the window host
-  /// does.
-  void Present();
+  /// does. Returns whether it drew and presented the frame: one that looks exactly as the last is
+  /// not sent to the screen again.
+  bool Present();
   const GraphicsDevice::Spent& LastSpent() const { return device_->LastSpent(); }
   /// Milliseconds that the last `Present` painted ahead.
   double LastPaintAheadMs() const { return paintAheadMs_; }
@@ -65,6 +66,8 @@ class Bench : private WindowMember, public GameDriver {
     double cpuMs;
     GraphicsDevice::Spent spent;
     double paintAheadMs;
+    /// Whether it was drawn and presented, and not only painted.
+    bool drawn;
   };
   /// Runs one frame of the game and shows it.
   Frame ShowFrame();

@@ -13,14 +13,15 @@ constexpr int kGroundRounds = 3;
 constexpr int kFramesARound = 120;
 constexpr Cell kStandingCell{0, -62};
 
-/// Where a round's middle frame went, each part its own median, for the error output.
 double ProcessCpuMs() {
   timespec now{};
   clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
   return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
-void PrintParts(const std::vector<Bench::Frame>& frames, double processCpuMs) {
+/// Where a round's middle frame went, each part its own median, for the error output.
+void PrintParts(std::string_view what, const std::vector<Bench::Frame>& frames, double processCpuMs,
+                long drawn) {
   const auto median = [&](double (*part)(const Bench::Frame&)) {
     std::vector<double> values;
     for (const Bench::Frame& frame : frames) values.push_back(part(frame));
@@ -28,16 +29,31 @@ void PrintParts(const std::vector<Bench::Frame>& frames, double processCpuMs) {
   };
   fmt::print(
       stderr,
-      "  digging, ms: frame {:.2f}, update {:.2f}, painting {:.2f}, uploads {:.2f}, draw {:.2f}, "
-      "present {:.2f}, painting ahead {:.2f}, main thread's CPU {:.2f}, all threads' CPU {:.2f}\n",
-      median([](const Bench::Frame& f) { return f.ms; }),
+      "  {}, ms: frame {:.2f}, update {:.2f}, painting {:.2f}, uploads {:.2f}, draw {:.2f}, "
+      "present {:.2f}, painting ahead {:.2f}, main thread's CPU {:.2f}, all threads' CPU {:.2f}; "
+      "{} of {} frames drawn\n",
+      what, median([](const Bench::Frame& f) { return f.ms; }),
       median([](const Bench::Frame& f) { return f.updateMs; }),
       median([](const Bench::Frame& f) { return f.spent.paint; }),
       median([](const Bench::Frame& f) { return f.spent.uploads; }),
       median([](const Bench::Frame& f) { return f.spent.draw; }),
       median([](const Bench::Frame& f) { return f.spent.present; }),
       median([](const Bench::Frame& f) { return f.paintAheadMs; }),
-      median([](const Bench::Frame& f) { return f.cpuMs; }), processCpuMs);
+      median([](const Bench::Frame& f) { return f.cpuMs; }), processCpuMs, drawn, frames.size());
+}
+
+/// A round of paced frames, whose parts it names. Every one of them must have been drawn and
+/// presented: one that repeats the last is only painted, and would time less than a frame.
+std::vector<Bench::Frame> ShowRound(Bench& bench, std::string_view what) {
+  const double cpuBefore = ProcessCpuMs();
+  std::vector<Bench::Frame> frames = bench.ShowFrames(kFramesARound, true);
+  const long drawn = std::ranges::count_if(frames, &Bench::Frame::drawn);
+  PrintParts(what, frames, (ProcessCpuMs() - cpuBefore) / kFramesARound, drawn);
+  if (drawn < std::ssize(frames)) {
+    throw std::runtime_error(fmt::format("{}: {} of the {} frames timed were painted only", what,
+                                         std::ssize(frames) - drawn, frames.size()));
+  }
+  return frames;
 }
 
 /// The bare window's middle frame of a run.
@@ -64,7 +80,8 @@ double StandingFrameMs(const std::string& save, const Action& editSaves) {
   }
   bench.Wait(1);
   bench.ShowFrames(kFramesARound / 4, true);
-  return Bench::MedianMs(bench.ShowFrames(kFramesARound, true));
+  return Bench::MedianMs(ShowRound(
+      bench, save.empty() ? "standing on a fresh ground" : "standing on the dug and lit ground"));
 }
 
 }  // namespace
@@ -82,10 +99,7 @@ void ReportFrames() {
       bare.push_back(BareFrameMs(fixtures.folder));
       // Down, and across what has been dug so far.
       bench.Press(round % 2 == 0 ? "arrows/down" : "arrows/right");
-      const double cpuBefore = ProcessCpuMs();
-      const std::vector<Bench::Frame> frames = bench.ShowFrames(kFramesARound, true);
-      PrintParts(frames, (ProcessCpuMs() - cpuBefore) / kFramesARound);
-      ours.push_back(Bench::MedianMs(frames));
+      ours.push_back(Bench::MedianMs(ShowRound(bench, "digging")));
       bench.Release();
       bench.DismissNotices();
     }

@@ -111,6 +111,52 @@ double Bench::MedianMs(const std::vector<Frame>& frames) {
   return Median(values);
 }
 
+void Bench::ShowEveryFrame() {
+  showingEveryFrame_ = true;
+  Host().DrawFramesWith([this] {
+    window.Present();
+    window.DropEvents();
+  });
+}
+
+Bench::Revealed Bench::TimeUntilShown(const Action& act, const std::function<bool()>& shows) {
+  Revealed shown;
+  bool done = false;
+  double lookingMs = 0;
+  const auto start = std::chrono::steady_clock::now();
+  Host().DrawFramesWith([&] {
+    const bool drawn = window.Present();
+    window.DropEvents();
+    if (done) return;
+    const double endMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const GraphicsDevice::Spent& spent = window.LastSpent();
+    ++shown.frames;
+    shown.spent.paint += spent.paint;
+    shown.spent.uploads += spent.uploads;
+    shown.spent.draw += spent.draw;
+    shown.spent.present += spent.present;
+    shown.paintAheadMs += window.LastPaintAheadMs();
+    // The look-ups of the frames before this one are the bench's time, not the game's.
+    shown.ms = endMs - lookingMs;
+    lookingMs += Time([&] { done = drawn && shows(); });
+  });
+  struct Undraw {
+    Bench& bench;
+    ~Undraw() {
+      bench.Host().DrawFramesWith(nullptr);
+      if (bench.showingEveryFrame_) bench.ShowEveryFrame();
+    }
+  } undraw{*this};
+  act();
+  const auto second = static_cast<int>(std::round(1 / Host().FrameSeconds()));
+  for (int frame = 0; !done && frame < second; ++frame) Step();
+  if (!done)
+    throw std::runtime_error(
+        "No frame drawn and presented in the second after it shows what it should");
+  return shown;
+}
+
 void Bench::UseSave(const std::string& folder) { CopyFiles(folder, Host().DataPath()); }
 
 void Bench::KeepSave(const std::string& folder) { CopyFiles(Host().DataPath(), folder); }

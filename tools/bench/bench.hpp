@@ -74,6 +74,21 @@ class Bench : private WindowMember, public GameDriver {
   /// So many frames; paced ones keep to 60 a second, as the window host does.
   std::vector<Frame> ShowFrames(int count, bool paced);
   static double MedianMs(const std::vector<Frame>& frames);
+  /// From now on every frame that the driver runs is shown in the window too, as in the game, and
+  /// not only those that the bench times.
+  void ShowEveryFrame();
+  /// From the start of `act` to the end of the first frame after which `shows` holds that was
+  /// drawn and presented, each frame shown in the window and painting ahead after it.
+  struct Revealed {
+    double ms = 0;
+    int frames = 0;
+    /// Of all those frames.
+    GraphicsDevice::Spent spent;
+    double paintAheadMs = 0;
+  };
+  /// The frames that follow `act` while it waits count too; the time that `shows` takes does
+  /// not. Throws when no frame of the second after `act` shows it.
+  Revealed TimeUntilShown(const Action& act, const std::function<bool()>& shows);
 
   /// Puts the files of a data folder in place, before a start.
   void UseSave(const std::string& folder);
@@ -85,6 +100,7 @@ class Bench : private WindowMember, public GameDriver {
 
  private:
   static inline int mostDrawCalls_ = 0;
+  bool showingEveryFrame_ = false;
 };
 
 /// The saves that the figures start from, made by playing at their first use.

@@ -118,19 +118,17 @@ void TestHost::Restart() {
 }
 
 void TestHost::Step(int frames) {
-  const auto check = [this] {
-    const bool asked = Redraw::Take();
-    framesAskedToDraw_ += asked;
-    if (PrepareFrame().changed && !asked)
-      Log::Error(fmt::format("Frame {} changed without asking to be drawn", Clock::Frame()));
-  };
-  for (int i = 0; i < frames; ++i) {
+  const std::function<void()> draw = [this] {
     if (checkRedraws_) {
-      RunFrame(FrameSeconds(), check);
-    } else {
-      RunFrame(FrameSeconds());
+      const bool asked = Redraw::Take();
+      framesAskedToDraw_ += asked;
+      if (PrepareFrame().changed && !asked)
+        Log::Error(fmt::format("Frame {} changed without asking to be drawn", Clock::Frame()));
     }
-  }
+    if (drawFrames_) drawFrames_();
+  };
+  for (int i = 0; i < frames; ++i)
+    RunFrame(FrameSeconds(), checkRedraws_ || drawFrames_ ? draw : nullptr);
 }
 
 void TestHost::CheckRedraws() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -49,6 +50,9 @@ class TestHost {
 
   /// Runs frames of `FrameSeconds` each.
   void Step(int frames = 1);
+  /// From now on each frame that `Step` runs ends with `draw`, where a window would draw it, until
+  /// it is called with none.
+  void DrawFramesWith(std::function<void()> draw) { drawFrames_ = std::move(draw); }
   /// Runs frames until so much unscaled time has passed.
   void Advance(float seconds);
   /// One over the frame rate that the game has asked for.
@@ -103,6 +107,7 @@ class TestHost {
   std::unique_ptr<Display> display_;
   bool running_ = false;
   bool checkRedraws_ = false;
+  std::function<void()> drawFrames_;
   int framesAskedToDraw_ = 0;
 };
 

@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,15 +13,10 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "support/tied_process.hpp"
+
 namespace game {
 namespace {
-
-std::vector<char*> Words(std::vector<std::string>& arguments) {
-  std::vector<char*> words;
-  for (std::string& argument : arguments) words.push_back(argument.data());
-  words.push_back(nullptr);
-  return words;
-}
 
 std::string Tail(const std::string& path) {
   std::ifstream file(path);
@@ -45,23 +39,18 @@ Program::Program(std::vector<std::string> arguments, const std::string& dataHome
     : logPath_(logPath) {
   int pipeEnds[2];
   if (pipe2(pipeEnds, O_CLOEXEC) != 0) throw std::runtime_error("No pipe for " + arguments[0]);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, logPath.c_str(),
-                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
   setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
-  const auto words = Words(arguments);
   started_ = NowMs();
-  const int failure = posix_spawn(&id_, words.front(), &actions, nullptr, words.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
+  try {
+    id_ = engine::StartTied(arguments, {.passed = {{pipeEnds[1], STDOUT_FILENO}},
+                                        .written = {{logPath, STDERR_FILENO}}});
+  } catch (...) {
+    close(pipeEnds[0]);
+    close(pipeEnds[1]);
+    throw;
+  }
   close(pipeEnds[1]);
   output_ = pipeEnds[0];
-  if (failure != 0) {
-    close(output_);
-    id_ = 0;
-    throw std::runtime_error(arguments.front() + " cannot be started");
-  }
 }
 
 Program::~Program() {

@@ -138,6 +138,40 @@ TEST_F(BatchTest, HidesAShortPolygonWithinRowsThatATallRectanglePaintsWhole) {
     EXPECT_EQ(HiddenBehind(fronts, back), hides) << what;
 }
 
+TEST_F(BatchTest, AQuadCutAtAClipHidesWhatLiesBehindItWhereverTheCutRounds) {
+  const auto at = [](float x, float y) { return Vec2(x, kScreenHeight - y); };
+  // A cut works its new corners out along the quad's sides, so that they may fall a sliver off
+  // the clip's edge; some of these edges make it do so.
+  int cutsOffTheEdge = 0;
+  for (const float edge : {301.3f, 333.3f, 417.77f, 501.9f, 512.3f, 546.99f, 600.6f}) {
+    batch.Begin(1, kScreenHeight, kBlack);
+    Add({{10, 10}, {edge - 0.6f, 90}}, kOpaqueSlot);
+    const Rect front{{0.3f, 0}, {1000.7f, 100}};
+    batch.AddQuad({{{at(front.min.x, front.max.y), {0, 0}, kWhite},
+                    {at(front.max.x, front.max.y), {1, 0}, kWhite},
+                    {at(front.max.x, front.min.y), {1, 1}, kWhite},
+                    {at(front.min.x, front.min.y), {0, 1}, kWhite}}},
+                  {at(front.min.x, front.max.y), at(front.max.x, front.min.y)},
+                  {Vec2(-5), Vec2(edge, kScreenHeight + 5)}, kOpaqueSlot);
+    for (const Batch::DeviceVertex& corner : batch.Vertices().subspan(4))
+      cutsOffTheEdge += corner.x != front.min.x && corner.x != edge;
+    batch.End();
+    EXPECT_EQ(Drawn(), std::set{1}) << edge;
+  }
+  EXPECT_GT(cutsOffTheEdge, 0);
+
+  // One whose corner lies farther off leaves pixels of its bounds that a rectangle would paint.
+  batch.Begin(1, kScreenHeight, kBlack);
+  Add({{0.6f, 0.6f}, {2.4f, 6}}, kOpaqueSlot);
+  batch.AddQuad({{{at(0, 100), {0, 0}, kWhite},
+                  {at(100, 100), {1, 0}, kWhite},
+                  {at(100, 0), {1, 1}, kWhite},
+                  {at(3, 0), {0, 1}, kWhite}}},
+                Screen::Bounds(), Screen::Bounds(), kOpaqueSlot);
+  batch.End();
+  EXPECT_EQ(Drawn(), (std::set{0, 1}));
+}
+
 TEST_F(BatchTest, TellsWhetherAnyOfTheBackgroundShows) {
   const Rect top{{0, 0}, {1080, 960}};
   const Rect bottom{{0, 960}, {1080, kScreenHeight}};

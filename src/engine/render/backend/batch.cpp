@@ -54,6 +54,39 @@ bool FillsBounds(std::span<const Batch::DeviceVertex> vertices, size_t first, co
   return true;
 }
 
+/// What the polygon from `first` to the end fills all of, if it has four corners that each lie
+/// within a sliver of a corner of `bounds`, in turn round them: a quad cut at a clip that lies
+/// across it is one, wherever the cut rounds its new corners off the clip's edge. Each edge then
+/// keeps within the sliver of a side, so the polygon fills `bounds` less that much on every side.
+std::optional<Rect> Fills(std::span<const Batch::DeviceVertex> vertices, size_t first,
+                          const Rect& bounds) {
+  constexpr size_t kCorners = 4;
+  // Far more than the rounding of a cut, far less than a pixel.
+  constexpr float kMostAstray = 1.f / 64;
+  if (vertices.size() - first != kCorners) return std::nullopt;
+  // Of each corner, the corner of the bounds nearest to it: low or high along each axis.
+  std::array<glm::bvec2, kCorners> high{};
+  float astray = 0;
+  for (size_t i = 0; i < kCorners; ++i) {
+    const Vec2 corner(vertices[first + i].x, vertices[first + i].y);
+    if (glm::any(glm::isnan(corner))) return std::nullopt;
+    const Vec2 toLow = glm::abs(corner - bounds.min);
+    const Vec2 toHigh = glm::abs(corner - bounds.max);
+    high[i] = glm::greaterThan(toLow, toHigh);
+    astray = std::max({astray, std::min(toLow.x, toHigh.x), std::min(toLow.y, toHigh.y)});
+  }
+  if (astray > kMostAstray) return std::nullopt;
+  for (size_t i = 0; i < kCorners; ++i) {
+    // The next lies along a side, the one after across the bounds.
+    const glm::bvec2 next = glm::notEqual(high[(i + 1) % kCorners], high[i]);
+    const glm::bvec2 opposite = glm::notEqual(high[(i + 2) % kCorners], high[i]);
+    if (next.x == next.y || !opposite.x || !opposite.y) return std::nullopt;
+  }
+  const Rect inner{bounds.min + astray, bounds.max - astray};
+  if (inner.min.x >= inner.max.x || inner.min.y >= inner.max.y) return std::nullopt;
+  return inner;
+}
+
 /// Of the convex polygon from `first` to the end.
 float Area(std::span<const Batch::DeviceVertex> vertices, size_t first) {
   float twice = 0;
@@ -113,7 +146,7 @@ void Batch::End() {
   for (size_t i = pieces_.size(); i-- > 0;) {
     const Piece& piece = pieces_[i];
     hidden[i] = occlusion_.Hides(piece.bounds);
-    if (!hidden[i] && piece.opaque && piece.rectangle) occlusion_.Add(piece.bounds);
+    if (!hidden[i] && piece.opaque && piece.filled) occlusion_.Add(*piece.filled);
   }
   backgroundShows_ = !occlusion_.Hides({Vec2(0), frame});
   if (backgroundShows_) LeaveOutBackground(hidden);
@@ -432,7 +465,7 @@ void Batch::AddPolygon(std::span<const Corner> corners, const Atlas::Slot& slot)
   std::array<Vec2, 2> texels{};
   Piece& piece = pieces_.emplace_back(
       slot.page, firstIndex, indices_.size() - firstIndex, Area(vertices_, first), bounds,
-      rectangle, opaque, slot.look.white && oneColour,
+      Fills(vertices_, first, bounds), opaque, slot.look.white && oneColour,
       rectangle ? HoleOf(bounds, first, slot, texels) : Occlusion::Span{Cell(0), Cell(-1)},
       slot.look.whiteShades);
   // The shape must lie within the part of the texture that the piece shows.

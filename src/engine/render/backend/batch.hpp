@@ -104,8 +104,8 @@ class Batch {
     /// In device pixels, as are its bounds.
     float area;
     Rect bounds;
-    /// It fills its bounds.
-    bool rectangle;
+    /// The part of its bounds that it fills all of, if it is an upright rectangle or all but one.
+    std::optional<Rect> filled;
     /// Its texture and corners are fully opaque.
     bool opaque;
     /// Its colour alone makes it: one for all its corners, on a white texture.

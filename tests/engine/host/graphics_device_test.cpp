@@ -1,0 +1,56 @@
+#include "engine/host/graphics_device.hpp"
+
+#include <algorithm>
+#include <random>
+
+#include "engine/render/render_test.hpp"
+#include "engine/render/screen.hpp"
+
+namespace engine {
+namespace {
+
+using GraphicsDeviceTest = RenderTest;
+
+/// Opaque pixels of every colour, so that a texel out of place shows.
+Texture Noise(int width, int height) {
+  Pixels pixels(width, height);
+  std::mt19937 random(1);
+  std::ranges::generate(pixels.Bytes(), [&] { return static_cast<uint8_t>(random()); });
+  for (size_t alpha = 3; alpha < pixels.Bytes().size(); alpha += 4) pixels.Bytes()[alpha] = 255;
+  return Texture(std::move(pixels));
+}
+
+TEST_F(GraphicsDeviceTest, APageThatGrowsKeepsTheTexelsThatItHeld) {
+  const Texture kept = Noise(200, 200);
+  AddImage(*overlay, {{0, 0}, {200, 200}}, kWhite, Sprite(kept));
+  host.Step();
+  const Pixels before = host.Screenshot();
+
+  // Each round fills more rows than the page held, so that it grows, once in a frame drawn to
+  // the screen and once in one drawn to a texture.
+  const Vec2 size = Screen::Size();
+  std::vector<Texture> fillers;
+  for (int round = 1; round <= 2; ++round) {
+    std::vector<Ref<Node>> shown;
+    for (int i = 0; i < 3 * round; ++i) {
+      fillers.emplace_back(1024, 512);
+      fillers.back().Edit().Fill(kBlue);
+      shown.push_back(
+          AddImage(*overlay, {{0, 200}, {size.x, size.y}}, kWhite, Sprite(fillers.back()))
+              .GetNode());
+    }
+    host.Step();
+    if (round == 1) {
+      host.ShowInWindow();
+    } else {
+      host.Screenshot();
+    }
+    for (const Ref<Node>& node : shown) node->SetActive(false);
+    host.Step();
+    const Pixels after = host.Screenshot();
+    EXPECT_TRUE(std::ranges::equal(before.Bytes(), after.Bytes())) << "round " << round;
+  }
+}
+
+}  // namespace
+}  // namespace engine

@@ -165,7 +165,6 @@ struct GlDrawer::Functions {
   ENGINE_GL_FUNCTION(glBufferData)
   ENGINE_GL_FUNCTION(glCompileShader)
   ENGINE_GL_FUNCTION(glCopyTexImage2D)
-  ENGINE_GL_FUNCTION(glCopyTexSubImage2D)
   ENGINE_GL_FUNCTION(glCreateProgram)
   ENGINE_GL_FUNCTION(glCreateShader)
   ENGINE_GL_FUNCTION(glDeleteBuffers)
@@ -537,16 +536,6 @@ void GlDrawer::Forget(int page, const SDL_Rect& texels) {
     gl_->glDeleteTextures(1, &copy_->name);
     copy_.reset();
   }
-}
-
-void GlDrawer::CopyTarget(const SDL_Rect& texels, SDL_Texture& texture) {
-  SDL_RenderFlush(&renderer_);
-  const unsigned name = PrepareTexture(&texture);
-  const Functions& gl = *gl_;
-  const SavedState saved(gl);
-  gl.glBindTexture(GL_TEXTURE_2D, name);
-  gl.glCopyTexSubImage2D(GL_TEXTURE_2D, 0, texels.x, texels.y, texels.x, texels.y, texels.w,
-                         texels.h);
 }
 
 int GlDrawer::Draw(std::span<const Batch::DeviceVertex> vertices, std::span<const int> indices,

@@ -44,9 +44,6 @@ class GlDrawer {
                const std::function<SDL_Texture*(int page)>& pageTexture);
   /// Drops a copy drawn from `texels` of a page, which have changed.
   void Forget(int page, const SDL_Rect& texels);
-  /// Copies `texels` of the renderer's target, as they are, to the same place in `texture`, which
-  /// must hold them. Texels of a texture target count from its first row.
-  void CopyTarget(const SDL_Rect& texels, SDL_Texture& texture);
 
  private:
   /// Where the calls go.

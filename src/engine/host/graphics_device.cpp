@@ -209,12 +209,14 @@ GraphicsDevice::Page& GraphicsDevice::PageOf(int index) {
 
   sdl::Owned<SDL_Texture> grown = CreateTexture(SDL_TEXTUREACCESS_TARGET, Atlas::kPageSide, height);
   if (page.texture) {
-    // Copied by the driver as they are: a software rasteriser moves the texels as memory, where
-    // drawing them would run each through a program.
+    // Pixel for pixel: no filtering, no blending.
     SDL_Texture* const target = SDL_GetRenderTarget(renderer_.get());
-    sdl::Require(SDL_SetRenderTarget(renderer_.get(), page.texture.get()) == 0,
+    SDL_SetTextureBlendMode(page.texture.get(), SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(page.texture.get(), SDL_ScaleModeNearest);
+    const SDL_Rect held{0, 0, Atlas::kPageSide, page.height};
+    sdl::Require(SDL_SetRenderTarget(renderer_.get(), grown.get()) == 0 &&
+                     SDL_RenderCopy(renderer_.get(), page.texture.get(), &held, &held) == 0,
                  "A texture page cannot grow");
-    drawer_.CopyTarget({0, 0, Atlas::kPageSide, page.height}, *grown);
     SDL_SetRenderTarget(renderer_.get(), target);
   }
   const bool point = batch_.GetAtlas().PageFilter(index) == TextureFilter::Point;

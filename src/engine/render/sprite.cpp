@@ -2,17 +2,8 @@
 
 #include "engine/base/log.hpp"
 #include "engine/render/backend/sprite_pack.hpp"
-#include "engine/render/texture.hpp"
 
 namespace engine {
-
-struct Sprite::Data {
-  Texture texture{};
-  Vec2 size{0, 0};
-  Vec2 pivot{0.5f, 0.5f};
-  Slice slice{};
-  std::string name{};
-};
 
 Sprite::Sprite(const Texture& texture, Vec2 pivot)
     : Sprite(texture, {static_cast<float>(texture.Width()), static_cast<float>(texture.Height())},
@@ -58,15 +49,9 @@ Sprite Sprite::White() {
   return white;
 }
 
-const std::string& Sprite::Name() const { return Get().name; }
-Vec2 Sprite::Size() const { return Get().size; }
-Vec2 Sprite::Pivot() const { return Get().pivot; }
-Slice Sprite::Borders() const { return Get().slice; }
-const Texture& Sprite::GetTexture() const { return Get().texture; }
-
-const Sprite::Data& Sprite::Get() const {
-  static const Data none;
-  return data_ ? *data_ : none;
+const std::string& Sprite::Name() const {
+  static const std::string none;
+  return data_ ? data_->name : none;
 }
 
 }  // namespace engine

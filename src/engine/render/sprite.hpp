@@ -6,10 +6,9 @@
 #include <vector>
 
 #include "engine/base/math.hpp"
+#include "engine/render/texture.hpp"
 
 namespace engine {
-
-class Texture;
 
 /// Sprite pixels to one world unit. Under a canvas a pixel is one unit.
 inline constexpr float kPixelsPerWorldUnit = 128;
@@ -49,18 +48,27 @@ class Sprite {
   /// Empty for a sprite made at run time.
   const std::string& Name() const;
   /// In pixels; zero for a null sprite.
-  Vec2 Size() const;
+  Vec2 Size() const { return data_ ? data_->size : Vec2(0); }
   /// 0..1 from the bottom left.
-  Vec2 Pivot() const;
-  Slice Borders() const;
+  Vec2 Pivot() const { return data_ ? data_->pivot : Vec2(0.5f); }
+  Slice Borders() const { return data_ ? data_->slice : Slice{}; }
   /// `GetTexture().Read()` gives the source pixels.
-  const Texture& GetTexture() const;
+  const Texture& GetTexture() const { return data_ ? data_->texture : kNoTexture; }
 
  private:
-  struct Data;
-  const Data& Get() const;
+  struct Data {
+    Texture texture{};
+    Vec2 size{0, 0};
+    Vec2 pivot{0.5f, 0.5f};
+    Slice slice{};
+    std::string name{};
+  };
+  /// A null sprite's.
+  static const Texture kNoTexture;
 
   std::shared_ptr<const Data> data_;
 };
+
+inline constinit const Texture Sprite::kNoTexture{};
 
 }  // namespace engine

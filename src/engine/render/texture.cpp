@@ -7,26 +7,16 @@
 
 namespace engine {
 
-struct Texture::Data {
-  Data(int widthIn, int heightIn, TextureFilter filterIn)
-      : width(widthIn), height(heightIn), filter(filterIn) {
-    if (width < 0 || height < 0 || width > pack::kMaxSide || height > pack::kMaxSide) {
-      throw std::invalid_argument("A texture cannot be " + std::to_string(width) + " x " +
-                                  std::to_string(height) + " pixels");
-    }
-    // Baked textures outlive a run, so their identities must too.
-    static std::atomic<uint64_t> lastId = 0;
-    id = ++lastId;
+Texture::Data::Data(int widthIn, int heightIn, TextureFilter filterIn)
+    : width(widthIn), height(heightIn), filter(filterIn) {
+  if (width < 0 || height < 0 || width > pack::kMaxSide || height > pack::kMaxSide) {
+    throw std::invalid_argument("A texture cannot be " + std::to_string(width) + " x " +
+                                std::to_string(height) + " pixels");
   }
-
-  int width;
-  int height;
-  TextureFilter filter;
-  uint64_t id;
-  uint32_t version = 0;
-  Pixels pixels;
-  std::function<Pixels()> produce;
-};
+  // Baked textures outlive a run, so their identities must too.
+  static std::atomic<uint64_t> lastId = 0;
+  id = ++lastId;
+}
 
 Texture::Texture(Pixels pixels, TextureFilter filter)
     : data_(std::make_shared<Data>(pixels.Width(), pixels.Height(), filter)) {
@@ -42,12 +32,6 @@ Texture Texture::Deferred(int width, int height, std::function<Pixels()> produce
   texture.data_->produce = std::move(produce);
   return texture;
 }
-
-int Texture::Width() const { return data_ ? data_->width : 0; }
-int Texture::Height() const { return data_ ? data_->height : 0; }
-TextureFilter Texture::Filter() const { return data_ ? data_->filter : TextureFilter::Smooth; }
-uint64_t Texture::Id() const { return data_ ? data_->id : 0; }
-uint32_t Texture::Version() const { return data_ ? data_->version : 0; }
 
 Pixels Texture::Read() const {
   if (!data_) return {};

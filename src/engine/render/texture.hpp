@@ -25,9 +25,9 @@ class Texture {
   explicit operator bool() const { return data_ != nullptr; }
   bool operator==(const Texture&) const = default;
 
-  int Width() const;
-  int Height() const;
-  TextureFilter Filter() const;
+  int Width() const { return data_ ? data_->width : 0; }
+  int Height() const { return data_ ? data_->height : 0; }
+  TextureFilter Filter() const { return data_ ? data_->filter : TextureFilter::Smooth; }
 
   /// A copy of the pixels.
   Pixels Read() const;
@@ -35,12 +35,34 @@ class Texture {
   Pixels& Edit();
 
   /// Never the same for two textures.
-  uint64_t Id() const;
+  uint64_t Id() const { return data_ ? data_->id : 0; }
   /// Grows with every `Edit`.
-  uint32_t Version() const;
+  uint32_t Version() const { return data_ ? data_->version : 0; }
 
  private:
-  struct Data;
+  friend class Atlas;
+
+  /// Where an atlas last placed the texture, for it to find the place again without a search;
+  /// what the numbers mean is the atlas's own business.
+  struct AtlasMark {
+    uint64_t pass = 0;
+    uint64_t key = 0;
+    size_t entry = 0;
+  };
+
+  struct Data {
+    Data(int widthIn, int heightIn, TextureFilter filterIn);
+
+    int width;
+    int height;
+    TextureFilter filter;
+    uint64_t id;
+    uint32_t version = 0;
+    AtlasMark mark{};
+    Pixels pixels;
+    std::function<Pixels()> produce;
+  };
+
   std::shared_ptr<Data> data_;
 };
 

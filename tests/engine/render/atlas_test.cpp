@@ -79,6 +79,46 @@ TEST(AtlasTest, ALowerGapIsFilledBeforeTheRowsGrow) {
   EXPECT_EQ(RowsInUse(placed), 302);
 }
 
+bool SameSlot(const Atlas::Slot& a, const Atlas::Slot& b) {
+  return a.page == b.page && a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+}
+
+TEST(AtlasTest, ATextureKeepsASlotForEachVariantInEachAtlasUntilItStartsAfresh) {
+  Atlas atlas;
+  Atlas other;
+  const Texture texture = Blank(40, 30);
+  const Atlas::Slot picture = atlas.Place(texture, 1, TextureForm::Picture);
+  const Atlas::Slot silhouette = atlas.Place(texture, 1, TextureForm::Silhouette);
+  const Atlas::Slot half = atlas.Place(texture, 4, TextureForm::Picture);
+  EXPECT_EQ(half.width, 20);
+  other.Place(Blank(8, 8), 1, TextureForm::Picture);
+  const Atlas::Slot elsewhere = other.Place(texture, 1, TextureForm::Picture);
+  EXPECT_EQ(atlas.TakeUploads().size(), 3u);
+  EXPECT_EQ(other.TakeUploads().size(), 2u);
+
+  // Placed in turns, as a frame that draws it in two ways does.
+  for (int frame = 0; frame < 2; ++frame) {
+    atlas.BeginFrame();
+    for (int turn = 0; turn < 2; ++turn) {
+      EXPECT_TRUE(SameSlot(atlas.Place(texture, 1, TextureForm::Picture), picture));
+      EXPECT_TRUE(SameSlot(atlas.Place(texture, 1, TextureForm::Silhouette), silhouette));
+      EXPECT_TRUE(SameSlot(other.Place(texture, 1, TextureForm::Picture), elsewhere));
+      EXPECT_TRUE(SameSlot(atlas.Place(texture, 4, TextureForm::Picture), half));
+    }
+  }
+  EXPECT_TRUE(atlas.TakeUploads().empty());
+  EXPECT_TRUE(other.TakeUploads().empty());
+
+  // More than a page in one frame: the next one starts afresh, and everything goes up again.
+  for (int i = 0; i < 5; ++i) atlas.Place(Blank(2000, 2000), 1, TextureForm::Picture);
+  atlas.BeginFrame();
+  atlas.TakeUploads();
+  atlas.BeginFrame();
+  const Atlas::Slot again = atlas.Place(texture, 4, TextureForm::Picture);
+  EXPECT_TRUE(SameSlot(again, {0, 1, 1, 20, 15})) << again.x << ", " << again.y;
+  EXPECT_EQ(atlas.TakeUploads().size(), 1u);
+}
+
 TEST(AtlasTest, BytesMadeAheadAreThoseOfTheVersionUploaded) {
   Atlas atlas;
   Texture texture(3, 2, TextureFilter::Smooth);

@@ -1,6 +1,7 @@
 #include "engine/render/backend/atlas.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <numbers>
 
@@ -172,7 +173,14 @@ void Atlas::BeginFrame() {
   if (!fresh_) return;
   for (Page& page : pages_) page.skyline.clear();
   entries_.clear();
+  entryIndices_.clear();
   uploads_.clear();
+  pass_ = NewPass();
+}
+
+uint64_t Atlas::NewPass() {
+  static std::atomic<uint64_t> lastPass = 0;
+  return ++lastPass;
 }
 
 void Atlas::SetPaintingAhead(bool ahead, std::span<const int> rowsHeld) {
@@ -185,18 +193,26 @@ const Atlas::Slot& Atlas::Place(const Texture& texture, float density, TextureFo
   static const Slot kNowhere{};
   const TextureVariant variant{ChooseLevel(texture, density), form};
   const uint64_t key = KeyOf(texture, variant);
-  const auto [found, isNew] = entries_.try_emplace(key);
-  Entry& entry = found->second;
-  if (isNew) {
-    const auto slot =
-        Allocate(NeedsPointPage(texture) ? TextureFilter::Point : TextureFilter::Smooth,
-                 variant.Scaled(texture.Width()), variant.Scaled(texture.Height()));
-    if (!slot) {
-      entries_.erase(found);
-      return kNowhere;
+  // Mostly a texture is placed as it was in the frame before, which its mark tells at once.
+  Texture::AtlasMark& mark = texture.data_->mark;
+  const bool marked = mark.pass == pass_ && mark.key == key;
+  bool isNew = false;
+  if (!marked) {
+    const auto [found, added] = entryIndices_.try_emplace(key, entries_.size());
+    if (added) {
+      const auto slot =
+          Allocate(NeedsPointPage(texture) ? TextureFilter::Point : TextureFilter::Smooth,
+                   variant.Scaled(texture.Width()), variant.Scaled(texture.Height()));
+      if (!slot) {
+        entryIndices_.erase(found);
+        return kNowhere;
+      }
+      entries_.push_back({*slot, texture.Version()});
+      isNew = true;
     }
-    entry.slot = *slot;
+    mark = {pass_, key, found->second};
   }
+  Entry& entry = entries_[mark.entry];
   if (isNew || entry.version != texture.Version()) {
     entry.version = texture.Version();
     entry.slot.look = {};
@@ -241,9 +257,11 @@ Atlas::Look Atlas::Look::Of(std::span<const uint8_t> bytes, Cell size) {
 }
 
 void Atlas::Describe(const Upload& upload, Look look) {
-  const auto found = entries_.find(KeyOf(upload.texture, upload.variant));
-  if (found == entries_.end() || found->second.version != upload.texture.Version()) return;
-  found->second.slot.look = look;
+  const auto found = entryIndices_.find(KeyOf(upload.texture, upload.variant));
+  if (found == entryIndices_.end()) return;
+  Entry& entry = entries_[found->second];
+  if (entry.version != upload.texture.Version()) return;
+  entry.slot.look = look;
 }
 
 std::optional<Atlas::Slot> Atlas::Allocate(TextureFilter filter, int width, int height) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <optional>
 #include <span>
@@ -17,6 +18,11 @@ namespace engine {
 class Atlas {
  public:
   static constexpr int kPageSide = 4096;
+
+  Atlas() = default;
+  /// Textures mark where they lie in one atlas, which a copy would share.
+  Atlas(const Atlas&) = delete;
+  Atlas& operator=(const Atlas&) = delete;
 
   /// Where the middle of a texture is clear, as a polygon of points from its top row to its
   /// bottom in the slot's pixels: filtering anywhere within it reaches only clear pixels.
@@ -109,8 +115,16 @@ class Atlas {
   std::optional<Slot> Allocate(TextureFilter filter, int width, int height);
   int PagesInUse() const;
 
+  /// Numbers each start afresh, of every atlas, so that a texture's mark names the one it was
+  /// made in.
+  static uint64_t NewPass();
+
   std::vector<Page> pages_;
-  std::unordered_map<uint64_t, Entry> entries_;
+  /// In the order placed, so that a texture's mark can name one; grows only, until a fresh start.
+  std::deque<Entry> entries_;
+  /// Of each entry, by texture and variant.
+  std::unordered_map<uint64_t, size_t> entryIndices_;
+  uint64_t pass_ = NewPass();
   std::unordered_map<uint64_t, Upload> uploads_;
   /// The pages that a single frame has been seen to need.
   int pageAllowance_ = 1;

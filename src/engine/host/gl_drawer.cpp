@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <string_view>
 
 namespace engine {
@@ -47,29 +49,32 @@ constexpr const char* kPrecision = R"(
 #define TEXCOORD_PRECISION mediump
 #endif
 precision mediump float;
+#define COLOUR_PRECISION mediump
 )";
-// For the plain texture's program, which passes its texel on: a software rasteriser works mediump
-// and lowp values out in half floats, and the texel's trip to one and back, which changes no value
-// of eight bits, is left out at high precision. The tinted program's products must round as the
-// renderer's do.
+// For the plain and texture programs. A software rasteriser works mediump and lowp values out in
+// half floats, and has a far cheaper way for the rectangles of a program without them that only
+// samples, moves and multiplies. The tinted program keeps medium precision, and so stays off that
+// way: there its products come out wrong.
 constexpr const char* kHighPrecision = R"(
 #ifdef GL_FRAGMENT_PRECISION_HIGH
 #define TEXCOORD_PRECISION highp
+#define COLOUR_PRECISION highp
 precision highp float;
 precision highp sampler2D;
 #else
 #define TEXCOORD_PRECISION mediump
+#define COLOUR_PRECISION mediump
 precision mediump float;
 #endif
 )";
 constexpr const char* kPlainShader = R"(
-varying mediump vec4 v_color;
+varying COLOUR_PRECISION vec4 v_color;
 void main() {
   gl_FragColor = v_color;
 })";
 constexpr const char* kTintedShader = R"(
 uniform sampler2D u_texture;
-varying mediump vec4 v_color;
+varying COLOUR_PRECISION vec4 v_color;
 varying TEXCOORD_PRECISION vec2 v_texCoord;
 void main() {
   gl_FragColor = texture2D(u_texture, v_texCoord);
@@ -78,7 +83,7 @@ void main() {
 // As the tinted program, of a copy that holds its texel in one channel.
 constexpr const char* kCopyShader = R"(
 uniform sampler2D u_texture;
-varying mediump vec4 v_color;
+varying COLOUR_PRECISION vec4 v_color;
 varying TEXCOORD_PRECISION vec2 v_texCoord;
 void main() {
   gl_FragColor = texture2D(u_texture, v_texCoord).rrrr;
@@ -90,6 +95,12 @@ varying TEXCOORD_PRECISION vec2 v_texCoord;
 void main() {
   gl_FragColor = texture2D(u_texture, v_texCoord);
 })";
+
+/// A software rasteriser's vertex stage cuts a longer draw after 1023 indices, across a quad, and
+/// takes two triangles for a rectangle only when they come whole and in step, six indices from
+/// the start of what it was given: so many whole quads go in one draw.
+constexpr size_t kMostIndicesADraw = 1020;
+constexpr GLenum kBlueFirst = 0x80E1;  // GL_BGRA_EXT
 
 constexpr std::array<uint8_t, 4> kOpaqueWhite{255, 255, 255, 255};
 /// Of the viewport: an untinted stretch of a tinted call at least this large is drawn with the
@@ -159,15 +170,18 @@ struct GlDrawer::Functions {
   ENGINE_GL_FUNCTION(glAttachShader)
   ENGINE_GL_FUNCTION(glBindAttribLocation)
   ENGINE_GL_FUNCTION(glBindBuffer)
+  ENGINE_GL_FUNCTION(glBindFramebuffer)
   ENGINE_GL_FUNCTION(glBindTexture)
   ENGINE_GL_FUNCTION(glBlendEquationSeparate)
   ENGINE_GL_FUNCTION(glBlendFuncSeparate)
   ENGINE_GL_FUNCTION(glBufferData)
+  ENGINE_GL_FUNCTION(glCheckFramebufferStatus)
   ENGINE_GL_FUNCTION(glCompileShader)
   ENGINE_GL_FUNCTION(glCopyTexImage2D)
   ENGINE_GL_FUNCTION(glCreateProgram)
   ENGINE_GL_FUNCTION(glCreateShader)
   ENGINE_GL_FUNCTION(glDeleteBuffers)
+  ENGINE_GL_FUNCTION(glDeleteFramebuffers)
   ENGINE_GL_FUNCTION(glDeleteProgram)
   ENGINE_GL_FUNCTION(glDeleteShader)
   ENGINE_GL_FUNCTION(glDeleteTextures)
@@ -176,7 +190,9 @@ struct GlDrawer::Functions {
   ENGINE_GL_FUNCTION(glDrawElements)
   ENGINE_GL_FUNCTION(glEnable)
   ENGINE_GL_FUNCTION(glEnableVertexAttribArray)
+  ENGINE_GL_FUNCTION(glFramebufferTexture2D)
   ENGINE_GL_FUNCTION(glGenBuffers)
+  ENGINE_GL_FUNCTION(glGenFramebuffers)
   ENGINE_GL_FUNCTION(glGenTextures)
   ENGINE_GL_FUNCTION(glGetIntegerv)
   ENGINE_GL_FUNCTION(glGetProgramInfoLog)
@@ -191,7 +207,9 @@ struct GlDrawer::Functions {
   ENGINE_GL_FUNCTION(glLinkProgram)
   ENGINE_GL_FUNCTION(glScissor)
   ENGINE_GL_FUNCTION(glShaderSource)
+  ENGINE_GL_FUNCTION(glTexImage2D)
   ENGINE_GL_FUNCTION(glTexParameteri)
+  ENGINE_GL_FUNCTION(glTexSubImage2D)
   ENGINE_GL_FUNCTION(glUniform1i)
   ENGINE_GL_FUNCTION(glUniform4f)
   ENGINE_GL_FUNCTION(glUniformMatrix4fv)
@@ -351,7 +369,12 @@ GlDrawer::GlDrawer(SDL_Renderer& renderer)
   sdl::Require(extensions && std::string_view(extensions).find("GL_OES_element_index_uint") !=
                                  std::string_view::npos,
                "OpenGL ES lacks 32-bit indices");
-  programs_->plain = Link(*gl_, kPlainShader, {true, true, false});
+  // A software rasteriser draws rectangles from pages with blue first by a way of its own, far
+  // cheaper than its general one.
+  const bool blueFirst =
+      std::string_view(extensions).find("GL_EXT_texture_format_BGRA8888") != std::string_view::npos;
+  pageFormat_ = blueFirst ? kBlueFirst : GL_RGBA;
+  programs_->plain = Link(*gl_, kPlainShader, {true, true, false}, kHighPrecision);
   programs_->tinted = Link(*gl_, kTintedShader, {true, true, true});
   programs_->texture = Link(*gl_, kTextureShader, {true, false, true}, kHighPrecision);
   gl_->glGenBuffers(1, &vertexBuffer_);
@@ -361,18 +384,6 @@ GlDrawer::~GlDrawer() {
   for (const Programs::Program* program : programs_->All()) gl_->glDeleteProgram(program->id);
   gl_->glDeleteBuffers(1, &vertexBuffer_);
   if (copy_) gl_->glDeleteTextures(1, &copy_->name);
-}
-
-unsigned GlDrawer::PrepareTexture(SDL_Texture* texture) {
-  SDL_GL_BindTexture(texture, nullptr, nullptr);
-  GLint name = 0;
-  gl_->glGetIntegerv(GL_TEXTURE_BINDING_2D, &name);
-  // A software rasteriser works out a repeat for less than a clamp when the sides are powers of
-  // two, and no sample reaches past an edge, as every texture in a page has a border within it.
-  gl_->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-  gl_->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-  SDL_GL_UnbindTexture(texture);
-  return static_cast<unsigned>(name);
 }
 
 namespace {
@@ -388,7 +399,124 @@ void Use(const GlDrawer::Functions& gl, const GlDrawer::Programs::Program& progr
   }
 }
 
+/// Binds a texture to the first unit while it lives, and then the one bound before.
+class BoundTexture {
+ public:
+  BoundTexture(const GlDrawer::Functions& gl, unsigned name) : gl_(gl) {
+    gl.glGetIntegerv(GL_ACTIVE_TEXTURE, &unit_);
+    gl.glActiveTexture(GL_TEXTURE0);
+    gl.glGetIntegerv(GL_TEXTURE_BINDING_2D, &before_);
+    gl.glBindTexture(GL_TEXTURE_2D, name);
+  }
+  ~BoundTexture() {
+    gl_.glBindTexture(GL_TEXTURE_2D, before_);
+    gl_.glActiveTexture(unit_);
+  }
+  BoundTexture(const BoundTexture&) = delete;
+  BoundTexture& operator=(const BoundTexture&) = delete;
+
+ private:
+  const GlDrawer::Functions& gl_;
+  GLint unit_ = 0;
+  GLint before_ = 0;
+};
+
 }  // namespace
+
+GlDrawer::Page GlDrawer::MakePage(int width, int height, bool point) {
+  const Functions& gl = *gl_;
+  Page page{0, width, height};
+  gl.glGenTextures(1, &page.name);
+  const BoundTexture bound(gl, page.name);
+  gl.glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(pageFormat_), width, height, 0, pageFormat_,
+                  GL_UNSIGNED_BYTE, nullptr);
+  const GLint filter = point ? GL_NEAREST : GL_LINEAR;
+  gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+  gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+  // A software rasteriser works out a repeat for less than a clamp when the sides are powers of
+  // two, and no sample reaches past an edge, as every texture in a page has a border within it.
+  gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+  gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+  return page;
+}
+
+void GlDrawer::Upload(const Page& page, const SDL_Rect& texels, std::span<const uint8_t> bytes) {
+  const size_t rowBytes = 4 * static_cast<size_t>(texels.w);
+  sdl::Require(texels.w > 0 && texels.h > 0 && bytes.size() == rowBytes * texels.h,
+               "A texture's bytes do not fill its place");
+  const BoundTexture bound(*gl_, page.name);
+  if (pageFormat_ != kBlueFirst) {
+    gl_->glTexSubImage2D(GL_TEXTURE_2D, 0, texels.x, texels.y, texels.w, texels.h, pageFormat_,
+                         GL_UNSIGNED_BYTE, bytes.data());
+    return;
+  }
+  // Red and blue change places a few rows at a time, in a small buffer that stays.
+  static_assert(std::endian::native == std::endian::little, "texels are read four bytes at once");
+  constexpr size_t kMostBytesAtOnce = 64 * 1024;
+  const int rowsAtOnce = static_cast<int>(std::max<size_t>(1, kMostBytesAtOnce / rowBytes));
+  std::vector<uint32_t>& swapped = swapped_;
+  for (int row = 0; row < texels.h; row += rowsAtOnce) {
+    const int rows = std::min(rowsAtOnce, texels.h - row);
+    const size_t count = static_cast<size_t>(texels.w) * rows;
+    swapped.resize(count);
+    std::memcpy(swapped.data(), bytes.data() + rowBytes * row, 4 * count);
+    for (uint32_t& texel : swapped)
+      texel = (texel & 0xff00ff00u) | ((texel >> 16) & 0xffu) | ((texel & 0xffu) << 16);
+    gl_->glTexSubImage2D(GL_TEXTURE_2D, 0, texels.x, texels.y + row, texels.w, rows, pageFormat_,
+                         GL_UNSIGNED_BYTE, swapped.data());
+  }
+}
+
+void GlDrawer::CopyRows(const Page& from, const Page& to) {
+  SDL_RenderFlush(&renderer_);
+  const Functions& gl = *gl_;
+  const SavedState saved(gl);
+  GLint framebuffer = 0;
+  gl.glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+  GLuint copyTarget = 0;
+  gl.glGenFramebuffers(1, &copyTarget);
+  gl.glBindFramebuffer(GL_FRAMEBUFFER, copyTarget);
+  gl.glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, to.name, 0);
+  const bool complete = gl.glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  if (complete) {
+    // Texel for texel: each pixel's centre falls on the centre of its texel.
+    const auto width = static_cast<float>(from.width);
+    const auto height = static_cast<float>(from.height);
+    const std::array<uint8_t, 4> white = kOpaqueWhite;
+    const std::array<Batch::DeviceVertex, 4> corners{{{0, 0, white, 0, 0},
+                                                      {width, 0, white, 1, 0},
+                                                      {width, height, white, 1, 1},
+                                                      {0, height, white, 0, 1}}};
+    SetUp(
+        {.viewport = {0, 0, from.width, from.height}, .toTexture = true, .outputHeight = to.height},
+        corners);
+    gl.glDisable(GL_BLEND);
+    gl.glDisable(GL_SCISSOR_TEST);
+    gl.glBindTexture(GL_TEXTURE_2D, from.name);
+    Use(gl, programs_->texture);
+    constexpr std::array<int, 6> kQuad{0, 1, 2, 0, 2, 3};
+    gl.glDrawElements(GL_TRIANGLES, kQuad.size(), GL_UNSIGNED_INT, kQuad.data());
+  }
+  gl.glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
+  gl.glDeleteFramebuffers(1, &copyTarget);
+  sdl::Require(complete, "A texture page cannot grow");
+}
+
+void GlDrawer::DeletePage(const Page& page) {
+  if (copy_ && copy_->pageName == page.name) {
+    gl_->glDeleteTextures(1, &copy_->name);
+    copy_.reset();
+  }
+  gl_->glDeleteTextures(1, &page.name);
+}
+
+void GlDrawer::DrawTriangles(std::span<const int> indices) const {
+  for (size_t first = 0; first < indices.size(); first += kMostIndicesADraw) {
+    const size_t count = std::min(kMostIndicesADraw, indices.size() - first);
+    gl_->glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                        indices.data() + first);
+  }
+}
 
 GlDrawer::Target GlDrawer::CurrentTarget() const {
   Target target;
@@ -453,12 +581,11 @@ void GlDrawer::SetUp(const Target& target, std::span<const Batch::DeviceVertex> 
 std::optional<GlDrawer::Copy> GlDrawer::CopyFor(const Batch::Call& call,
                                                 std::span<const Batch::DeviceVertex> vertices,
                                                 std::span<const int> indices, const Target& target,
-                                                unsigned pageName, SDL_Texture* page) const {
+                                                const Page& page) const {
   if (!call.picture || call.page == Batch::kPlain) return std::nullopt;
-  Copy copy{.page = call.page, .pageName = pageName, .target = target};
-  int width = 0;
-  int height = 0;
-  SDL_QueryTexture(page, nullptr, nullptr, &width, &height);
+  Copy copy{.page = call.page, .pageName = page.name, .target = target};
+  const int width = page.width;
+  const int height = page.height;
   float left = HUGE_VALF, top = HUGE_VALF, right = -HUGE_VALF, bottom = -HUGE_VALF;
   for (const int index : indices.subspan(call.picture->firstIndex, call.picture->indexCount)) {
     Batch::DeviceVertex corner = vertices[index];
@@ -487,15 +614,14 @@ bool GlDrawer::Copy::operator==(const Copy& other) const {
 
 void GlDrawer::Prepare(std::span<const Batch::DeviceVertex> vertices, std::span<const int> indices,
                        std::span<const Batch::Call> calls,
-                       const std::function<SDL_Texture*(int page)>& pageTexture) {
+                       const std::function<Page(int page)>& pageOf) {
   const auto found = std::ranges::find_if(
       calls, [](const Batch::Call& call) { return call.picture && call.page != Batch::kPlain; });
   if (found == calls.end()) return;
   SDL_RenderFlush(&renderer_);
-  SDL_Texture* const page = pageTexture(found->page);
-  const unsigned pageName = PrepareTexture(page);
+  const Page page = pageOf(found->page);
   const Target target = CurrentTarget();
-  std::optional<Copy> wanted = CopyFor(*found, vertices, indices, target, pageName, page);
+  std::optional<Copy> wanted = CopyFor(*found, vertices, indices, target, page);
   if (copy_ && *copy_ == *wanted) return;
 
   const Functions& gl = *gl_;
@@ -509,12 +635,9 @@ void GlDrawer::Prepare(std::span<const Batch::DeviceVertex> vertices, std::span<
   gl.glDisable(GL_BLEND);
   gl.glEnable(GL_SCISSOR_TEST);
   gl.glScissor(viewport.x, lowest, viewport.w, viewport.h);
-  gl.glBindTexture(GL_TEXTURE_2D, pageName);
+  gl.glBindTexture(GL_TEXTURE_2D, page.name);
   Use(gl, programs_->texture);
-  const std::span<const int> whole =
-      indices.subspan(found->picture->firstIndex, found->picture->indexCount);
-  gl.glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(whole.size()), GL_UNSIGNED_INT,
-                    whole.data());
+  DrawTriangles(indices.subspan(found->picture->firstIndex, found->picture->indexCount));
   if (copy_) {
     wanted->name = copy_->name;
   } else {
@@ -540,17 +663,10 @@ void GlDrawer::Forget(int page, const SDL_Rect& texels) {
 
 int GlDrawer::Draw(std::span<const Batch::DeviceVertex> vertices, std::span<const int> indices,
                    std::span<const Batch::Call> calls,
-                   const std::function<SDL_Texture*(int page)>& pageTexture) {
+                   const std::function<Page(int page)>& pageOf) {
   if (calls.empty() || vertices.empty()) return 0;
-  // The renderer's own commands go first, and each page's name is found before the state that
-  // the renderer keeps is set aside.
+  // The renderer's own commands go first.
   SDL_RenderFlush(&renderer_);
-  std::vector<unsigned> names;
-  for (const Batch::Call& call : calls) {
-    if (call.page == Batch::kPlain) continue;
-    if (static_cast<int>(names.size()) <= call.page) names.resize(call.page + 1);
-    if (!names[call.page]) names[call.page] = PrepareTexture(pageTexture(call.page));
-  }
   const Target target = CurrentTarget();
   const SDL_Rect& viewport = target.viewport;
 
@@ -565,9 +681,8 @@ int GlDrawer::Draw(std::span<const Batch::DeviceVertex> vertices, std::span<cons
       Use(gl, program);
       current = &program;
     }
-    gl.glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(part.size()), GL_UNSIGNED_INT,
-                      part.data());
-    ++drawn;
+    DrawTriangles(part);
+    drawn += static_cast<int>((part.size() + kMostIndicesADraw - 1) / kMostIndicesADraw);
   };
   const double leastUntinted = kLeastUntintedShare * viewport.w * viewport.h;
   for (const Batch::Call& call : calls) {
@@ -585,16 +700,16 @@ int GlDrawer::Draw(std::span<const Batch::DeviceVertex> vertices, std::span<cons
       draw(programs_->plain, run);
       continue;
     }
+    const Page page = pageOf(call.page);
     if (copy_ && call.picture) {
-      const std::optional<Copy> wanted =
-          CopyFor(call, vertices, indices, target, names[call.page], pageTexture(call.page));
+      const std::optional<Copy> wanted = CopyFor(call, vertices, indices, target, page);
       if (*copy_ == *wanted) {
         gl.glBindTexture(GL_TEXTURE_2D, copy_->name);
         draw(programs_->copy, run);
         continue;
       }
     }
-    gl.glBindTexture(GL_TEXTURE_2D, names[call.page]);
+    gl.glBindTexture(GL_TEXTURE_2D, page.name);
     const std::span<const int> filtered =
         call.picture ? indices.subspan(call.picture->firstIndex, call.picture->indexCount) : run;
     for (const Stretch& stretch : Stretches(vertices, filtered, leastUntinted))

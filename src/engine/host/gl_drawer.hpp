@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -17,7 +18,9 @@ namespace engine {
 /// triangles are drawn as they are. A software rasteriser spends less on a pixel of the simpler
 /// programs; the pixels are those of the renderer's own drawing. A large picture of white shades
 /// is drawn once into a copy as it comes out (`Batch::Call::picture`), and from then on from that
-/// copy, one texel to a pixel, until its place, its page or the target changes.
+/// copy, one texel to a pixel, until its place, its page or the target changes. Pages are stored
+/// blue first where the context can, and quads reach the driver whole and in step, six indices
+/// apart: a software rasteriser fills such rectangles far more cheaply.
 class GlDrawer {
  public:
   /// `renderer` must draw with OpenGL ES 2, and outlive the drawer.
@@ -30,18 +33,30 @@ class GlDrawer {
   struct Functions;
   struct Programs;
 
+  /// A texture that the calls draw from: a page of the atlas, whose sides are powers of two and
+  /// in which every texture has a border. The drawer owns it.
+  struct Page {
+    unsigned name = 0;
+    int width = 0;
+    int height = 0;
+  };
+  /// A page whose texels are yet to be uploaded, filtered to the nearest texel with `point`.
+  Page MakePage(int width, int height, bool point);
+  /// Puts the bytes, four to a texel from the top left, into the `texels` of `page`.
+  void Upload(const Page& page, const SDL_Rect& texels, std::span<const uint8_t> bytes);
+  /// Copies all the rows that `from` holds into the same rows of `to`, which is as wide and at
+  /// least as high.
+  void CopyRows(const Page& from, const Page& to);
+  void DeletePage(const Page& page);
   /// Draws into the renderer's target within its viewport, after what the renderer has queued,
-  /// and leaves the renderer's state as it was. `pageTexture` gives the texture of a call's page,
-  /// whose sides are powers of two, and in which every texture has a border. Gives the number of
+  /// and leaves the renderer's state as it was. `pageOf` gives a call's page. Gives the number of
   /// draw calls made, which can be more than `calls`.
   int Draw(std::span<const Batch::DeviceVertex> vertices, std::span<const int> indices,
-           std::span<const Batch::Call> calls,
-           const std::function<SDL_Texture*(int page)>& pageTexture);
+           std::span<const Batch::Call> calls, const std::function<Page(int page)>& pageOf);
   /// Before the target is cleared for the calls, makes the copy of a picture that they draw, if it
   /// has none that holds it. It draws into the target's viewport.
   void Prepare(std::span<const Batch::DeviceVertex> vertices, std::span<const int> indices,
-               std::span<const Batch::Call> calls,
-               const std::function<SDL_Texture*(int page)>& pageTexture);
+               std::span<const Batch::Call> calls, const std::function<Page(int page)>& pageOf);
   /// Drops a copy drawn from `texels` of a page, which have changed.
   void Forget(int page, const SDL_Rect& texels);
 
@@ -77,16 +92,19 @@ class GlDrawer {
   /// What the copy of the picture that `call` draws from would be, if it draws from one.
   std::optional<Copy> CopyFor(const Batch::Call& call,
                               std::span<const Batch::DeviceVertex> vertices,
-                              std::span<const int> indices, const Target& target, unsigned pageName,
-                              SDL_Texture* page) const;
-
-  /// The name of the texture in the context, which it sets to repeat at its edges.
-  unsigned PrepareTexture(SDL_Texture* texture);
+                              std::span<const int> indices, const Target& target,
+                              const Page& page) const;
+  /// Draws `indices` in parts that a software rasteriser takes whole.
+  void DrawTriangles(std::span<const int> indices) const;
 
   SDL_Renderer& renderer_;
   std::unique_ptr<Functions> gl_;
   std::unique_ptr<Programs> programs_;
   unsigned vertexBuffer_ = 0;
+  /// The pages' format, red or blue first.
+  unsigned pageFormat_ = 0;
+  /// Texels on their way to pages stored blue first.
+  std::vector<uint32_t> swapped_;
   std::optional<Copy> copy_;
 };
 

@@ -32,12 +32,6 @@ void SetDrawColor(SDL_Renderer* renderer, Color color) {
   SDL_SetRenderDrawColor(renderer, red, green, blue, SDL_ALPHA_OPAQUE);
 }
 
-SDL_BlendMode PremultipliedBlend() {
-  return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
-                                    SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO,
-                                    SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
-}
-
 }  // namespace
 
 GraphicsDevice::GraphicsDevice(SDL_Window& window, Batch& batch)
@@ -45,6 +39,12 @@ GraphicsDevice::GraphicsDevice(SDL_Window& window, Batch& batch)
       renderer_(CreateRenderer(window)),
       drawer_(*renderer_),
       presenter_(window, *renderer_) {}
+
+GraphicsDevice::~GraphicsDevice() {
+  for (const GlDrawer::Page& page : pages_) {
+    if (page.name) drawer_.DeletePage(page);
+  }
+}
 
 bool GraphicsDevice::Present(const SDL_Rect& viewport, bool again) {
   spent_ = {};
@@ -83,7 +83,7 @@ void GraphicsDevice::PaintAhead(std::chrono::microseconds budget) {
   // What earlier frames left, in pages that they did not draw from, goes up first.
   UploadTextures(false, Spare::EarlierFrames, end);
   std::vector<int> held;
-  for (const Page& page : pages_) held.push_back(page.height);
+  for (const GlDrawer::Page& page : pages_) held.push_back(page.height);
   batch_.SetPaintingAhead(true, held);
   while (std::chrono::steady_clock::now() < end && PaintAhead::PaintNext(batch_))
     UploadTextures(false, Spare::Any, end);
@@ -123,8 +123,8 @@ void GraphicsDevice::Draw(float scale) {
 
 void GraphicsDevice::DrawPainted(bool wholeTarget) {
   const std::span<const Batch::DeviceVertex> vertices = FitToPages();
-  const auto pageTexture = [&](int page) { return PageOf(page).texture.get(); };
-  drawer_.Prepare(vertices, batch_.Indices(), batch_.Calls(), pageTexture);
+  const auto pageOf = [&](int page) { return PageOf(page); };
+  drawer_.Prepare(vertices, batch_.Indices(), batch_.Calls(), pageOf);
   SetDrawColor(renderer_.get(), batch_.Background());
   SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
   // A clear costs a software rasteriser far less than a quad over every pixel, but it ignores
@@ -138,7 +138,7 @@ void GraphicsDevice::DrawPainted(bool wholeTarget) {
     drawCalls_ = 1;
   }
 
-  drawCalls_ += drawer_.Draw(vertices, batch_.Indices(), batch_.Calls(), pageTexture);
+  drawCalls_ += drawer_.Draw(vertices, batch_.Indices(), batch_.Calls(), pageOf);
 }
 
 bool GraphicsDevice::UploadTextures(bool all, Spare spare,
@@ -192,37 +192,27 @@ void GraphicsDevice::Upload(Atlas::Upload& upload) {
                                Atlas::Look::Of(bytes, {upload.slot.width, upload.slot.height}));
     const SDL_Rect bordered{upload.slot.x - 1, upload.slot.y - 1, upload.slot.width + 2,
                             upload.slot.height + 2};
-    SDL_UpdateTexture(PageOf(upload.slot.page).texture.get(), &bordered, bytes.data(),
-                      kPixelBytes * bordered.w);
+    drawer_.Upload(PageOf(upload.slot.page), bordered, bytes);
     drawer_.Forget(upload.slot.page, bordered);
   });
 }
 
-GraphicsDevice::Page& GraphicsDevice::PageOf(int index) {
+const GlDrawer::Page& GraphicsDevice::PageOf(int index) {
   while (static_cast<int>(pages_.size()) <= index) pages_.emplace_back();
   if (static_cast<int>(rows_.size()) <= index) rows_.resize(index + 1);
-  Page& page = pages_[index];
-  if (page.texture && page.height >= rows_[index]) return page;
+  GlDrawer::Page& page = pages_[index];
+  if (page.name && page.height >= rows_[index]) return page;
   int height = std::max(page.height, kFirstPageHeight);
   while (height < rows_[index]) height *= 2;
   height = std::min(height, Atlas::kPageSide);
 
-  sdl::Owned<SDL_Texture> grown = CreateTexture(SDL_TEXTUREACCESS_TARGET, Atlas::kPageSide, height);
-  if (page.texture) {
-    // Pixel for pixel: no filtering, no blending.
-    SDL_Texture* const target = SDL_GetRenderTarget(renderer_.get());
-    SDL_SetTextureBlendMode(page.texture.get(), SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(page.texture.get(), SDL_ScaleModeNearest);
-    const SDL_Rect held{0, 0, Atlas::kPageSide, page.height};
-    sdl::Require(SDL_SetRenderTarget(renderer_.get(), grown.get()) == 0 &&
-                     SDL_RenderCopy(renderer_.get(), page.texture.get(), &held, &held) == 0,
-                 "A texture page cannot grow");
-    SDL_SetRenderTarget(renderer_.get(), target);
-  }
   const bool point = batch_.GetAtlas().PageFilter(index) == TextureFilter::Point;
-  SDL_SetTextureBlendMode(grown.get(), PremultipliedBlend());
-  SDL_SetTextureScaleMode(grown.get(), point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-  page = {std::move(grown), height};
+  const GlDrawer::Page grown = drawer_.MakePage(Atlas::kPageSide, height, point);
+  if (page.name) {
+    drawer_.CopyRows(page, grown);
+    drawer_.DeletePage(page);
+  }
+  page = grown;
   return page;
 }
 

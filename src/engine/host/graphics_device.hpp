@@ -18,6 +18,9 @@ class GraphicsDevice {
  public:
   /// The device keeps the pages of `batch`'s atlas: the batch may serve no other device.
   GraphicsDevice(SDL_Window& window, Batch& batch);
+  ~GraphicsDevice();
+  GraphicsDevice(const GraphicsDevice&) = delete;
+  GraphicsDevice& operator=(const GraphicsDevice&) = delete;
 
   /// Shows the scene in `viewport` (device pixels from the top left), with bars around it, unless
   /// it would look exactly as the window does already. `again` shows it whatever it looks like, for
@@ -52,13 +55,6 @@ class GraphicsDevice {
   std::string Name() const;
 
  private:
-  /// A page of the atlas, as wide as the atlas's and as high as the rows that its slots have
-  /// reached, rounded up to a power of two.
-  struct Page {
-    sdl::Owned<SDL_Texture> texture;
-    int height = 0;
-  };
-
   void Draw(float scale);
   /// `wholeTarget` when the viewport covers all of the window or texture drawn to.
   void DrawPainted(bool wholeTarget);
@@ -78,8 +74,10 @@ class GraphicsDevice {
   bool UploadTextures(bool all, Spare spare = Spare::None,
                       std::chrono::steady_clock::time_point until = {});
   void Upload(Atlas::Upload& upload);
-  /// Grows the page, keeping what it holds, when the atlas has outgrown it.
-  Page& PageOf(int index);
+  /// A page of the atlas, as wide as the atlas's and as high as the rows that its slots have
+  /// reached, rounded up to a power of two: grown, keeping what it holds, when the atlas has
+  /// outgrown it.
+  const GlDrawer::Page& PageOf(int index);
   /// The atlas's texture coordinates, as fractions of the pages that the device has.
   std::span<const Batch::DeviceVertex> FitToPages();
   sdl::Owned<SDL_Texture> CreateTexture(SDL_TextureAccess access, int width, int height);
@@ -88,7 +86,7 @@ class GraphicsDevice {
   sdl::Owned<SDL_Renderer> renderer_;
   GlDrawer drawer_;
   WindowPresenter presenter_;
-  std::vector<Page> pages_;
+  std::vector<GlDrawer::Page> pages_;
   /// The rows that the atlas has used of each page.
   std::vector<int> rows_;
   std::vector<Batch::DeviceVertex> vertices_;

@@ -28,6 +28,10 @@ sdl::Owned<SDL_Window> OpenWindow(const std::string& title) {
 }
 
 sdl::Owned<SDL_Renderer> CreateRenderer(SDL_Window& window) {
+  // Flat pictures need no depth or stencil, and a software rasteriser has a far cheaper way for
+  // rectangles only into a target without them.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   sdl::Owned<SDL_Renderer> renderer(SDL_CreateRenderer(&window, -1, SDL_RENDERER_TARGETTEXTURE));

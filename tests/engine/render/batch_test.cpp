@@ -172,6 +172,34 @@ TEST_F(BatchTest, AQuadCutAtAClipHidesWhatLiesBehindItWhereverTheCutRounds) {
   EXPECT_EQ(Drawn(), (std::set{0, 1}));
 }
 
+TEST_F(BatchTest, KeepsEveryQuadSixIndicesInStepAfterAPolygonOfAnOddNumberOfTriangles) {
+  // A diamond cut at the clip loses its top corner: five corners, three triangles.
+  const std::array<Batch::Corner, 4> diamond{{{{100, 50}, {0.5f, 1}, kWhite},
+                                              {{150, 100}, {1, 0.5f}, kWhite},
+                                              {{100, 150}, {0.5f, 0}, kWhite},
+                                              {{50, 100}, {0, 0.5f}, kWhite}}};
+  batch.AddQuad(diamond, {{50, 50}, {150, 150}}, {{0, 0}, {1080, 130}}, kUnknownSlot);
+  ASSERT_EQ(batch.Vertices().size(), 5u);
+  Add({{200, 200}, {300, 300}}, kUnknownSlot);
+  Add({{400, 200}, {500, 300}}, kUnknownSlot);
+  batch.End();
+
+  const std::span<const int> indices = batch.Indices();
+  ASSERT_EQ(indices.size() % 6, 0u);
+  // Each quad's two triangles, in step: the first corner twice, its diagonal shared.
+  for (const int quad : {0, 1}) {
+    const int first = 5 + 4 * quad;
+    const std::span<const int> six = indices.subspan(indices.size() - 12 + 6 * quad, 6);
+    EXPECT_EQ(std::vector(six.begin(), six.end()),
+              (std::vector{first, first + 1, first + 2, first, first + 2, first + 3}))
+        << quad;
+  }
+  for (const Batch::Call& call : batch.Calls()) {
+    EXPECT_EQ(call.firstIndex % 6, 0u);
+    EXPECT_EQ(call.indexCount % 6, 0u);
+  }
+}
+
 TEST_F(BatchTest, TellsWhetherAnyOfTheBackgroundShows) {
   const Rect top{{0, 0}, {1080, 960}};
   const Rect bottom{{0, 960}, {1080, kScreenHeight}};

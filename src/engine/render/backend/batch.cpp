@@ -447,13 +447,18 @@ void Batch::AddPolygon(std::span<const Corner> corners, const Atlas::Slot& slot)
   const size_t firstIndex = indices_.size();
   const int firstCorner = static_cast<int>(first);
   const int end = static_cast<int>(vertices_.size());
-  indices_.resize(firstIndex + 3 * (corners.size() - 2));
+  // An odd number of triangles gets one more, of no area, so that each quad after it starts six
+  // indices after the one before: a software rasteriser takes two triangles in step for a
+  // rectangle, which it fills far more cheaply.
+  const size_t triangles = corners.size() - 2;
+  indices_.resize(firstIndex + 3 * (triangles + triangles % 2));
   int* index = &indices_[firstIndex];
   for (int last = firstCorner + 2; last < end; ++last) {
     *index++ = firstCorner;
     *index++ = last - 1;
     *index++ = last;
   }
+  if (triangles % 2 != 0) std::fill_n(index, 3, firstCorner);
   calls_.back().indexCount = indices_.size() - calls_.back().firstIndex;
   // A gradient keeps its texture: without one, a rasteriser may round its colours otherwise.
   const auto flat = [&](const DeviceVertex& corner) {

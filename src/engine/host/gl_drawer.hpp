@@ -34,7 +34,7 @@ class GlDrawer {
   struct Programs;
 
   /// A texture that the calls draw from: a page of the atlas, whose sides are powers of two and
-  /// in which every texture has a border. The drawer owns it.
+  /// in which every texture has a border. Made and deleted by the drawer, for its caller.
   struct Page {
     unsigned name = 0;
     int width = 0;

@@ -209,7 +209,12 @@ const GlDrawer::Page& GraphicsDevice::PageOf(int index) {
   const bool point = batch_.GetAtlas().PageFilter(index) == TextureFilter::Point;
   const GlDrawer::Page grown = drawer_.MakePage(Atlas::kPageSide, height, point);
   if (page.name) {
-    drawer_.CopyRows(page, grown);
+    try {
+      drawer_.CopyRows(page, grown);
+    } catch (...) {
+      drawer_.DeletePage(grown);
+      throw;
+    }
     drawer_.DeletePage(page);
   }
   page = grown;

@@ -198,6 +198,46 @@ TEST_F(BatchTest, KeepsEveryQuadSixIndicesInStepAfterAPolygonOfAnOddNumberOfTria
     EXPECT_EQ(call.firstIndex % 6, 0u);
     EXPECT_EQ(call.indexCount % 6, 0u);
   }
+
+TEST_F(BatchTest, AnUprightQuadCutAtAClipStaysARectangleWhoseCornersChangeAlikeAcrossIt) {
+  const auto at = [](float x, float y) { return Vec2(x, kScreenHeight - y); };
+  // A rasteriser fills a rectangle the cheaper way only where the corners on each side agree to
+  // the last bit: the cuts of its two opposite sides must round alike.
+  const Rect quad{{3.7f, 11.3f}, {611.9f, 977.7f}};
+  const Color bottom(0.9f, 0.3f, 0.1f, 0.8f);
+  const Color top(0.2f, 0.7f, 0.6f, 0.4f);
+  int cuts = 0;
+  for (float edge = 40.17f; edge < 600; edge += 13.37f) {
+    for (const Rect& clip :
+         {Rect{{-5, -5}, {edge, 2000}}, Rect{{edge, -5}, {2000, 2000}},
+          Rect{{-5, at(0, edge + 300).y}, {2000, 2000}}, Rect{{-5, -5}, {2000, at(0, edge).y}},
+          Rect{{edge, at(0, edge + 350).y}, {edge + 9.9f, at(0, edge).y}}}) {
+      batch.Begin(1, kScreenHeight, kBlack);
+      batch.AddQuad({{{at(quad.min.x, quad.max.y), {0, 0}, bottom},
+                      {at(quad.max.x, quad.max.y), {1, 0}, bottom},
+                      {at(quad.max.x, quad.min.y), {1, 1}, top},
+                      {at(quad.min.x, quad.min.y), {0, 1}, top}}},
+                    {at(quad.min.x, quad.max.y), at(quad.max.x, quad.min.y)}, clip, kUnknownSlot);
+      const auto corners = batch.Vertices();
+      ASSERT_EQ(corners.size(), 4);
+      ++cuts;
+      std::set<float> xs, ys;
+      for (const Batch::DeviceVertex& corner : corners) {
+        xs.insert(corner.x);
+        ys.insert(corner.y);
+        for (const Batch::DeviceVertex& other : corners) {
+          if (other.x == corner.x) EXPECT_EQ(other.u, corner.u) << edge;
+          if (other.y == corner.y) {
+            EXPECT_EQ(other.v, corner.v) << edge;
+            EXPECT_EQ(other.rgba, corner.rgba) << edge;
+          }
+        }
+      }
+      EXPECT_EQ(xs.size(), 2) << edge;
+      EXPECT_EQ(ys.size(), 2) << edge;
+    }
+  }
+  EXPECT_GT(cuts, 100);
 }
 
 TEST_F(BatchTest, TellsWhetherAnyOfTheBackgroundShows) {

@@ -28,9 +28,16 @@ void Cut(const Polygon& polygon, int axis, float limit, float side, Polygon& kep
     const float toDepth = (to.position[axis] - limit) * side;
     if (fromDepth >= 0) kept.corners[kept.size++] = from;
     if ((fromDepth < 0) == (toDepth < 0)) continue;
-    const float t = fromDepth / (fromDepth - toDepth);
-    kept.corners[kept.size++] = {Lerp(from.position, to.position, t), Lerp(from.uv, to.uv, t),
-                                 Lerp(from.color, to.color, t)};
+    // From the corner kept, whichever way round the edge runs: the opposite sides of an upright
+    // rectangle run opposite ways, and so come out with the same new corners, and a rasteriser
+    // still takes the piece for a rectangle.
+    const bool fromKept = fromDepth >= 0;
+    const Corner& in = fromKept ? from : to;
+    const Corner& out = fromKept ? to : from;
+    const float inDepth = fromKept ? fromDepth : toDepth;
+    const float t = inDepth / (inDepth - (fromKept ? toDepth : fromDepth));
+    kept.corners[kept.size++] = {Lerp(in.position, out.position, t), Lerp(in.uv, out.uv, t),
+                                 Lerp(in.color, out.color, t)};
   }
 }
 

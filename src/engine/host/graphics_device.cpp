@@ -50,6 +50,7 @@ bool GraphicsDevice::Present(const SDL_Rect& viewport, bool again) {
   spent_ = {};
   drawCalls_ = 0;
   Stopwatch watch;
+  batch_.SetTarget(Vec2(viewport.w, viewport.h));
   ScenePainter::Paint(batch_, viewport.w / Screen::Width());
   spent_.paint = watch.Lap();
   const bool sameViewport = SDL_RectEquals(&viewport, &shownViewport_);
@@ -95,6 +96,7 @@ Pixels GraphicsDevice::Capture(float scale) {
   const auto target = CreateTexture(SDL_TEXTUREACCESS_TARGET, pixels.Width(), pixels.Height());
   sdl::Require(SDL_SetRenderTarget(renderer_.get(), target.get()) == 0,
                "The screen cannot be captured");
+  batch_.SetTarget(Vec2(pixels.Width(), pixels.Height()));
   Draw(scale);
   sdl::Require(SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32,
                                     pixels.Bytes().data(), kPixelBytes * pixels.Width()) == 0,

@@ -240,6 +240,44 @@ TEST_F(BatchTest, AnUprightQuadCutAtAClipStaysARectangleWhoseCornersChangeAlikeA
   EXPECT_GT(cuts, 100);
 }
 
+TEST_F(BatchTest, CutsWhatReachesAFractionOfAPixelPastTheTargetAtItsEdge) {
+  // The screen is 0.4 of a pixel taller than the target that shows it.
+  const float screenHeight = 1000.4f;
+  const float width = Screen::Width() * 2;
+  batch.SetTarget({width, 2000});
+  const struct {
+    const char* what;
+    Rect rect;  // In screen units, y up.
+  } kCases[] = {
+      {"the whole screen", {{0, 0}, {Screen::Width(), screenHeight}}},
+      {"beyond it on every side", {{-3.3f, -7.1f}, {Screen::Width() + 5.7f, screenHeight + 2}}},
+      {"its bottom rows", {{10.3f, 0}, {50.9f, 20.7f}}},
+  };
+  for (const auto& [what, rect] : kCases) {
+    batch.Begin(2, screenHeight, kBlack);
+    batch.AddQuad({{{{rect.min.x, rect.max.y}, {0, 0}, kWhite},
+                    {rect.max, {1, 0}, kWhite},
+                    {{rect.max.x, rect.min.y}, {1, 1}, kWhite},
+                    {rect.min, {0, 1}, kWhite}}},
+                  rect, Screen::Bounds(), kUnknownSlot);
+    std::set<float> bottoms;
+    for (const Batch::DeviceVertex& corner : batch.Vertices()) {
+      EXPECT_GE(corner.x, 0) << what;
+      EXPECT_LE(corner.x, width) << what;
+      EXPECT_GE(corner.y, 0) << what;
+      EXPECT_LE(corner.y, 2000) << what;
+      if (corner.y > 1999) bottoms.insert(corner.y);
+    }
+    EXPECT_EQ(bottoms, std::set{2000.f}) << what << ": on the target's edge";
+    if (rect.max.y != screenHeight || rect.min.y != 0) continue;
+    // The texture still runs as it did, to where the screen would end.
+    for (const Batch::DeviceVertex& corner : batch.Vertices()) {
+      if (corner.y == 2000)
+        EXPECT_NEAR(corner.v * Atlas::kPageSide, 1 + 8 * 2000 / (2 * screenHeight), 1e-3) << what;
+    }
+  }
+}
+
 TEST_F(BatchTest, TellsWhetherAnyOfTheBackgroundShows) {
   const Rect top{{0, 0}, {1080, 960}};
   const Rect bottom{{0, 960}, {1080, kScreenHeight}};

@@ -112,6 +112,11 @@ void Batch::Begin(float deviceScale, float screenHeight, Color background) {
   screenHeight_ = screenHeight;
   background_ = background;
   backgroundShows_ = true;
+  // Where the target shows all of the screen along an axis, the screen's own edge.
+  const Vec2 screen(Screen::Width(), screenHeight);
+  const Vec2 shown =
+      glm::mix(target_ / deviceScale, screen, glm::greaterThanEqual(target_, screen * deviceScale));
+  shown_ = {{0, screenHeight - shown.y}, {shown.x, screenHeight}};
   vertices_.clear();
   indices_.clear();
   calls_.clear();
@@ -127,7 +132,8 @@ void Batch::SetPaintingAhead(bool ahead, std::span<const int> rowsHeld) {
 void Batch::AddQuad(const std::array<Corner, 4>& corners, const Rect& bounds, const Rect& clip,
                     const Atlas::Slot& slot) {
   if (ahead_) return;
-  if (bounds.Intersection(clip) == bounds) return AddPolygon(corners, slot);
+  const Rect kept = clip.Intersection(shown_);
+  if (bounds.Intersection(kept) == bounds) return AddPolygon(corners, slot);
   // Kept for their room: made afresh, their corners would be filled in each time.
   static thread_local std::array<Polygon, 2> polygons;
   Polygon* polygon = &polygons[0];
@@ -139,10 +145,10 @@ void Batch::AddQuad(const std::array<Corner, 4>& corners, const Rect& bounds, co
     std::swap(polygon, spare);
   };
   for (const int axis : {0, 1}) {
-    if (bounds.min[axis] < clip.min[axis]) cut(axis, clip.min[axis], 1);
-    if (bounds.max[axis] > clip.max[axis]) cut(axis, clip.max[axis], -1);
+    if (bounds.min[axis] < kept.min[axis]) cut(axis, kept.min[axis], 1);
+    if (bounds.max[axis] > kept.max[axis]) cut(axis, kept.max[axis], -1);
   }
-  if (polygon->size >= 3) AddPolygon(polygon->Corners(), slot);
+  if (polygon->size >= 3) AddPolygon(polygon->Corners(), slot, true);
 }
 
 void Batch::End() {
@@ -433,7 +439,17 @@ Vec2 Batch::Snap(Vec2 screenPoint) const {
   return topLeft + glm::round((screenPoint - topLeft) * deviceScale_) / deviceScale_;
 }
 
-void Batch::AddPolygon(std::span<const Corner> corners, const Atlas::Slot& slot) {
+void Batch::AddPolygon(std::span<const Corner> corners, const Atlas::Slot& slot, bool cut) {
+  // Far more than the rounding of a cut, far less than a pixel.
+  constexpr float kSliver = 1.f / 64;
+  const Vec2 frame = glm::min(Vec2(Screen::Width(), screenHeight_) * deviceScale_, target_);
+  const auto onEdges = [&](Vec2& position) {
+    for (const int axis : {0, 1}) {
+      for (const float edge : {0.f, frame[axis]}) {
+        if (std::abs(position[axis] - edge) < kSliver) position[axis] = edge;
+      }
+    }
+  };
   if (calls_.empty() || calls_.back().page != slot.page)
     calls_.push_back({slot.page, indices_.size(), 0});
   const size_t first = vertices_.size();
@@ -443,8 +459,9 @@ void Batch::AddPolygon(std::span<const Corner> corners, const Atlas::Slot& slot)
   bool opaque = slot.look.opaque;
   for (const Corner& corner : corners) {
     // Worked out before they are stored, so that the bounds need not read them back.
-    const Vec2 position(corner.position.x * deviceScale_,
-                        (screenHeight_ - corner.position.y) * deviceScale_);
+    Vec2 position(corner.position.x * deviceScale_,
+                  (screenHeight_ - corner.position.y) * deviceScale_);
+    if (cut) onEdges(position);
     *vertex++ = {position.x, position.y, corner.color.ToBytes(),
                  (slot.x + corner.uv.x * slot.width) / Atlas::kPageSide,
                  (slot.y + corner.uv.y * slot.height) / Atlas::kPageSide};

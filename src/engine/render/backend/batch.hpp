@@ -62,6 +62,11 @@ class Batch {
 
   /// `deviceScale` is in device pixels to a screen unit.
   void Begin(float deviceScale, float screenHeight, Color background);
+  /// The device pixels that the frames go to, where the screen reaches a fraction of a pixel
+  /// beyond them: pieces are cut at their edges. A corner beyond them, however near, sends a
+  /// software rasteriser's calls through its clipper, which hands on the triangles one by one,
+  /// to be filled the dearer way.
+  void SetTarget(Vec2 pixels) { target_ = pixels; }
 
   /// Adds what `clip` leaves of a convex quad within `bounds`. Cut here, masks cost no draw call.
   void AddQuad(const std::array<Corner, 4>& corners, const Rect& bounds, const Rect& clip,
@@ -144,11 +149,16 @@ class Batch {
   /// allow, so long as that saves more than another call costs.
   void PlanCalls(const std::vector<bool>& hidden);
 
-  void AddPolygon(std::span<const Corner> corners, const Atlas::Slot& slot);
+  /// A polygon that a cut made, as `cut` tells, has its corners within a sliver of the target's
+  /// edges on them.
+  void AddPolygon(std::span<const Corner> corners, const Atlas::Slot& slot, bool cut = false);
 
   Atlas atlas_;
   float deviceScale_ = 1;
   float screenHeight_ = 0;
+  Vec2 target_{HUGE_VALF};
+  /// Of the screen, in its units, what the target shows.
+  Rect shown_;
   Color background_;
   bool backgroundShows_ = true;
   bool ahead_ = false;

@@ -178,6 +178,7 @@ struct GlDrawer::Functions {
   ENGINE_GL_FUNCTION(glCheckFramebufferStatus)
   ENGINE_GL_FUNCTION(glCompileShader)
   ENGINE_GL_FUNCTION(glCopyTexImage2D)
+  ENGINE_GL_FUNCTION(glCopyTexSubImage2D)
   ENGINE_GL_FUNCTION(glCreateProgram)
   ENGINE_GL_FUNCTION(glCreateShader)
   ENGINE_GL_FUNCTION(glDeleteBuffers)
@@ -648,9 +649,16 @@ void GlDrawer::Prepare(std::span<const Batch::DeviceVertex> vertices, std::span<
   gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  // Its pixels are white at their own opacity, so one channel holds them.
-  gl.glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE, viewport.x, lowest, viewport.w, viewport.h,
-                      0);
+  // Its pixels are white at their own opacity, so one channel tells them, but a software
+  // rasteriser fills the cheaper way only from textures of four channels in this order.
+  if (pageFormat_ == kBlueFirst) {
+    gl.glTexImage2D(GL_TEXTURE_2D, 0, kBlueFirst, viewport.w, viewport.h, 0, kBlueFirst,
+                    GL_UNSIGNED_BYTE, nullptr);
+    gl.glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, viewport.x, lowest, viewport.w, viewport.h);
+  } else {
+    gl.glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE, viewport.x, lowest, viewport.w, viewport.h,
+                        0);
+  }
   copy_ = std::move(wanted);
 }
 

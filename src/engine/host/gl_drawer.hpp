@@ -101,7 +101,8 @@ class GlDrawer {
   std::unique_ptr<Functions> gl_;
   std::unique_ptr<Programs> programs_;
   unsigned vertexBuffer_ = 0;
-  /// The pages' format, red or blue first.
+  /// The pages' format, red or blue first, and of a picture's copy when it is blue first: a
+  /// software rasteriser fills the cheaper way only from those.
   unsigned pageFormat_ = 0;
   /// Texels on their way to pages stored blue first.
   std::vector<uint32_t> swapped_;

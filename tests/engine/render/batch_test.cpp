@@ -393,7 +393,7 @@ TEST_F(BatchTest, DrawsALargePictureAroundTheClearMiddleOfItsTexture) {
                    }));
 }
 
-TEST_F(BatchTest, DrawsAPictureOfWhiteShadesAroundAllOfItsClearMiddle) {
+TEST_F(BatchTest, DrawsAPictureOfWhiteShadesAroundItsClearMiddleInUprightRectangles) {
   // Clear in a diamond about the middle, in the texture's pixels.
   const auto diamond = std::make_shared<Atlas::ClearShape>(Atlas::ClearShape{{
       {8.6f, 15.9f, 16.1f},
@@ -441,7 +441,20 @@ TEST_F(BatchTest, DrawsAPictureOfWhiteShadesAroundAllOfItsClearMiddle) {
     EXPECT_FALSE(call.clip);
     ASSERT_TRUE(call.picture);
     EXPECT_EQ(call.picture->indexCount, 6) << "the quad itself, for a copy of it";
-    for (const Vec2& point : {on(16, 16), on(10, 16), on(16, 10), on(21, 17)})
+    // Upright rectangles, each of which reaches into the shape as far as its row that lies
+    // further in, so that between two rows only the narrower span of the two is left out.
+    const auto run = batch.Indices().subspan(call.firstIndex, call.indexCount);
+    ASSERT_EQ(run.size() % 6, 0);
+    for (size_t i = 0; i < run.size(); i += 6) {
+      std::set<float> xs, ys;
+      for (size_t k = i; k < i + 6; ++k) {
+        xs.insert(batch.Vertices()[run[k]].x);
+        ys.insert(batch.Vertices()[run[k]].y);
+      }
+      EXPECT_EQ(xs.size(), 2) << "rectangle " << i / 6;
+      EXPECT_EQ(ys.size(), 2) << "rectangle " << i / 6;
+    }
+    for (const Vec2& point : {on(16, 16), on(16, 10), on(16.05f, 22), on(15.95f, 12)})
       EXPECT_EQ(covering(point), 0) << "within the shape at " << point.x << ", " << point.y;
     for (const Vec2& point : {on(5, 15.7f), on(16.3f, 5), on(27, 15.7f), on(16.3f, 27),
                               on(12, 11.8f), on(1.1f, 1.3f), on(30.9f, 30.7f)})

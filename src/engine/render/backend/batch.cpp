@@ -354,6 +354,22 @@ void Batch::AddAroundClearShape(const Piece& piece, std::span<const int> indices
   for (size_t k = 0; k + 1 < rows.size(); ++k) {
     const Row& above = rows[k];
     const Row& below = rows[k + 1];
+    // Upright rectangles, which a software rasteriser fills the cheaper way: each side reaches
+    // into the shape as far as the row of the two that lies further in, which adds only pixels
+    // that the copy holds clear and so leaves as they are.
+    const float left = std::max(vertices_[above.left].x, vertices_[below.left].x);
+    const float right = std::min(vertices_[above.right].x, vertices_[below.right].x);
+    if (left < right) {
+      const float top = vertices_[above.left].y;
+      const float bottom = vertices_[below.left].y;
+      const int topLeft = add(left, top);
+      const int bottomLeft = add(left, bottom);
+      quad(above.outerLeft, topLeft, bottomLeft, below.outerLeft);
+      const int topRight = add(right, top);
+      const int bottomRight = add(right, bottom);
+      quad(topRight, above.outerRight, below.outerRight, bottomRight);
+      continue;
+    }
     quad(above.outerLeft, above.left, below.left, below.outerLeft);
     quad(above.right, above.outerRight, below.outerRight, below.right);
   }

@@ -198,6 +198,7 @@ TEST_F(BatchTest, KeepsEveryQuadSixIndicesInStepAfterAPolygonOfAnOddNumberOfTria
     EXPECT_EQ(call.firstIndex % 6, 0u);
     EXPECT_EQ(call.indexCount % 6, 0u);
   }
+}
 
 TEST_F(BatchTest, AnUprightQuadCutAtAClipStaysARectangleWhoseCornersChangeAlikeAcrossIt) {
   const auto at = [](float x, float y) { return Vec2(x, kScreenHeight - y); };

@@ -155,6 +155,9 @@ bool GraphicsDevice::UploadTextures(bool all, Spare spare,
   for (size_t page = 0; page < rows_.size(); ++page) PageOf(static_cast<int>(page));
   // What painting ahead placed may go up in any frame; what a frame placed, in the frames after.
   const uint64_t stamp = batch_.PaintsAhead() ? 0 : frame_;
+  // Grown, a vector would copy the uploads, bytes and all, rather than move them: the maths
+  // library's vectors in their slots do not promise to move without throwing.
+  waiting_.reserve(waiting_.size() + taken.size());
   for (Atlas::Upload& upload : taken) waiting_.push_back({std::move(upload), stamp});
 
   std::vector<bool> drawn(pages_.size());
@@ -169,6 +172,7 @@ bool GraphicsDevice::UploadTextures(bool all, Spare spare,
   };
   changed_.resize(std::max(pages_.size(), drawn.size()));
   std::vector<Waiting> left;
+  left.reserve(waiting_.size());
   for (Waiting& waiting : waiting_) {
     const size_t page = waiting.upload.slot.page;
     if (!all && (page >= drawn.size() || !drawn[page]) && !spares(waiting)) {
@@ -188,10 +192,13 @@ bool GraphicsDevice::UploadTextures(bool all, Spare spare,
 
 void GraphicsDevice::Upload(Atlas::Upload& upload) {
   Guarded([&] {
-    if (upload.bytes.empty()) upload.bytes = Resample(upload.texture.Read(), upload.variant);
+    if (upload.bytes.empty()) {
+      upload.bytes = Resample(upload.texture.Read(), upload.variant);
+      upload.look.reset();
+    }
     const std::vector<uint8_t>& bytes = upload.bytes;
-    batch_.GetAtlas().Describe(upload,
-                               Atlas::Look::Of(bytes, {upload.slot.width, upload.slot.height}));
+    if (!upload.look) upload.look = Atlas::Look::Of(bytes, {upload.slot.width, upload.slot.height});
+    batch_.GetAtlas().Describe(upload, *upload.look);
     const SDL_Rect bordered{upload.slot.x - 1, upload.slot.y - 1, upload.slot.width + 2,
                             upload.slot.height + 2};
     drawer_.Upload(PageOf(upload.slot.page), bordered, bytes);

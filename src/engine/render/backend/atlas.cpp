@@ -218,7 +218,10 @@ const Atlas::Slot& Atlas::Place(const Texture& texture, float density, TextureFo
     entry.slot.look = {};
     const auto [pending, added] = uploads_.try_emplace(key, Upload{texture, variant, entry.slot});
     // Bytes made ahead are of an older version.
-    if (!added) pending->second.bytes.clear();
+    if (!added) {
+      pending->second.bytes.clear();
+      pending->second.look.reset();
+    }
   }
   return entry.slot;
 }
@@ -233,8 +236,11 @@ std::vector<Atlas::Upload> Atlas::TakeUploads() {
 
 void Atlas::PrepareUploads() {
   for (auto& [key, upload] : uploads_) {
-    if (upload.bytes.empty())
-      Guarded([&] { upload.bytes = Resample(upload.texture.Read(), upload.variant); });
+    if (!upload.bytes.empty()) continue;
+    Guarded([&] {
+      upload.bytes = Resample(upload.texture.Read(), upload.variant);
+      upload.look = Look::Of(upload.bytes, {upload.slot.width, upload.slot.height});
+    });
   }
 }
 

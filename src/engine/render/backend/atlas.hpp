@@ -63,6 +63,8 @@ class Atlas {
     Slot slot;
     /// The variant's bordered bytes, when they were made ahead; else the device makes them.
     std::vector<uint8_t> bytes{};
+    /// What those bytes are like, when they were made ahead.
+    std::optional<Look> look{};
   };
 
   /// Starts afresh when the pages have filled up, mostly with things no longer in view.
@@ -83,8 +85,9 @@ class Atlas {
 
   /// What has been placed or edited since the last call.
   std::vector<Upload> TakeUploads();
-  /// Makes the bytes of what waits to be uploaded, so that a device need only copy them. It
-  /// touches no device, and so can run on another thread while the device starts.
+  /// Makes the bytes of what waits to be uploaded, and tells what they are like, so that a device
+  /// need only copy them. It touches no device, and so can run on another thread while the device
+  /// starts.
   void PrepareUploads();
   /// Tells the slot of an upload what the pixels that the device took are like.
   void Describe(const Upload& upload, Look look);

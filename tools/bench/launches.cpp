@@ -7,7 +7,10 @@
 namespace game {
 namespace {
 
-constexpr int kLaunchRounds = 7;
+/// One launch takes a quarter longer than the next on a shared machine, the bare window's as much
+/// as the game's: so many rounds keep the spread of the medians, and of their ratio, well inside
+/// the limits that they are held to.
+constexpr int kLaunchRounds = 15;
 constexpr int kStillRounds = 3;
 /// After the first frame, or the click that opens a screen: for its animations to end.
 constexpr auto kSettle = std::chrono::milliseconds(2500);

@@ -83,40 +83,6 @@ bool SameSlot(const Atlas::Slot& a, const Atlas::Slot& b) {
   return a.page == b.page && a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
 }
 
-TEST(AtlasTest, APageFillsAThousandRowsBeforeTheNextOneUnlessATextureIsTaller) {
-  Atlas atlas;
-  // Four of these fill a page's first 1004 rows; the fifth would reach past 1024.
-  const auto placed = PlaceAll(
-      atlas, {{2000, 500}, {2000, 500}, {2000, 500}, {2000, 500}, {2000, 500}, {100, 1500}});
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(placed[i].page, 0) << i;
-  EXPECT_EQ(RowsInUse({placed.begin(), placed.begin() + 4}), 1004);
-  EXPECT_EQ(placed[4].page, 1);
-  // A texture taller than that still finds room, in rows of its own.
-  EXPECT_EQ(placed[5].bottom - placed[5].top, 1502);
-  EXPECT_LE(placed[5].bottom, Atlas::kPageSide);
-}
-
-TEST(AtlasTest, PagesThatPaintingAheadFillsDoNotMakeItStartAfresh) {
-  Atlas atlas;
-  atlas.Place(Blank(16, 16), 1, TextureForm::Picture);
-  const std::vector<int> held{1024, 1024};
-  atlas.SetPaintingAhead(true, held);
-  // The third goes past the rows that painting ahead may fill in the first page.
-  std::vector<Atlas::Slot> ahead;
-  std::vector<Texture> textures;
-  for (int i = 0; i < 3; ++i) {
-    textures.push_back(Blank(2000, 700));
-    ahead.push_back(atlas.Place(textures.back(), 1, TextureForm::Picture));
-  }
-  atlas.SetPaintingAhead(false);
-  EXPECT_EQ(ahead[2].page, 1);
-  const int pending = atlas.PendingUploads();
-  atlas.BeginFrame();
-  for (int i = 0; i < 3; ++i)
-    EXPECT_TRUE(SameSlot(atlas.Place(textures[i], 1, TextureForm::Picture), ahead[i])) << i;
-  EXPECT_EQ(atlas.PendingUploads(), pending);
-}
-
 TEST(AtlasTest, ATextureKeepsASlotForEachVariantInEachAtlasUntilItStartsAfresh) {
   Atlas atlas;
   Atlas other;

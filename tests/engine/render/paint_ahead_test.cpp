@@ -107,8 +107,8 @@ TEST(AtlasAhead, PlacesOnlyWhereThePagesHoldRoomAlready) {
     return atlas.PendingUploads() - pending;
   };
   const std::vector<int> held{64};
-  atlas.SetPaintingAhead(true, {});
-  EXPECT_EQ(place(Picture(16)), 0) << "the device holds no page yet";
+  atlas.SetPaintingAhead(true, held);
+  EXPECT_EQ(place(Picture(16)), 0) << "no page is in use yet";
   atlas.SetPaintingAhead(false);
   EXPECT_EQ(place(Picture(16)), 1);
 

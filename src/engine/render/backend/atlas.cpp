@@ -18,13 +18,9 @@ constexpr float kMaxDensity = 2.3f;
 /// their pixels at odd scales. Larger ones get a page with a point filter.
 constexpr int kMaxEnlargedSide = 128;
 constexpr int kMaxEnlargedResult = 512;
-/// A page fills at most so many rows, 16 MiB, unless one texture needs more. A device makes a page
-/// twice as large in about a frame's time, and what would fill it has mostly long been out of view:
-/// the next page, and in time a fresh start, cost less.
-constexpr int kMostRows = 1024;
-/// Painting ahead leaves a quarter of those to what is shown, so that filling them up does not make
+/// Painting ahead leaves a quarter of a page to what is shown, so that filling it up does not make
 /// the pages start afresh soon after.
-constexpr int kMostRowsAhead = kMostRows * 3 / 4;
+constexpr int kMostRowsAhead = Atlas::kPageSide * 3 / 4;
 
 int LongSide(const Texture& texture) { return std::max(texture.Width(), texture.Height()); }
 
@@ -188,8 +184,6 @@ uint64_t Atlas::NewPass() {
 }
 
 void Atlas::SetPaintingAhead(bool ahead, std::span<const int> rowsHeld) {
-  // The pages that painting ahead has filled are needed as much as a frame's.
-  if (ahead_ && !ahead) pageAllowance_ = std::max(pageAllowance_, PagesInUse());
   ahead_ = ahead;
   rowsHeld_.assign(rowsHeld.begin(), rowsHeld.end());
 }
@@ -279,14 +273,13 @@ void Atlas::Describe(const Upload& upload, Look look) {
 std::optional<Atlas::Slot> Atlas::Allocate(TextureFilter filter, int width, int height) {
   for (size_t index = 0;; ++index) {
     if (index == pages_.size()) {
-      if (ahead_ && index >= rowsHeld_.size()) return std::nullopt;
+      if (ahead_) return std::nullopt;
       pages_.push_back({filter});
     }
     Page& page = pages_[index];
-    if (page.filter != filter) continue;
+    if (page.filter != filter || (ahead_ && !page.InUse())) continue;
     const int held = index < rowsHeld_.size() ? rowsHeld_[index] : 0;
-    const int rows =
-        ahead_ ? std::min(held, kMostRowsAhead) : std::max(kMostRows, height + kBorders);
+    const int rows = ahead_ ? std::min(held, kMostRowsAhead) : kPageSide;
     if (const auto slot = page.Allocate(static_cast<int>(index), width, height, rows)) return *slot;
   }
 }

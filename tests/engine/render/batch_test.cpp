@@ -372,6 +372,30 @@ TEST_F(BatchTest, DrawsPlainAndOpaquePartsWithoutTextureOrBlending) {
   EXPECT_EQ(Drawn(), (std::set{0, 1, 2, 3, 4, 5}));
 }
 
+TEST_F(BatchTest, PicturesOfTwoPagesInTurnShareACallOfEachWhereNoneOfThemOverlap) {
+  // A row of icons from one page, each with a count from another over it.
+  const Atlas::Slot icon = SlotLike({}, 1);
+  for (int slot = 0; slot < 6; ++slot) {
+    const float left = 100.f * slot;
+    Add({{left, 0}, {left + 80, 80}}, icon);
+    Add({{left + 40, 50}, {left + 80, 80}}, kUnknownSlot);
+  }
+  // One that the last count lies under, and a count beside everything, which joins the others.
+  Add({{540, 60}, {600, 100}}, icon);
+  Add({{700, 700}, {800, 800}}, kUnknownSlot);
+  batch.End();
+  std::vector<std::pair<int, std::vector<int>>> calls;
+  for (const Batch::Call& call : batch.Calls()) {
+    std::vector<int> quads;
+    for (size_t n = 0; n < call.indexCount; n += 6)
+      quads.push_back(batch.Indices()[call.firstIndex + n] / 4);
+    calls.emplace_back(call.page, quads);
+  }
+  const std::vector<std::pair<int, std::vector<int>>> expected{
+      {1, {0, 2, 4, 6, 8, 10}}, {0, {1, 3, 5, 7, 9, 11, 13}}, {1, {12}}};
+  EXPECT_EQ(calls, expected);
+}
+
 TEST_F(BatchTest, DrawsALargePictureAroundTheClearMiddleOfItsTexture) {
   // Clear from its pixel 8 to 24 both ways, so that filtering reaches no colour a little within
   // 8.5 to 23.5: on the screen, from 267.6 to 732.4 across, and from 535.2 to 1464.8 down.

@@ -5,6 +5,14 @@
 namespace engine {
 namespace {
 
+/// Whether two polygons within these bounds, in device pixels, may change one pixel.
+bool MayShareAPixel(const Rect& a, const Rect& b) {
+  const Occlusion::Span first = Occlusion::Centres(a, Occlusion::kEdgeSlack);
+  const Occlusion::Span second = Occlusion::Centres(b, Occlusion::kEdgeSlack);
+  return first.first.x <= second.last.x && second.first.x <= first.last.x &&
+         first.first.y <= second.last.y && second.first.y <= first.last.y;
+}
+
 using Corner = Batch::Corner;
 
 /// A polygon cut from a quad. Each of the four cuts of a convex one adds a corner at most, and can
@@ -166,7 +174,8 @@ void Batch::End() {
   const auto any = [](bool value) { return value; };
   const auto holed = [](const Piece& piece) { return !piece.hole.IsEmpty(); };
   if (std::ranges::any_of(hidden, any) || std::ranges::any_of(pieces_, &Piece::opaque) ||
-      std::ranges::any_of(pieces_, &Piece::plain) || std::ranges::any_of(pieces_, holed))
+      std::ranges::any_of(pieces_, &Piece::plain) || std::ranges::any_of(pieces_, holed) ||
+      calls_.size() > 1)
     PlanCalls(hidden);
 }
 
@@ -180,13 +189,6 @@ void Batch::LeaveOutBackground(std::vector<bool>& hidden) const {
   // Each is compared with all that are drawn before it, so only so many are.
   constexpr int kMostLookedAt = 64;
   int looked = 0;
-  // The pixels that each may change.
-  const auto overlap = [](const Rect& a, const Rect& b) {
-    const Occlusion::Span first = Occlusion::Centres(a, Occlusion::kEdgeSlack);
-    const Occlusion::Span second = Occlusion::Centres(b, Occlusion::kEdgeSlack);
-    return first.first.x <= second.last.x && second.first.x <= first.last.x &&
-           first.first.y <= second.last.y && second.first.y <= first.last.y;
-  };
   for (size_t i = 0; i < pieces_.size(); ++i) {
     const Piece& piece = pieces_[i];
     if (hidden[i] || !ofBackground(piece)) continue;
@@ -194,7 +196,7 @@ void Batch::LeaveOutBackground(std::vector<bool>& hidden) const {
     bool over = false;
     for (size_t below = 0; below < i && !over; ++below)
       over = !hidden[below] && !ofBackground(pieces_[below]) &&
-             overlap(pieces_[below].bounds, piece.bounds);
+             MayShareAPixel(pieces_[below].bounds, piece.bounds);
     hidden[i] = !over;
   }
 }
@@ -204,6 +206,8 @@ void Batch::PlanCalls(const std::vector<bool>& hidden) {
   constexpr std::array<float, kWays> kPixelCost{1, 0.92f, 0.38f, 0.3f};
   // What a call costs, as a share of the frame's pixels drawn the dearest way.
   constexpr float kCallCost = 0.01f;
+  // Pieces of other pages that a piece may pass to join one of its own.
+  constexpr size_t kMostPassed = 32;
   const float callCost = kCallCost * Screen::Width() * screenHeight_ * deviceScale_ * deviceScale_;
   // A piece with a hole has calls of its own.
   const auto alone = [](const Piece& piece) { return !piece.hole.IsEmpty(); };
@@ -224,7 +228,20 @@ void Batch::PlanCalls(const std::vector<bool>& hidden) {
   std::vector<size_t>& shown = plan_.shown;
   shown.clear();
   for (size_t i = 0; i < pieces_.size(); ++i) {
-    if (!hidden[i]) shown.push_back(i);
+    if (hidden[i]) continue;
+    // A textured piece goes on right after the last one of its page, so that they share a call,
+    // if none of those it passes may touch its pixels: its place among them changes nothing.
+    size_t at = shown.size();
+    const Piece& piece = pieces_[i];
+    for (size_t back = shown.size(), passed = 0; !alone(piece) && back-- > 0;) {
+      const Piece& earlier = pieces_[shown[back]];
+      if (earlier.page == piece.page && !alone(earlier)) {
+        at = back + 1;
+        break;
+      }
+      if (++passed > kMostPassed || MayShareAPixel(earlier.bounds, piece.bounds)) break;
+    }
+    shown.insert(shown.begin() + static_cast<ptrdiff_t>(at), i);
   }
   // For each piece and way, the least that the frame costs up to it drawn so, and the way of the
   // piece before it in that plan.

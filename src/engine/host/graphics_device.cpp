@@ -83,9 +83,7 @@ void GraphicsDevice::PaintAhead(std::chrono::microseconds budget) {
   const auto end = std::chrono::steady_clock::now() + budget;
   // What earlier frames left, in pages that they did not draw from, goes up first.
   UploadTextures(false, Spare::EarlierFrames, end);
-  std::vector<int> held;
-  for (const GlDrawer::Page& page : pages_) held.push_back(page.height);
-  batch_.SetPaintingAhead(true, held);
+  batch_.SetPaintingAhead(true);
   while (std::chrono::steady_clock::now() < end && PaintAhead::PaintNext(batch_))
     UploadTextures(false, Spare::Any, end);
   batch_.SetPaintingAhead(false);

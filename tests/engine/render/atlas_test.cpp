@@ -65,7 +65,7 @@ TEST(AtlasTest, SlotsStayApartAndInsideTheirPageUntilItIsFull) {
   for (size_t i = 0; i < placed.size(); ++i) {
     const Outer& slot = placed[i];
     EXPECT_TRUE(slot.left >= 0 && slot.top >= 0 && slot.right <= Atlas::kPageSide &&
-                slot.bottom <= Atlas::kPageSide)
+                slot.bottom <= Atlas::kPageRows)
         << "slot " << i;
     for (size_t j = 0; j < i; ++j) EXPECT_FALSE(slot.Overlaps(placed[j])) << i << " and " << j;
   }
@@ -77,6 +77,20 @@ TEST(AtlasTest, ALowerGapIsFilledBeforeTheRowsGrow) {
   const auto placed = PlaceAll(atlas, {{2000, 300}, {1000, 50}, {1000, 300}, {900, 100}});
   EXPECT_EQ(placed[3].top, placed[1].bottom);
   EXPECT_EQ(RowsInUse(placed), 302);
+}
+
+TEST(AtlasTest, ANewTextureGoesNextToTheOnePlacedBeforeItWhereItFits) {
+  Atlas atlas;
+  const Texture first = Blank(2000, 400);
+  const Texture other = Blank(2000, 400);
+  atlas.Place(first, 1, TextureForm::Picture);
+  atlas.Place(Blank(2000, 400), 1, TextureForm::Picture);
+  EXPECT_EQ(atlas.Place(other, 1, TextureForm::Picture).page, 1);
+  EXPECT_EQ(atlas.Place(Blank(16, 16), 1, TextureForm::Picture).page, 1) << "page 0 has room too";
+  atlas.Place(first, 1, TextureForm::Picture);
+  EXPECT_EQ(atlas.Place(Blank(16, 16), 1, TextureForm::Picture).page, 0);
+  EXPECT_EQ(atlas.Place(Blank(200, 200), 1, TextureForm::Picture).page, 1)
+      << "where it does not fit, the first page that it fits";
 }
 
 bool SameSlot(const Atlas::Slot& a, const Atlas::Slot& b) {
@@ -109,8 +123,10 @@ TEST(AtlasTest, ATextureKeepsASlotForEachVariantInEachAtlasUntilItStartsAfresh) 
   EXPECT_TRUE(atlas.TakeUploads().empty());
   EXPECT_TRUE(other.TakeUploads().empty());
 
-  // More than a page in one frame: the next one starts afresh, and everything goes up again.
-  for (int i = 0; i < 5; ++i) atlas.Place(Blank(2000, 2000), 1, TextureForm::Picture);
+  // More pages in one frame than the atlas fills: the next one starts afresh, and everything goes
+  // up again.
+  for (int i = 0; i <= 2 * Atlas::kPageSide / Atlas::kPageRows; ++i)
+    atlas.Place(Blank(2000, 400), 1, TextureForm::Picture);
   atlas.BeginFrame();
   atlas.TakeUploads();
   atlas.BeginFrame();

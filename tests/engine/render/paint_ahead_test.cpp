@@ -140,6 +140,19 @@ TEST(AtlasAhead, FillsThreeQuartersOfEachPageThatTheAtlasFillsBeforeItStartsAfre
   EXPECT_EQ(atlas.PendingUploads(), 70 - placed - 16) << "only those that found no room yet";
 }
 
+TEST(AtlasAhead, ATextureTooTallToPaintAheadOpensNoPage) {
+  Atlas atlas;
+  atlas.BeginFrame();
+  for (int i = 0; i < 2; ++i)
+    EXPECT_EQ(atlas.Place(Blank(2000, 500), 1, TextureForm::Picture).page, 0);
+  atlas.SetPaintingAhead(true);
+  const Texture tall(Pixels(300, 450), TextureFilter::Point);
+  EXPECT_EQ(atlas.Place(tall, 1, TextureForm::Picture).width, 0);
+  EXPECT_EQ(atlas.Place(Blank(100, 100), 1, TextureForm::Picture).page, 1)
+      << "the next page takes smooth textures still";
+  atlas.SetPaintingAhead(false);
+}
+
 TEST(AtlasAhead, FramesThatOverflowStartAfreshThoughPaintingAheadFollowsEach) {
   // Each frame shows two textures that take a page, and painting ahead adds a few after it.
   Atlas atlas;

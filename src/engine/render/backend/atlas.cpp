@@ -277,6 +277,8 @@ void Atlas::Describe(const Upload& upload, Look look) {
 }
 
 std::optional<Atlas::Slot> Atlas::Allocate(TextureFilter filter, int width, int height) {
+  // Too tall for painting ahead, it would only open pages that it does not fit.
+  if (ahead_ && height + kBorders > kMostRowsAhead) return std::nullopt;
   const auto allocate = [&](size_t index) -> std::optional<Slot> {
     if (index >= pages_.size() || pages_[index].filter != filter ||
         (ahead_ && static_cast<int>(index) >= pageAllowance_))

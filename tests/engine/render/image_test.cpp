@@ -117,7 +117,7 @@ TEST_F(ImageTest, ReusesTheAtlasWhenItFillsWithOldPictures) {
   Image& big = AddImage(*overlay, {{100, 0}, {1100, 500}});
   AddImage(*overlay, Square(1), kRed);
   // Four to a page, in every page that the atlas fills before it starts afresh, and one more.
-  for (int i = 0; i <= 4 * Atlas::kPageSide / Atlas::kPageRows; ++i) {
+  for (int i = 0; i <= 4 * Atlas::kLeastPages; ++i) {
     big.SetSprite(Sprite(Texture::Deferred(1000, 500, [] { return Pixels(1000, 500); })));
     host.PrepareFrame();
   }

@@ -107,17 +107,17 @@ TEST(AtlasAhead, FillsThreeQuartersOfEachPageThatTheAtlasFillsBeforeItStartsAfre
   Atlas atlas;
   atlas.BeginFrame();
   atlas.SetPaintingAhead(true);
-  // Six to a page, two side by side in the first 306 rows; a fourth row would reach past its 384th.
+  // Seven to a page, in its first 714 rows; an eighth would reach past its 768th.
   std::vector<Texture> ahead;
   std::vector<Atlas::Slot> slots;
-  for (int i = 0; i < 70; ++i) {
+  for (int i = 0; i < 80; ++i) {
     ahead.push_back(Blank(2000, 100));
     slots.push_back(atlas.Place(ahead.back(), 1, TextureForm::Picture));
   }
   const int placed = atlas.PendingUploads();
-  EXPECT_EQ(placed, 6 * Atlas::kPageSide / Atlas::kPageRows);
+  EXPECT_EQ(placed, 7 * Atlas::kLeastPages);
   for (int i = 0; i < placed; ++i) {
-    EXPECT_EQ(slots[i].page, i / 6);
+    EXPECT_EQ(slots[i].page, i / 7);
     EXPECT_LT(slots[i].y + slots[i].height, Atlas::kPageRows * 3 / 4);
   }
   EXPECT_EQ(
@@ -127,17 +127,17 @@ TEST(AtlasAhead, FillsThreeQuartersOfEachPageThatTheAtlasFillsBeforeItStartsAfre
   atlas.SetPaintingAhead(false);
   atlas.TakeUploads();
 
-  // Shown, what did not fit goes into the rows left, four to a page, from the page placed in last;
+  // Shown, what did not fit goes into the rows left, three to a page, from the page placed in last;
   // nothing starts afresh.
-  const int pages = Atlas::kPageSide / Atlas::kPageRows;
-  for (int i = placed; i < placed + 16; ++i) {
-    EXPECT_EQ(atlas.Place(ahead[i], 1, TextureForm::Picture).page, ((i - placed) / 4 + 7) % pages);
+  const int pages = Atlas::kLeastPages;
+  for (int i = placed; i < placed + 15; ++i) {
+    EXPECT_EQ(atlas.Place(ahead[i], 1, TextureForm::Picture).page, ((i - placed) / 3 + 7) % pages);
   }
   atlas.TakeUploads();
   atlas.BeginFrame();
   atlas.BeginFrame();
   for (const Texture& texture : ahead) atlas.Place(texture, 1, TextureForm::Picture);
-  EXPECT_EQ(atlas.PendingUploads(), 70 - placed - 16) << "only those that found no room yet";
+  EXPECT_EQ(atlas.PendingUploads(), 80 - placed - 15) << "only those that found no room yet";
 }
 
 TEST(AtlasAhead, ATextureTooTallToPaintAheadOpensNoPage) {
@@ -146,7 +146,7 @@ TEST(AtlasAhead, ATextureTooTallToPaintAheadOpensNoPage) {
   for (int i = 0; i < 2; ++i)
     EXPECT_EQ(atlas.Place(Blank(2000, 500), 1, TextureForm::Picture).page, 0);
   atlas.SetPaintingAhead(true);
-  const Texture tall(Pixels(300, 450), TextureFilter::Point);
+  const Texture tall(Pixels(300, 800), TextureFilter::Point);
   EXPECT_EQ(atlas.Place(tall, 1, TextureForm::Picture).width, 0);
   EXPECT_EQ(atlas.Place(Blank(100, 100), 1, TextureForm::Picture).page, 1)
       << "the next page takes smooth textures still";
@@ -175,7 +175,7 @@ TEST(AtlasAhead, FramesThatOverflowStartAfreshThoughPaintingAheadFollowsEach) {
     atlas.SetPaintingAhead(false);
     atlas.TakeUploads();
   }
-  EXPECT_LE(mostPages, Atlas::kPageSide / Atlas::kPageRows + 1);
+  EXPECT_LE(mostPages, Atlas::kLeastPages + 1);
   EXPECT_GE(freshStarts, 4);
 }
 

@@ -168,7 +168,7 @@ std::shared_ptr<const Atlas::ClearShape> ClearShapeOf(std::span<const uint8_t> b
 
 void Atlas::BeginFrame() {
   const int inUse = PagesInUse();
-  if (fresh_) pageAllowance_ = std::max(inUse, kLeastPageAllowance);
+  if (fresh_) pageAllowance_ = std::max(inUse, kLeastPages);
   fresh_ = inUse > pageAllowance_;
   if (!fresh_) return;
   for (Page& page : pages_) page.skyline.clear();
@@ -187,7 +187,7 @@ uint64_t Atlas::NewPass() {
 void Atlas::SetPaintingAhead(bool ahead) {
   // Only what a frame shows counts towards the allowance.
   if (ahead && fresh_) {
-    pageAllowance_ = std::max(PagesInUse(), kLeastPageAllowance);
+    pageAllowance_ = std::max(PagesInUse(), kLeastPages);
     fresh_ = false;
   }
   ahead_ = ahead;

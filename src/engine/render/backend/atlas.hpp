@@ -17,11 +17,13 @@ namespace engine {
 /// draw calls. The atlas only plans: pixels are touched when a device takes the uploads.
 class Atlas {
  public:
-  /// The width of a page, by which slots are also measured down it.
-  static constexpr int kPageSide = 4096;
+  /// The width of a page, by which slots are also measured down it. It takes the widest texture.
+  static constexpr int kPageSide = 2048;
   /// A page fills at most so many rows, 8 MiB, unless one texture needs more. A device makes a page
-  /// of this size within a frame; one twice as tall can take a whole frame.
-  static constexpr int kPageRows = 512;
+  /// of this size within a frame; one twice as large can take a whole frame.
+  static constexpr int kPageRows = 1024;
+  /// The pages that the atlas fills at least before it starts afresh: 64 MiB.
+  static constexpr int kLeastPages = 8;
 
   Atlas() = default;
   /// Textures mark where they lie in one atlas, which a copy would share.
@@ -135,8 +137,7 @@ class Atlas {
   std::unordered_map<uint64_t, Upload> uploads_;
   /// The pages that the atlas fills before it starts afresh: those that the first frame after the
   /// last fresh start needed, and at least a square page's worth. Painting ahead adds none.
-  static constexpr int kLeastPageAllowance = kPageSide / kPageRows;
-  int pageAllowance_ = kLeastPageAllowance;
+  int pageAllowance_ = kLeastPages;
   /// Whether the frame last begun started afresh, and its pages are still to be counted.
   bool fresh_ = true;
   bool ahead_ = false;

@@ -12,8 +12,7 @@ namespace {
 
 constexpr int kPixelBytes = 4;
 constexpr Color kBarColor = Color::Hex(0x150e12);
-/// The first page of the atlas starts with this many rows, 4 MiB, for the first screen's memory.
-/// The others are made with a page's rows at once, so that each is made once.
+/// A page of the atlas starts with this many rows: 4 MiB.
 constexpr int kFirstPageHeight = 256;
 
 /// Milliseconds since it was made or last asked.
@@ -84,11 +83,10 @@ void GraphicsDevice::PaintAhead(std::chrono::microseconds budget) {
   const auto end = std::chrono::steady_clock::now() + budget;
   // What earlier frames left, in pages that they did not draw from, goes up first.
   UploadTextures(false, Spare::EarlierFrames, end);
-  batch_.SetPaintingAhead(true);
-  // Making a page takes a pass's time and more, so a pass that has made one ends.
-  const int made = pagesMade_;
-  while (pagesMade_ == made && std::chrono::steady_clock::now() < end &&
-         PaintAhead::PaintNext(batch_))
+  std::vector<int> held;
+  for (const GlDrawer::Page& page : pages_) held.push_back(page.height);
+  batch_.SetPaintingAhead(true, held);
+  while (std::chrono::steady_clock::now() < end && PaintAhead::PaintNext(batch_))
     UploadTextures(false, Spare::Any, end);
   batch_.SetPaintingAhead(false);
 }
@@ -154,10 +152,7 @@ bool GraphicsDevice::UploadTextures(bool all, Spare spare,
     int& rows = rows_[upload.slot.page];
     rows = std::max(rows, upload.slot.y + upload.slot.height + 1);
   }
-  // Not those that nothing has been placed in.
-  for (size_t page = 0; page < rows_.size(); ++page) {
-    if (rows_[page] > 0) PageOf(static_cast<int>(page));
-  }
+  for (size_t page = 0; page < rows_.size(); ++page) PageOf(static_cast<int>(page));
   // What painting ahead placed may go up in any frame; what a frame placed, in the frames after.
   const uint64_t stamp = batch_.PaintsAhead() ? 0 : frame_;
   // Grown, a vector would copy the uploads, bytes and all, rather than move them: the maths
@@ -216,13 +211,12 @@ const GlDrawer::Page& GraphicsDevice::PageOf(int index) {
   if (static_cast<int>(rows_.size()) <= index) rows_.resize(index + 1);
   GlDrawer::Page& page = pages_[index];
   if (page.name && page.height >= rows_[index]) return page;
-  int height = std::max(page.height, index == 0 ? kFirstPageHeight : Atlas::kPageRows);
+  int height = std::max(page.height, kFirstPageHeight);
   while (height < rows_[index]) height *= 2;
   height = std::min(height, Atlas::kPageSide);
 
   const bool point = batch_.GetAtlas().PageFilter(index) == TextureFilter::Point;
   const GlDrawer::Page grown = drawer_.MakePage(Atlas::kPageSide, height, point);
-  ++pagesMade_;
   if (page.name) {
     try {
       drawer_.CopyRows(page, grown);

@@ -89,8 +89,6 @@ class GraphicsDevice {
   std::vector<GlDrawer::Page> pages_;
   /// The rows that the atlas has used of each page.
   std::vector<int> rows_;
-  /// Pages made or grown, ever.
-  int pagesMade_ = 0;
   std::vector<Batch::DeviceVertex> vertices_;
   std::vector<Waiting> waiting_;
   /// The pages that uploads changed since the screen last showed the scene.

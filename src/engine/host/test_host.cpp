@@ -26,6 +26,9 @@
 namespace engine {
 namespace {
 
+/// More than a frame ever needs.
+constexpr int kMostPages = 8;
+
 std::string MakeDataFolder(const std::string& given) {
   if (!given.empty()) {
     std::filesystem::create_directories(given);
@@ -168,7 +171,8 @@ TestHost::FrameCost TestHost::PrepareFrame() {
 int TestHost::PaintAhead() {
   Batch& batch = display_->batch;
   const int pending = batch.GetAtlas().PendingUploads();
-  batch.SetPaintingAhead(true);
+  const std::vector<int> wholePages(kMostPages, Atlas::kPageSide);
+  batch.SetPaintingAhead(true, wholePages);
   for (bool more = true; more;) more = PaintAhead::PaintNext(batch);
   batch.SetPaintingAhead(false);
   return batch.GetAtlas().PendingUploads() - pending;

@@ -40,8 +40,7 @@ int RowsInUse(const std::vector<Outer>& placed) {
 }
 
 TEST(AtlasTest, TexturesOfMixedSizesGoSideBySideBeforeTheyGoDown) {
-  // A screen's worth, in two rows: the rows in use are only those of the tallest of each, as the
-  // device holds them.
+  // A screen's worth: the rows in use are only those of the tallest, as the device holds them.
   Atlas atlas;
   const auto placed = PlaceAll(atlas, {{128, 128},
                                        {340, 136},
@@ -53,7 +52,7 @@ TEST(AtlasTest, TexturesOfMixedSizesGoSideBySideBeforeTheyGoDown) {
                                        {320, 390},
                                        {96, 64},
                                        {256, 320}});
-  EXPECT_EQ(RowsInUse(placed), 504);
+  EXPECT_EQ(RowsInUse(placed), 392);
 }
 
 TEST(AtlasTest, SlotsStayApartAndInsideTheirPageUntilItIsFull) {
@@ -66,7 +65,7 @@ TEST(AtlasTest, SlotsStayApartAndInsideTheirPageUntilItIsFull) {
   for (size_t i = 0; i < placed.size(); ++i) {
     const Outer& slot = placed[i];
     EXPECT_TRUE(slot.left >= 0 && slot.top >= 0 && slot.right <= Atlas::kPageSide &&
-                slot.bottom <= Atlas::kPageRows)
+                slot.bottom <= Atlas::kPageSide)
         << "slot " << i;
     for (size_t j = 0; j < i; ++j) EXPECT_FALSE(slot.Overlaps(placed[j])) << i << " and " << j;
   }
@@ -75,23 +74,9 @@ TEST(AtlasTest, SlotsStayApartAndInsideTheirPageUntilItIsFull) {
 TEST(AtlasTest, ALowerGapIsFilledBeforeTheRowsGrow) {
   Atlas atlas;
   // Two tall ones leave a low gap between them that a wide, short one fits.
-  const auto placed = PlaceAll(atlas, {{1000, 300}, {500, 50}, {500, 300}, {450, 100}});
+  const auto placed = PlaceAll(atlas, {{2000, 300}, {1000, 50}, {1000, 300}, {900, 100}});
   EXPECT_EQ(placed[3].top, placed[1].bottom);
   EXPECT_EQ(RowsInUse(placed), 302);
-}
-
-TEST(AtlasTest, ANewTextureGoesNextToTheOnePlacedBeforeItWhereItFits) {
-  Atlas atlas;
-  const Texture first = Blank(1000, 900);
-  const Texture other = Blank(1000, 900);
-  atlas.Place(first, 1, TextureForm::Picture);
-  atlas.Place(Blank(1000, 900), 1, TextureForm::Picture);
-  EXPECT_EQ(atlas.Place(other, 1, TextureForm::Picture).page, 1);
-  EXPECT_EQ(atlas.Place(Blank(16, 16), 1, TextureForm::Picture).page, 1) << "page 0 has room too";
-  atlas.Place(first, 1, TextureForm::Picture);
-  EXPECT_EQ(atlas.Place(Blank(16, 16), 1, TextureForm::Picture).page, 0);
-  EXPECT_EQ(atlas.Place(Blank(200, 200), 1, TextureForm::Picture).page, 1)
-      << "where it does not fit, the first page that it fits";
 }
 
 bool SameSlot(const Atlas::Slot& a, const Atlas::Slot& b) {
@@ -124,10 +109,8 @@ TEST(AtlasTest, ATextureKeepsASlotForEachVariantInEachAtlasUntilItStartsAfresh) 
   EXPECT_TRUE(atlas.TakeUploads().empty());
   EXPECT_TRUE(other.TakeUploads().empty());
 
-  // More pages in one frame than the atlas fills: the next one starts afresh, and everything goes
-  // up again.
-  for (int i = 0; i <= 2 * Atlas::kLeastPages; ++i)
-    atlas.Place(Blank(2000, 400), 1, TextureForm::Picture);
+  // More than a page in one frame: the next one starts afresh, and everything goes up again.
+  for (int i = 0; i < 5; ++i) atlas.Place(Blank(2000, 2000), 1, TextureForm::Picture);
   atlas.BeginFrame();
   atlas.TakeUploads();
   atlas.BeginFrame();

@@ -1,4 +1,3 @@
-#include "engine/render/backend/atlas.hpp"
 #include "engine/render/line.hpp"
 #include "engine/render/texture.hpp"
 #include "render_test.hpp"
@@ -114,11 +113,10 @@ TEST_F(ImageTest, KeepsWhatADeviceHoldsWhenItsPageGrows) {
 TEST_F(ImageTest, ReusesTheAtlasWhenItFillsWithOldPictures) {
   AddImage(*overlay, Square(0), kWhite, Plain(kGreen));
   ExpectScreen({{"before", {50, 50}, kGreen}});
-  Image& big = AddImage(*overlay, {{100, 0}, {1100, 500}});
+  Image& big = AddImage(*overlay, {{100, 0}, {1100, 1000}});
   AddImage(*overlay, Square(1), kRed);
-  // Four to a page, in every page that the atlas fills before it starts afresh, and one more.
-  for (int i = 0; i <= 4 * Atlas::kLeastPages; ++i) {
-    big.SetSprite(Sprite(Texture::Deferred(1000, 500, [] { return Pixels(1000, 500); })));
+  for (int i = 0; i < 17; ++i) {
+    big.SetSprite(Sprite(Texture::Deferred(1000, 1000, [] { return Pixels(1000, 1000); })));
     host.PrepareFrame();
   }
   EXPECT_EQ(host.PrepareFrame().drawCalls, 1);

@@ -99,84 +99,32 @@ TEST_F(PaintAheadTest, ACountShowsItsOtherDigitsWithoutAnUpload) {
   EXPECT_GT(UploadsOfNextFrame(), 0) << "a letter that it did not show";
 }
 
-Texture Blank(int width, int height) {
-  return Texture::Deferred(width, height, [=] { return Pixels(width, height); });
-}
-
-TEST(AtlasAhead, FillsThreeQuartersOfEachPageThatTheAtlasFillsBeforeItStartsAfresh) {
+TEST(AtlasAhead, PlacesOnlyWhereThePagesHoldRoomAlready) {
   Atlas atlas;
-  atlas.BeginFrame();
-  atlas.SetPaintingAhead(true);
-  // Seven to a page, in its first 714 rows; an eighth would reach past its 768th.
-  std::vector<Texture> ahead;
-  std::vector<Atlas::Slot> slots;
-  for (int i = 0; i < 80; ++i) {
-    ahead.push_back(Blank(2000, 100));
-    slots.push_back(atlas.Place(ahead.back(), 1, TextureForm::Picture));
-  }
-  const int placed = atlas.PendingUploads();
-  EXPECT_EQ(placed, 7 * Atlas::kLeastPages);
-  for (int i = 0; i < placed; ++i) {
-    EXPECT_EQ(slots[i].page, i / 7);
-    EXPECT_LT(slots[i].y + slots[i].height, Atlas::kPageRows * 3 / 4);
-  }
-  EXPECT_EQ(
-      atlas.Place(Picture(200, TextureFilter::Point).GetTexture(), 1, TextureForm::Picture).width,
-      0)
-      << "a page of its own is one more page";
+  const auto place = [&](const Sprite& sprite) {
+    const int pending = atlas.PendingUploads();
+    atlas.Place(sprite.GetTexture(), 1, TextureForm::Picture);
+    return atlas.PendingUploads() - pending;
+  };
+  const std::vector<int> held{64};
+  atlas.SetPaintingAhead(true, held);
+  EXPECT_EQ(place(Picture(16)), 0) << "no page is in use yet";
   atlas.SetPaintingAhead(false);
-  atlas.TakeUploads();
+  EXPECT_EQ(place(Picture(16)), 1);
 
-  // Shown, what did not fit goes into the rows left, three to a page, from the page placed in last;
-  // nothing starts afresh.
-  const int pages = Atlas::kLeastPages;
-  for (int i = placed; i < placed + 15; ++i) {
-    EXPECT_EQ(atlas.Place(ahead[i], 1, TextureForm::Picture).page, ((i - placed) / 3 + 7) % pages);
-  }
-  atlas.TakeUploads();
-  atlas.BeginFrame();
-  atlas.BeginFrame();
-  for (const Texture& texture : ahead) atlas.Place(texture, 1, TextureForm::Picture);
-  EXPECT_EQ(atlas.PendingUploads(), 80 - placed - 15) << "only those that found no room yet";
-}
-
-TEST(AtlasAhead, ATextureTooTallToPaintAheadOpensNoPage) {
-  Atlas atlas;
-  atlas.BeginFrame();
-  for (int i = 0; i < 2; ++i)
-    EXPECT_EQ(atlas.Place(Blank(2000, 500), 1, TextureForm::Picture).page, 0);
-  atlas.SetPaintingAhead(true);
-  const Texture tall(Pixels(300, 800), TextureFilter::Point);
-  EXPECT_EQ(atlas.Place(tall, 1, TextureForm::Picture).width, 0);
-  EXPECT_EQ(atlas.Place(Blank(100, 100), 1, TextureForm::Picture).page, 1)
-      << "the next page takes smooth textures still";
+  atlas.SetPaintingAhead(true, held);
+  const struct {
+    const char* what;
+    Sprite sprite;
+    int placed;
+  } cases[] = {
+      {"fits in the rows held", Picture(30), 1},
+      {"would make the page taller", Picture(100), 0},
+      {"would take a page of its own", Picture(200, TextureFilter::Point), 0},
+  };
+  for (const auto& [what, sprite, placed] : cases) EXPECT_EQ(place(sprite), placed) << what;
   atlas.SetPaintingAhead(false);
-}
-
-TEST(AtlasAhead, FramesThatOverflowStartAfreshThoughPaintingAheadFollowsEach) {
-  // Each frame shows two textures that take a page, and painting ahead adds a few after it.
-  Atlas atlas;
-  int mostPages = 0;
-  int freshStarts = 0;
-  std::vector<Texture> kept;
-  for (int frame = 0; frame < 40; ++frame) {
-    atlas.BeginFrame();
-    for (int i = 0; i < 2; ++i) {
-      kept.push_back(Blank(2000, 500));
-      const Atlas::Slot& slot = atlas.Place(kept.back(), 1, TextureForm::Picture);
-      mostPages = std::max(mostPages, slot.page + 1);
-      if (i == 0 && slot.page == 0 && frame > 0) ++freshStarts;
-    }
-    atlas.SetPaintingAhead(true);
-    for (int i = 0; i < 4; ++i) {
-      kept.push_back(Blank(1000, 100));
-      mostPages = std::max(mostPages, atlas.Place(kept.back(), 1, TextureForm::Picture).page + 1);
-    }
-    atlas.SetPaintingAhead(false);
-    atlas.TakeUploads();
-  }
-  EXPECT_LE(mostPages, Atlas::kLeastPages + 1);
-  EXPECT_GE(freshStarts, 4);
+  EXPECT_EQ(place(cases[1].sprite), 1) << "shown, it is placed";
 }
 
 }  // namespace

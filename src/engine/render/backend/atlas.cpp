@@ -18,9 +18,9 @@ constexpr float kMaxDensity = 2.3f;
 /// their pixels at odd scales. Larger ones get a page with a point filter.
 constexpr int kMaxEnlargedSide = 128;
 constexpr int kMaxEnlargedResult = 512;
-/// Painting ahead leaves a quarter of each page to what is shown, so that filling them up does not
-/// make the pages start afresh soon after, and a device has made the page before a frame needs it.
-constexpr int kMostRowsAhead = Atlas::kPageRows * 3 / 4;
+/// Painting ahead leaves a quarter of a page to what is shown, so that filling it up does not make
+/// the pages start afresh soon after.
+constexpr int kMostRowsAhead = Atlas::kPageSide * 3 / 4;
 
 int LongSide(const Texture& texture) { return std::max(texture.Width(), texture.Height()); }
 
@@ -168,11 +168,10 @@ std::shared_ptr<const Atlas::ClearShape> ClearShapeOf(std::span<const uint8_t> b
 
 void Atlas::BeginFrame() {
   const int inUse = PagesInUse();
-  if (fresh_) pageAllowance_ = std::max(inUse, kLeastPages);
+  if (fresh_) pageAllowance_ = std::max(inUse, 1);
   fresh_ = inUse > pageAllowance_;
   if (!fresh_) return;
   for (Page& page : pages_) page.skyline.clear();
-  lastPage_ = 0;
   entries_.clear();
   entryIndices_.clear();
   uploads_.clear();
@@ -184,13 +183,9 @@ uint64_t Atlas::NewPass() {
   return ++lastPass;
 }
 
-void Atlas::SetPaintingAhead(bool ahead) {
-  // Only what a frame shows counts towards the allowance.
-  if (ahead && fresh_) {
-    pageAllowance_ = std::max(PagesInUse(), kLeastPages);
-    fresh_ = false;
-  }
+void Atlas::SetPaintingAhead(bool ahead, std::span<const int> rowsHeld) {
   ahead_ = ahead;
+  rowsHeld_.assign(rowsHeld.begin(), rowsHeld.end());
 }
 
 const Atlas::Slot& Atlas::Place(const Texture& texture, float density, TextureForm form) {
@@ -228,7 +223,6 @@ const Atlas::Slot& Atlas::Place(const Texture& texture, float density, TextureFo
       pending->second.look.reset();
     }
   }
-  lastPage_ = entry.slot.page;
   return entry.slot;
 }
 
@@ -277,21 +271,16 @@ void Atlas::Describe(const Upload& upload, Look look) {
 }
 
 std::optional<Atlas::Slot> Atlas::Allocate(TextureFilter filter, int width, int height) {
-  // Too tall for painting ahead, it would only open pages that it does not fit.
-  if (ahead_ && height + kBorders > kMostRowsAhead) return std::nullopt;
-  const auto allocate = [&](size_t index) -> std::optional<Slot> {
-    if (index >= pages_.size() || pages_[index].filter != filter ||
-        (ahead_ && static_cast<int>(index) >= pageAllowance_))
-      return std::nullopt;
-    const int rows = ahead_ ? kMostRowsAhead : std::max(kPageRows, height + kBorders);
-    return pages_[index].Allocate(static_cast<int>(index), width, height, rows);
-  };
-  // Next to what was placed before it, which is mostly drawn next to it, so that they share calls.
-  if (const auto slot = allocate(lastPage_)) return slot;
   for (size_t index = 0;; ++index) {
-    if (ahead_ && static_cast<int>(index) >= pageAllowance_) return std::nullopt;
-    if (index == pages_.size()) pages_.push_back({filter});
-    if (const auto slot = allocate(index)) return slot;
+    if (index == pages_.size()) {
+      if (ahead_) return std::nullopt;
+      pages_.push_back({filter});
+    }
+    Page& page = pages_[index];
+    if (page.filter != filter || (ahead_ && !page.InUse())) continue;
+    const int held = index < rowsHeld_.size() ? rowsHeld_[index] : 0;
+    const int rows = ahead_ ? std::min(held, kMostRowsAhead) : kPageSide;
+    if (const auto slot = page.Allocate(static_cast<int>(index), width, height, rows)) return *slot;
   }
 }
 
@@ -318,11 +307,7 @@ std::optional<Atlas::Slot> Atlas::Page::Allocate(int index, int width, int heigh
       bestY = y;
     }
   }
-  if (bestSpan == skyline.size()) {
-    // A page that takes nothing stays unused.
-    if (skyline.size() == 1 && skyline.front().y == 0) skyline.clear();
-    return std::nullopt;
-  }
+  if (bestSpan == skyline.size()) return std::nullopt;
 
   // The new span covers the texture's columns; what is left of the last span it covers stays.
   const int left = skyline[bestSpan].x;

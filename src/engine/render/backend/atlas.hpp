@@ -13,17 +13,11 @@
 namespace engine {
 
 /// Finds room in large pages for the textures that are being drawn, each at about the resolution
-/// it is shown at. Sprites, glyphs and run-time textures share the pages, so a frame takes few
-/// draw calls. The atlas only plans: pixels are touched when a device takes the uploads.
+/// it is shown at. Sprites, glyphs and run-time textures share the pages, so a frame is usually
+/// one draw call. The atlas only plans: pixels are touched when a device takes the uploads.
 class Atlas {
  public:
-  /// The width of a page, by which slots are also measured down it. It takes the widest texture.
-  static constexpr int kPageSide = 2048;
-  /// A page fills at most so many rows, 8 MiB, unless one texture needs more. A device makes a page
-  /// of this size within a frame; one twice as large can take a whole frame.
-  static constexpr int kPageRows = 1024;
-  /// The pages that the atlas fills at least before it starts afresh: 64 MiB.
-  static constexpr int kLeastPages = 8;
+  static constexpr int kPageSide = 4096;
 
   Atlas() = default;
   /// Textures mark where they lie in one atlas, which a copy would share.
@@ -80,10 +74,10 @@ class Atlas {
   /// stays where it is until the next frame begins.
   const Slot& Place(const Texture& texture, float density, TextureForm form);
 
-  /// While painting ahead, a texture is placed only where it fits within three quarters of the rows
-  /// of the pages that the atlas fills before it starts afresh, so that what is not shown yet never
-  /// makes it start afresh, and leaves room to what is. One that does not fit is skipped.
-  void SetPaintingAhead(bool ahead);
+  /// While painting ahead, a texture is placed only where it fits in the pages in use, within the
+  /// rows that each already holds in memory (`rowsHeld`, by page), so that what is not shown yet
+  /// neither makes the pages start afresh nor takes more memory. One that does not fit is skipped.
+  void SetPaintingAhead(bool ahead, std::span<const int> rowsHeld = {});
   /// Those placed or edited and not yet taken.
   int PendingUploads() const { return static_cast<int>(uploads_.size()); }
 
@@ -135,14 +129,11 @@ class Atlas {
   std::unordered_map<uint64_t, size_t> entryIndices_;
   uint64_t pass_ = NewPass();
   std::unordered_map<uint64_t, Upload> uploads_;
-  /// The pages that the atlas fills before it starts afresh: those that the first frame after the
-  /// last fresh start needed, and at least a square page's worth. Painting ahead adds none.
-  int pageAllowance_ = kLeastPages;
-  /// Whether the frame last begun started afresh, and its pages are still to be counted.
+  /// The pages that a single frame has been seen to need.
+  int pageAllowance_ = 1;
   bool fresh_ = true;
   bool ahead_ = false;
-  /// Of the texture placed last.
-  size_t lastPage_ = 0;
+  std::vector<int> rowsHeld_;
 };
 
 }  // namespace engine

@@ -132,9 +132,9 @@ void Batch::Begin(float deviceScale, float screenHeight, Color background) {
   atlas_.BeginFrame();
 }
 
-void Batch::SetPaintingAhead(bool ahead) {
+void Batch::SetPaintingAhead(bool ahead, std::span<const int> rowsHeld) {
   ahead_ = ahead;
-  atlas_.SetPaintingAhead(ahead);
+  atlas_.SetPaintingAhead(ahead, rowsHeld);
 }
 
 void Batch::AddQuad(const std::array<Corner, 4>& corners, const Rect& bounds, const Rect& clip,

@@ -78,7 +78,7 @@ class Batch {
 
   /// While painting ahead, textures are placed in the atlas (see `Atlas::SetPaintingAhead`) and no
   /// triangles are kept.
-  void SetPaintingAhead(bool ahead);
+  void SetPaintingAhead(bool ahead, std::span<const int> rowsHeld = {});
   bool PaintsAhead() const { return ahead_; }
 
   /// Whether this frame draws the triangles and background that the frame last kept drew. Then it

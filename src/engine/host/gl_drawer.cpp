@@ -191,6 +191,7 @@ struct GlDrawer::Functions {
   ENGINE_GL_FUNCTION(glDrawElements)
   ENGINE_GL_FUNCTION(glEnable)
   ENGINE_GL_FUNCTION(glEnableVertexAttribArray)
+  ENGINE_GL_FUNCTION(glFinish)
   ENGINE_GL_FUNCTION(glFramebufferTexture2D)
   ENGINE_GL_FUNCTION(glGenBuffers)
   ENGINE_GL_FUNCTION(glGenFramebuffers)
@@ -424,7 +425,7 @@ class BoundTexture {
 
 }  // namespace
 
-GlDrawer::Page GlDrawer::MakePage(int width, int height, bool point) {
+GlDrawer::Page GlDrawer::MakePage(int width, int height, bool point) const {
   const Functions& gl = *gl_;
   Page page{0, width, height};
   gl.glGenTextures(1, &page.name);
@@ -440,6 +441,8 @@ GlDrawer::Page GlDrawer::MakePage(int width, int height, bool point) {
   gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
   return page;
 }
+
+void GlDrawer::Finish() const { gl_->glFinish(); }
 
 void GlDrawer::Upload(const Page& page, const SDL_Rect& texels, std::span<const uint8_t> bytes) {
   const size_t rowBytes = 4 * static_cast<size_t>(texels.w);

@@ -40,8 +40,12 @@ class GlDrawer {
     int width = 0;
     int height = 0;
   };
-  /// A page whose texels are yet to be uploaded, filtered to the nearest texel with `point`.
-  Page MakePage(int width, int height, bool point);
+  /// A page whose texels are yet to be uploaded, filtered to the nearest texel with `point`. It
+  /// touches nothing of the drawer's but the context's functions, so another thread may call it in
+  /// a context that shares the renderer's textures, and then `Finish` before the page is used.
+  Page MakePage(int width, int height, bool point) const;
+  /// Waits until the current context has done all that it was asked.
+  void Finish() const;
   /// Puts the bytes, four to a texel from the top left, into the `texels` of `page`.
   void Upload(const Page& page, const SDL_Rect& texels, std::span<const uint8_t> bytes);
   /// Copies all the rows that `from` holds into the same rows of `to`, which is as wide and at

@@ -83,12 +83,43 @@ void GraphicsDevice::PaintAhead(std::chrono::microseconds budget) {
   const auto end = std::chrono::steady_clock::now() + budget;
   // What earlier frames left, in pages that they did not draw from, goes up first.
   UploadTextures(false, Spare::EarlierFrames, end);
-  std::vector<int> held;
-  for (const GlDrawer::Page& page : pages_) held.push_back(page.height);
-  batch_.SetPaintingAhead(true, held);
+  batch_.SetPaintingAhead(true, PageRows());
   while (std::chrono::steady_clock::now() < end && PaintAhead::PaintNext(batch_))
     UploadTextures(false, Spare::Any, end);
   batch_.SetPaintingAhead(false);
+  GrowAhead();
+}
+
+void GraphicsDevice::GrowAhead() {
+  if (maker_ && maker_->Ordered() && maker_->Ready())
+    Grow(maker_->Ordered()->index, maker_->Ordered()->height);
+  if (makerFailed_ || (maker_ && maker_->Ordered())) return;
+  for (size_t index = 0; index < pages_.size(); ++index) {
+    const GlDrawer::Page& page = pages_[index];
+    // Painting ahead fills no more than three quarters of a page's rows: what is shown has gone
+    // beyond.
+    if (!page.name || page.height >= Atlas::kPageSide || rows_[index] * 4 <= page.height * 3)
+      continue;
+    if (!maker_) {
+      try {
+        maker_ = std::make_unique<PageMaker>(drawer_);
+      } catch (const std::exception& error) {
+        Log::Warning(std::string("Pages grow within frames: ") + error.what());
+        makerFailed_ = true;
+        return;
+      }
+    }
+    const bool point =
+        batch_.GetAtlas().PageFilter(static_cast<int>(index)) == TextureFilter::Point;
+    maker_->Place({static_cast<int>(index), Atlas::kPageSide, page.height * 2, point});
+    return;
+  }
+}
+
+std::vector<int> GraphicsDevice::PageRows() const {
+  std::vector<int> rows;
+  for (const GlDrawer::Page& page : pages_) rows.push_back(page.height);
+  return rows;
 }
 
 Pixels GraphicsDevice::Capture(float scale) {
@@ -209,14 +240,17 @@ void GraphicsDevice::Upload(Atlas::Upload& upload) {
 const GlDrawer::Page& GraphicsDevice::PageOf(int index) {
   while (static_cast<int>(pages_.size()) <= index) pages_.emplace_back();
   if (static_cast<int>(rows_.size()) <= index) rows_.resize(index + 1);
-  GlDrawer::Page& page = pages_[index];
+  const GlDrawer::Page& page = pages_[index];
   if (page.name && page.height >= rows_[index]) return page;
   int height = std::max(page.height, kFirstPageHeight);
   while (height < rows_[index]) height *= 2;
-  height = std::min(height, Atlas::kPageSide);
+  Grow(index, std::min(height, Atlas::kPageSide));
+  return page;
+}
 
-  const bool point = batch_.GetAtlas().PageFilter(index) == TextureFilter::Point;
-  const GlDrawer::Page grown = drawer_.MakePage(Atlas::kPageSide, height, point);
+void GraphicsDevice::Grow(int index, int height) {
+  GlDrawer::Page& page = pages_[index];
+  const GlDrawer::Page grown = NewPage(index, height);
   if (page.name) {
     try {
       drawer_.CopyRows(page, grown);
@@ -227,7 +261,17 @@ const GlDrawer::Page& GraphicsDevice::PageOf(int index) {
     drawer_.DeletePage(page);
   }
   page = grown;
-  return page;
+}
+
+GlDrawer::Page GraphicsDevice::NewPage(int index, int height) {
+  if (maker_ && maker_->Ordered() && maker_->Ordered()->index == index) {
+    // Whatever is left of its making costs less than making another.
+    const GlDrawer::Page made = maker_->Take();
+    if (made.height >= height) return made;
+    drawer_.DeletePage(made);
+  }
+  const bool point = batch_.GetAtlas().PageFilter(index) == TextureFilter::Point;
+  return drawer_.MakePage(Atlas::kPageSide, height, point);
 }
 
 std::span<const Batch::DeviceVertex> GraphicsDevice::FitToPages() {

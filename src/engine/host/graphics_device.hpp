@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/host/gl_drawer.hpp"
+#include "engine/host/page_maker.hpp"
 #include "engine/host/sdl.hpp"
 #include "engine/host/window_presenter.hpp"
 #include "engine/render/backend/batch.hpp"
@@ -30,7 +31,9 @@ class GraphicsDevice {
   static constexpr auto kPaintAheadBudget = std::chrono::microseconds(2000);
   /// Puts what the game is about to show into the pages (`PaintAhead`) for about `budget`, with
   /// the scale of the frame last shown, and shows nothing. A window does it after each frame that
-  /// follows its first.
+  /// follows its first. Painting ahead fills three quarters of the rows that a page holds; once
+  /// what is shown reaches beyond, a page twice as high is made on a thread of its own, and
+  /// takes the page's place when it is ready.
   void PaintAhead(std::chrono::microseconds budget = kPaintAheadBudget);
   /// What the last `Present` spent, in milliseconds of wall time, for a breakdown of a slow frame.
   struct Spent {
@@ -47,6 +50,8 @@ class GraphicsDevice {
   /// Uploads placed by frames that did not draw from their pages, which wait for one that does or
   /// for time to spare while painting ahead.
   int WaitingUploads() const { return static_cast<int>(waiting_.size()); }
+  /// The rows that the device holds of each page of the atlas.
+  std::vector<int> PageRows() const;
   /// Draws the scene off the screen, at `scale` pixels to a unit.
   Pixels Capture(float scale);
 
@@ -78,6 +83,13 @@ class GraphicsDevice {
   /// reached, rounded up to a power of two: grown, keeping what it holds, when the atlas has
   /// outgrown it.
   const GlDrawer::Page& PageOf(int index);
+  /// Replaces page `index` with one `height` rows high that holds the same texels.
+  void Grow(int index, int height);
+  /// The page made ahead for `index`, if it is at least `height` rows high; else a new one.
+  GlDrawer::Page NewPage(int index, int height);
+  /// Puts the page made ahead in its place, once it is ready, and orders the next one that what is
+  /// shown has started to need.
+  void GrowAhead();
   /// The atlas's texture coordinates, as fractions of the pages that the device has.
   std::span<const Batch::DeviceVertex> FitToPages();
   sdl::Owned<SDL_Texture> CreateTexture(SDL_TextureAccess access, int width, int height);
@@ -86,6 +98,9 @@ class GraphicsDevice {
   sdl::Owned<SDL_Renderer> renderer_;
   GlDrawer drawer_;
   WindowPresenter presenter_;
+  /// Started by painting ahead, once a page must grow; none where it cannot start.
+  std::unique_ptr<PageMaker> maker_;
+  bool makerFailed_ = false;
   std::vector<GlDrawer::Page> pages_;
   /// The rows that the atlas has used of each page.
   std::vector<int> rows_;

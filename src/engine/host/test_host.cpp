@@ -182,6 +182,8 @@ std::string TestHost::DeviceName() { return display_->Device().Name(); }
 
 int TestHost::DeviceDrawCalls() { return display_->Device().LastDrawCalls(); }
 
+std::vector<int> TestHost::DevicePageRows() { return display_->Device().PageRows(); }
+
 int TestHost::ShowInWindow(bool paintAhead) {
   GraphicsDevice& device = display_->Device();
   // At a pixel a unit, as a window of the screen's size would, though little of it is seen.

@@ -160,7 +160,8 @@ class WindowHost {
     SDL_Event event;
     while (!quitting_ && (paused_ ? SDL_WaitEvent(&event) : SDL_PollEvent(&event))) {
       if (event.type == SDL_QUIT) quitting_ = true;
-      if (event.type == SDL_WINDOWEVENT) HandleWindowEvent(event.window);
+      if (event.type == SDL_WINDOWEVENT && event.window.windowID == SDL_GetWindowID(window_.get()))
+        HandleWindowEvent(event.window);
       if (!paused_) input_.Handle(event, fit_);
       // Whatever the input changes asks for itself; this only answers it in the coming frame.
       Redraw::Ask();
@@ -185,6 +186,11 @@ class WindowHost {
         return SetPaused(false);
       case SDL_WINDOWEVENT_FOCUS_GAINED:
         return SetPaused(false);
+      // SDL tells of quitting only when the last window closes, and the device keeps a hidden
+      // one of its own for making pages ahead.
+      case SDL_WINDOWEVENT_CLOSE:
+        quitting_ = true;
+        return;
       default:
         return;
     }

@@ -1,7 +1,9 @@
 #include "engine/host/graphics_device.hpp"
 
 #include <algorithm>
+#include <chrono>
 #include <random>
+#include <thread>
 
 #include "engine/render/render_test.hpp"
 #include "engine/render/screen.hpp"
@@ -50,6 +52,34 @@ TEST_F(GraphicsDeviceTest, APageThatGrowsKeepsTheTexelsThatItHeld) {
     const Pixels after = host.Screenshot();
     EXPECT_TRUE(std::ranges::equal(before.Bytes(), after.Bytes())) << "round " << round;
   }
+}
+
+TEST_F(GraphicsDeviceTest, APageGrowsAheadOnceWhatIsShownFillsThreeQuartersOfIt) {
+  const Texture kept = Noise(200, 200);
+  AddImage(*overlay, {{0, 0}, {200, 200}}, kWhite, Sprite(kept));
+  host.Step();
+  host.ShowInWindow();
+  const Pixels before = host.Screenshot();
+  ASSERT_EQ(host.DevicePageRows(), std::vector<int>{256}) << "202 rows of 256";
+
+  // The page is made on a thread of its own, and takes the old one's place after a frame once it
+  // is ready.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (host.DevicePageRows() == std::vector<int>{256} &&
+         std::chrono::steady_clock::now() < deadline) {
+    host.ShowInWindow(true);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_EQ(host.DevicePageRows(), std::vector<int>{512});
+  const Pixels after = host.Screenshot();
+  EXPECT_TRUE(std::ranges::equal(before.Bytes(), after.Bytes()));
+
+  // Half of it is in use, so no higher one is made.
+  for (int frame = 0; frame < 20; ++frame) {
+    host.ShowInWindow(true);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_EQ(host.DevicePageRows(), std::vector<int>{512});
 }
 
 }  // namespace

@@ -119,6 +119,7 @@ TEST(AtlasAhead, PlacesOnlyWhereThePagesHoldRoomAlready) {
     int placed;
   } cases[] = {
       {"fits in the rows held", Picture(30), 1},
+      {"would reach into the quarter of them left to what is shown", Picture(50), 0},
       {"would make the page taller", Picture(100), 0},
       {"would take a page of its own", Picture(200, TextureFilter::Point), 0},
   };

@@ -7,6 +7,7 @@
 #include <bit>
 #include <cmath>
 #include <cstddef>
+#include <cstdio>
 #include <cstring>
 #include <string_view>
 
@@ -100,7 +101,8 @@ void main() {
 /// takes two triangles for a rectangle only when they come whole and in step, six indices from
 /// the start of what it was given: so many whole quads go in one draw.
 constexpr size_t kMostIndicesADraw = 1020;
-constexpr GLenum kBlueFirst = 0x80E1;  // GL_BGRA_EXT
+constexpr GLenum kBlueFirst = 0x80E1;      // GL_BGRA_EXT
+constexpr GLenum kRedFirstBytes = 0x8058;  // GL_RGBA8
 
 constexpr std::array<uint8_t, 4> kOpaqueWhite{255, 255, 255, 255};
 /// Of the viewport: an untinted stretch of a tinted call at least this large is drawn with the
@@ -219,6 +221,11 @@ struct GlDrawer::Functions {
   ENGINE_GL_FUNCTION(glVertexAttribPointer)
   ENGINE_GL_FUNCTION(glViewport)
 #undef ENGINE_GL_FUNCTION
+
+  using TexStorage2D = void(GL_APIENTRY*)(GLenum target, GLsizei levels, GLenum format,
+                                          GLsizei width, GLsizei height);
+  /// From OpenGL ES 3 on; none before.
+  TexStorage2D glTexStorage2D = nullptr;
 };
 
 struct GlDrawer::Programs {
@@ -371,11 +378,20 @@ GlDrawer::GlDrawer(SDL_Renderer& renderer)
   sdl::Require(extensions && std::string_view(extensions).find("GL_OES_element_index_uint") !=
                                  std::string_view::npos,
                "OpenGL ES lacks 32-bit indices");
-  // A software rasteriser draws rectangles from pages with blue first by a way of its own, far
+  // A software rasteriser draws rectangles from textures with blue first by a way of its own, far
   // cheaper than its general one.
-  const bool blueFirst =
+  copyBlueFirst_ =
       std::string_view(extensions).find("GL_EXT_texture_format_BGRA8888") != std::string_view::npos;
-  pageFormat_ = blueFirst ? kBlueFirst : GL_RGBA;
+  // Storage made once and for all, from OpenGL ES 3 on, lets a software rasteriser clear a new
+  // page's memory without holding every texture of the contexts that share them, as making a page
+  // otherwise does. It has no format with blue first, but the pages are drawn from no slower.
+  int major = 0;
+  const auto* version = reinterpret_cast<const char*>(gl_->glGetString(GL_VERSION));
+  if (version && std::sscanf(version, "OpenGL ES %d", &major) == 1 && major >= 3) {
+    gl_->glTexStorage2D =
+        reinterpret_cast<Functions::TexStorage2D>(SDL_GL_GetProcAddress("glTexStorage2D"));
+  }
+  pageFormat_ = copyBlueFirst_ && !MakesPagesAside() ? kBlueFirst : GL_RGBA;
   programs_->plain = Link(*gl_, kPlainShader, {true, true, false}, kHighPrecision);
   programs_->tinted = Link(*gl_, kTintedShader, {true, true, true});
   programs_->texture = Link(*gl_, kTextureShader, {true, false, true}, kHighPrecision);
@@ -430,8 +446,12 @@ GlDrawer::Page GlDrawer::MakePage(int width, int height, bool point) const {
   Page page{0, width, height};
   gl.glGenTextures(1, &page.name);
   const BoundTexture bound(gl, page.name);
-  gl.glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(pageFormat_), width, height, 0, pageFormat_,
-                  GL_UNSIGNED_BYTE, nullptr);
+  if (gl.glTexStorage2D) {
+    gl.glTexStorage2D(GL_TEXTURE_2D, 1, kRedFirstBytes, width, height);
+  } else {
+    gl.glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(pageFormat_), width, height, 0,
+                    pageFormat_, GL_UNSIGNED_BYTE, nullptr);
+  }
   const GLint filter = point ? GL_NEAREST : GL_LINEAR;
   gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
   gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
@@ -441,6 +461,8 @@ GlDrawer::Page GlDrawer::MakePage(int width, int height, bool point) const {
   gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
   return page;
 }
+
+bool GlDrawer::MakesPagesAside() const { return gl_->glTexStorage2D != nullptr; }
 
 void GlDrawer::Finish() const { gl_->glFinish(); }
 
@@ -654,7 +676,7 @@ void GlDrawer::Prepare(std::span<const Batch::DeviceVertex> vertices, std::span<
   gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   // Its pixels are white at their own opacity, so one channel tells them, but a software
   // rasteriser fills the cheaper way only from textures of four channels in this order.
-  if (pageFormat_ == kBlueFirst) {
+  if (copyBlueFirst_) {
     gl.glTexImage2D(GL_TEXTURE_2D, 0, kBlueFirst, viewport.w, viewport.h, 0, kBlueFirst,
                     GL_UNSIGNED_BYTE, nullptr);
     gl.glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, viewport.x, lowest, viewport.w, viewport.h);

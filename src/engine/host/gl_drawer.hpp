@@ -18,7 +18,7 @@ namespace engine {
 /// triangles are drawn as they are. A software rasteriser spends less on a pixel of the simpler
 /// programs; the pixels are those of the renderer's own drawing. A large picture of white shades
 /// is drawn once into a copy as it comes out (`Batch::Call::picture`), and from then on from that
-/// copy, one texel to a pixel, until its place, its page or the target changes. Pages are stored
+/// copy, one texel to a pixel, until its place, its page or the target changes. The copy is stored
 /// blue first where the context can, and quads reach the driver whole and in step, six indices
 /// apart: a software rasteriser fills such rectangles far more cheaply.
 class GlDrawer {
@@ -46,6 +46,10 @@ class GlDrawer {
   Page MakePage(int width, int height, bool point) const;
   /// Waits until the current context has done all that it was asked.
   void Finish() const;
+  /// Whether the driver makes a page without holding the textures of every context that shares
+  /// them while it clears the page's memory: then another thread can make pages while frames are
+  /// drawn.
+  bool MakesPagesAside() const;
   /// Puts the bytes, four to a texel from the top left, into the `texels` of `page`.
   void Upload(const Page& page, const SDL_Rect& texels, std::span<const uint8_t> bytes);
   /// Copies all the rows that `from` holds into the same rows of `to`, which is as wide and at
@@ -105,9 +109,11 @@ class GlDrawer {
   std::unique_ptr<Functions> gl_;
   std::unique_ptr<Programs> programs_;
   unsigned vertexBuffer_ = 0;
-  /// The pages' format, red or blue first, and of a picture's copy when it is blue first: a
-  /// software rasteriser fills the cheaper way only from those.
+  /// The pages' format, red or blue first.
   unsigned pageFormat_ = 0;
+  /// Whether a picture's copy is kept blue first: a software rasteriser fills the cheaper way only
+  /// from those.
+  bool copyBlueFirst_ = false;
   /// Texels on their way to pages stored blue first.
   std::vector<uint32_t> swapped_;
   std::optional<Copy> copy_;

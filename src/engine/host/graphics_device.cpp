@@ -14,7 +14,6 @@ constexpr int kPixelBytes = 4;
 constexpr Color kBarColor = Color::Hex(0x150e12);
 /// A page of the atlas starts with this many rows: 4 MiB.
 constexpr int kFirstPageHeight = 256;
-
 /// Milliseconds since it was made or last asked.
 class Stopwatch {
  public:
@@ -80,6 +79,8 @@ bool GraphicsDevice::Present(const SDL_Rect& viewport, bool again) {
 }
 
 void GraphicsDevice::PaintAhead(std::chrono::microseconds budget) {
+  if (maker_ && maker_->Ordered() && maker_->Ready())
+    Grow(maker_->Ordered()->index, maker_->Ordered()->height);
   const auto end = std::chrono::steady_clock::now() + budget;
   // What earlier frames left, in pages that they did not draw from, goes up first.
   UploadTextures(false, Spare::EarlierFrames, end);
@@ -87,19 +88,21 @@ void GraphicsDevice::PaintAhead(std::chrono::microseconds budget) {
   while (std::chrono::steady_clock::now() < end && PaintAhead::PaintNext(batch_))
     UploadTextures(false, Spare::Any, end);
   batch_.SetPaintingAhead(false);
-  GrowAhead();
+  OrderPage();
 }
 
-void GraphicsDevice::GrowAhead() {
-  if (maker_ && maker_->Ordered() && maker_->Ready())
-    Grow(maker_->Ordered()->index, maker_->Ordered()->height);
+void GraphicsDevice::OrderPage() {
   if (makerFailed_ || (maker_ && maker_->Ordered())) return;
   for (size_t index = 0; index < pages_.size(); ++index) {
     const GlDrawer::Page& page = pages_[index];
-    // Painting ahead fills no more than three quarters of a page's rows: what is shown has gone
+    // Painting ahead fills no more than seven eighths of a page's rows: what is shown has gone
     // beyond.
-    if (!page.name || page.height >= Atlas::kPageSide || rows_[index] * 4 <= page.height * 3)
+    if (!page.name || page.height >= Atlas::kPageSide || rows_[index] * 8 <= page.height * 7)
       continue;
+    if (!drawer_.MakesPagesAside()) {
+      makerFailed_ = true;
+      return;
+    }
     if (!maker_) {
       try {
         maker_ = std::make_unique<PageMaker>(drawer_);
@@ -266,7 +269,7 @@ void GraphicsDevice::Grow(int index, int height) {
 GlDrawer::Page GraphicsDevice::NewPage(int index, int height) {
   if (maker_ && maker_->Ordered() && maker_->Ordered()->index == index) {
     // Whatever is left of its making costs less than making another.
-    const GlDrawer::Page made = maker_->Take();
+    const GlDrawer::Page made = *maker_->Take();
     if (made.height >= height) return made;
     drawer_.DeletePage(made);
   }

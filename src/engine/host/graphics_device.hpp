@@ -31,9 +31,9 @@ class GraphicsDevice {
   static constexpr auto kPaintAheadBudget = std::chrono::microseconds(2000);
   /// Puts what the game is about to show into the pages (`PaintAhead`) for about `budget`, with
   /// the scale of the frame last shown, and shows nothing. A window does it after each frame that
-  /// follows its first. Painting ahead fills three quarters of the rows that a page holds; once
-  /// what is shown reaches beyond, a page twice as high is made on a thread of its own, and
-  /// takes the page's place when it is ready.
+  /// follows its first. Painting ahead fills seven eighths of the rows that a page holds. Once
+  /// what is shown reaches beyond, a page twice as high is made on a thread of its own, where the
+  /// driver can do that while frames are drawn, and takes the page's place when it is ready.
   void PaintAhead(std::chrono::microseconds budget = kPaintAheadBudget);
   /// What the last `Present` spent, in milliseconds of wall time, for a breakdown of a slow frame.
   struct Spent {
@@ -79,17 +79,16 @@ class GraphicsDevice {
   bool UploadTextures(bool all, Spare spare = Spare::None,
                       std::chrono::steady_clock::time_point until = {});
   void Upload(Atlas::Upload& upload);
-  /// A page of the atlas, as wide as the atlas's and as high as the rows that its slots have
-  /// reached, rounded up to a power of two: grown, keeping what it holds, when the atlas has
-  /// outgrown it.
+  /// A page of the atlas, as wide as the atlas's and at least as high as the rows that its slots
+  /// have reached, a power of two: grown, keeping what it holds, when the atlas has outgrown it.
   const GlDrawer::Page& PageOf(int index);
   /// Replaces page `index` with one `height` rows high that holds the same texels.
   void Grow(int index, int height);
   /// The page made ahead for `index`, if it is at least `height` rows high; else a new one.
   GlDrawer::Page NewPage(int index, int height);
-  /// Puts the page made ahead in its place, once it is ready, and orders the next one that what is
-  /// shown has started to need.
-  void GrowAhead();
+  /// Orders a page twice as high for the first that what is shown has filled beyond what painting
+  /// ahead may, unless one is ordered.
+  void OrderPage();
   /// The atlas's texture coordinates, as fractions of the pages that the device has.
   std::span<const Batch::DeviceVertex> FitToPages();
   sdl::Owned<SDL_Texture> CreateTexture(SDL_TextureAccess access, int width, int height);

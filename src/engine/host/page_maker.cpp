@@ -51,11 +51,12 @@ bool PageMaker::Ready() {
   return made_.has_value();
 }
 
-GlDrawer::Page PageMaker::Take() {
+std::optional<GlDrawer::Page> PageMaker::Take() {
+  if (!ordered_) return std::nullopt;
   std::unique_lock lock(mutex_);
   changed_.wait(lock, [&] { return made_.has_value(); });
   ordered_.reset();
-  return *std::exchange(made_, std::nullopt);
+  return std::exchange(made_, std::nullopt);
 }
 
 void PageMaker::Run() {

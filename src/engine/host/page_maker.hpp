@@ -13,7 +13,8 @@ namespace engine {
 /// Makes pages for a drawer ahead of need, one at a time, on a thread of its own with a context
 /// that shares the drawer's textures. A software rasteriser clears a page's memory as it makes it,
 /// which the system has only just handed over: about 25 ms for a page of 4096 by 2048 texels,
-/// more than a frame can spare.
+/// more than a frame can spare. The drawer must make pages without holding the textures that the
+/// contexts share meanwhile (`GlDrawer::MakesPagesAside`), or frames drawn then would wait.
 class PageMaker {
  public:
   /// Starts the thread with a hidden window and a context of its own that shares the textures of
@@ -37,9 +38,9 @@ class PageMaker {
   const std::optional<Order>& Ordered() const { return ordered_; }
   /// Whether the page ordered has been made.
   bool Ready();
-  /// The page ordered, waiting until it is made: from then on the caller owns it. Only when a
-  /// page is ordered.
-  GlDrawer::Page Take();
+  /// The page ordered, waiting until it is made: from then on the caller owns it. None when
+  /// nothing is ordered.
+  std::optional<GlDrawer::Page> Take();
 
  private:
   /// Of the context, which is not SDL's own type, so that it can be owned.

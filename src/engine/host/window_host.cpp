@@ -318,8 +318,8 @@ int RunInWindow(const WindowOptions& options, const SceneBuilder& buildScene) {
       ScenePainter::Paint(batch, static_cast<float>(fit.size.x) / Screen::Width());
       batch.GetAtlas().PrepareUploads();
     });
-    // SDL is called on this thread alone: the sound device opens here while the scene is still
-    // being built. It outlives the host, which closes the mix.
+    // SDL is called on this thread, but by the device's page maker: the sound device opens here
+    // while the scene is still being built. It outlives the host, which closes the mix.
     std::unique_ptr<SoundOutput> sound;
     WindowHost host(std::move(window), batch, options, sound);
     sound = SoundOutput::Open();

@@ -54,31 +54,32 @@ TEST_F(GraphicsDeviceTest, APageThatGrowsKeepsTheTexelsThatItHeld) {
   }
 }
 
-TEST_F(GraphicsDeviceTest, APageGrowsAheadOnceWhatIsShownFillsThreeQuartersOfIt) {
-  const Texture kept = Noise(200, 200);
-  AddImage(*overlay, {{0, 0}, {200, 200}}, kWhite, Sprite(kept));
+TEST_F(GraphicsDeviceTest, APageGrowsAheadOnceWhatIsShownFillsSevenEighthsOfIt) {
+  const Texture kept = Noise(240, 240);
+  AddImage(*overlay, {{0, 0}, {240, 240}}, kWhite, Sprite(kept));
   host.Step();
   host.ShowInWindow();
   const Pixels before = host.Screenshot();
-  ASSERT_EQ(host.DevicePageRows(), std::vector<int>{256}) << "202 rows of 256";
+  ASSERT_EQ(host.DevicePageRows(), std::vector<int>{256}) << "242 rows of 256";
 
   // The page is made on a thread of its own, and takes the old one's place after a frame once it
   // is ready.
+  const auto frames = [&](int count) {
+    for (int frame = 0; frame < count; ++frame) {
+      host.ShowInWindow(true);
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+  };
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   while (host.DevicePageRows() == std::vector<int>{256} &&
-         std::chrono::steady_clock::now() < deadline) {
-    host.ShowInWindow(true);
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
+         std::chrono::steady_clock::now() < deadline)
+    frames(1);
   EXPECT_EQ(host.DevicePageRows(), std::vector<int>{512});
   const Pixels after = host.Screenshot();
   EXPECT_TRUE(std::ranges::equal(before.Bytes(), after.Bytes()));
 
-  // Half of it is in use, so no higher one is made.
-  for (int frame = 0; frame < 20; ++frame) {
-    host.ShowInWindow(true);
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
+  // Less than half of it is in use, so no higher one is made.
+  frames(20);
   EXPECT_EQ(host.DevicePageRows(), std::vector<int>{512});
 }
 

@@ -119,13 +119,13 @@ TEST(AtlasAhead, PlacesOnlyWhereThePagesHoldRoomAlready) {
     int placed;
   } cases[] = {
       {"fits in the rows held", Picture(30), 1},
-      {"would reach into the quarter of them left to what is shown", Picture(50), 0},
+      {"would reach into the eighth of them left to what is shown", Picture(60), 0},
       {"would make the page taller", Picture(100), 0},
       {"would take a page of its own", Picture(200, TextureFilter::Point), 0},
   };
   for (const auto& [what, sprite, placed] : cases) EXPECT_EQ(place(sprite), placed) << what;
   atlas.SetPaintingAhead(false);
-  EXPECT_EQ(place(cases[1].sprite), 1) << "shown, it is placed";
+  EXPECT_EQ(place(cases[2].sprite), 1) << "shown, it is placed";
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ constexpr float kMaxDensity = 2.3f;
 /// their pixels at odd scales. Larger ones get a page with a point filter.
 constexpr int kMaxEnlargedSide = 128;
 constexpr int kMaxEnlargedResult = 512;
+constexpr int kMostRowsAhead = Atlas::kPageSide * 3 / 4;
 
 int LongSide(const Texture& texture) { return std::max(texture.Width(), texture.Height()); }
 
@@ -276,10 +277,10 @@ std::optional<Atlas::Slot> Atlas::Allocate(TextureFilter filter, int width, int 
     Page& page = pages_[index];
     if (page.filter != filter || (ahead_ && !page.InUse())) continue;
     const int held = index < rowsHeld_.size() ? rowsHeld_[index] : 0;
-    // Painting ahead leaves a quarter of the rows held to what is shown, which has room there
+    // Painting ahead leaves an eighth of the rows held to what is shown, which has room there
     // while a device makes the page higher, and a quarter of a whole page, so that filling it
     // does not make the pages start afresh soon after.
-    const int rows = ahead_ ? held - held / 4 : kPageSide;
+    const int rows = ahead_ ? std::min(held - held / 8, kMostRowsAhead) : kPageSide;
     if (const auto slot = page.Allocate(static_cast<int>(index), width, height, rows)) return *slot;
   }
 }

@@ -74,10 +74,10 @@ class Atlas {
   /// stays where it is until the next frame begins.
   const Slot& Place(const Texture& texture, float density, TextureForm form);
 
-  /// While painting ahead, a texture is placed only where it fits in the pages in use, within three
-  /// quarters of the rows that each already holds in memory (`rowsHeld`, by page), so that what
-  /// is not shown yet neither makes the pages start afresh nor takes more memory. One that does not
-  /// fit is skipped.
+  /// While painting ahead, a texture is placed only where it fits in the pages in use, within seven
+  /// eighths of the rows that each already holds in memory (`rowsHeld`, by page) and three
+  /// quarters of a whole page, so that what is not shown yet neither makes the pages start afresh
+  /// nor takes more memory. One that does not fit is skipped.
   void SetPaintingAhead(bool ahead, std::span<const int> rowsHeld = {});
   /// Those placed or edited and not yet taken.
   int PendingUploads() const { return static_cast<int>(uploads_.size()); }

@@ -95,9 +95,10 @@ void GraphicsDevice::OrderPage() {
   if (makerFailed_ || (maker_ && maker_->Ordered())) return;
   for (size_t index = 0; index < pages_.size(); ++index) {
     const GlDrawer::Page& page = pages_[index];
-    // Painting ahead fills no more than seven eighths of a page's rows: what is shown has gone
-    // beyond.
-    if (!page.name || page.height >= Atlas::kPageSide || rows_[index] * 8 <= page.height * 7)
+    // Painting ahead fills no more than seven eighths of a page's rows, so what is shown has
+    // taken half the rest: the page grows just before it fills, as a whole page of memory more
+    // is a lot to hold for what may never come, and making one takes a few frames.
+    if (!page.name || page.height >= Atlas::kPageSide || rows_[index] * 16 <= page.height * 15)
       continue;
     if (!drawer_.MakesPagesAside()) {
       makerFailed_ = true;
@@ -118,6 +119,8 @@ void GraphicsDevice::OrderPage() {
     return;
   }
 }
+
+bool GraphicsDevice::GrowsPagesAhead() const { return drawer_.MakesPagesAside(); }
 
 std::vector<int> GraphicsDevice::PageRows() const {
   std::vector<int> rows;

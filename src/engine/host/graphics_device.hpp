@@ -32,8 +32,9 @@ class GraphicsDevice {
   /// Puts what the game is about to show into the pages (`PaintAhead`) for about `budget`, with
   /// the scale of the frame last shown, and shows nothing. A window does it after each frame that
   /// follows its first. Painting ahead fills seven eighths of the rows that a page holds. Once
-  /// what is shown reaches beyond, a page twice as high is made on a thread of its own, where the
-  /// driver can do that while frames are drawn, and takes the page's place when it is ready.
+  /// what is shown has filled half the rest, a page twice as high is made on a thread of its own,
+  /// where the driver can do that while frames are drawn (`GrowsPagesAhead`), and takes the page's
+  /// place when it is ready.
   void PaintAhead(std::chrono::microseconds budget = kPaintAheadBudget);
   /// What the last `Present` spent, in milliseconds of wall time, for a breakdown of a slow frame.
   struct Spent {
@@ -50,6 +51,8 @@ class GraphicsDevice {
   /// Uploads placed by frames that did not draw from their pages, which wait for one that does or
   /// for time to spare while painting ahead.
   int WaitingUploads() const { return static_cast<int>(waiting_.size()); }
+  /// Whether pages grow ahead of need; else within the frames that need them.
+  bool GrowsPagesAhead() const;
   /// The rows that the device holds of each page of the atlas.
   std::vector<int> PageRows() const;
   /// Draws the scene off the screen, at `scale` pixels to a unit.

@@ -184,6 +184,8 @@ int TestHost::DeviceDrawCalls() { return display_->Device().LastDrawCalls(); }
 
 std::vector<int> TestHost::DevicePageRows() { return display_->Device().PageRows(); }
 
+bool TestHost::DeviceGrowsPagesAhead() { return display_->Device().GrowsPagesAhead(); }
+
 int TestHost::ShowInWindow(bool paintAhead) {
   GraphicsDevice& device = display_->Device();
   // At a pixel a unit, as a window of the screen's size would, though little of it is seen.

@@ -92,6 +92,7 @@ class TestHost {
   int DeviceDrawCalls();
   /// The rows that the device holds of each page.
   std::vector<int> DevicePageRows();
+  bool DeviceGrowsPagesAhead();
   /// Shows the frame last run in the off-screen window as a window does, at a pixel a unit,
   /// uploads and all, and
   /// with `paintAhead` paints ahead after it for the time that a window gives that. Returns the

@@ -54,7 +54,8 @@ TEST_F(GraphicsDeviceTest, APageThatGrowsKeepsTheTexelsThatItHeld) {
   }
 }
 
-TEST_F(GraphicsDeviceTest, APageGrowsAheadOnceWhatIsShownFillsSevenEighthsOfIt) {
+TEST_F(GraphicsDeviceTest, APageGrowsAheadOnceWhatIsShownNearlyFillsIt) {
+  if (!host.DeviceGrowsPagesAhead()) GTEST_SKIP() << "the driver makes pages only within frames";
   const Texture kept = Noise(240, 240);
   AddImage(*overlay, {{0, 0}, {240, 240}}, kWhite, Sprite(kept));
   host.Step();

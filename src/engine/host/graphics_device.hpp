@@ -51,7 +51,8 @@ class GraphicsDevice {
   /// Uploads placed by frames that did not draw from their pages, which wait for one that does or
   /// for time to spare while painting ahead.
   int WaitingUploads() const { return static_cast<int>(waiting_.size()); }
-  /// Whether pages grow ahead of need; else within the frames that need them.
+  /// Whether the driver lets pages be made ahead of need; else they grow within the frames that
+  /// need them.
   bool GrowsPagesAhead() const;
   /// The rows that the device holds of each page of the atlas.
   std::vector<int> PageRows() const;
@@ -89,8 +90,8 @@ class GraphicsDevice {
   void Grow(int index, int height);
   /// The page made ahead for `index`, if it is at least `height` rows high; else a new one.
   GlDrawer::Page NewPage(int index, int height);
-  /// Orders a page twice as high for the first that what is shown has filled beyond what painting
-  /// ahead may, unless one is ordered.
+  /// Orders a page twice as high for the first whose rows in use have passed fifteen sixteenths,
+  /// beyond what painting ahead may fill, unless one is ordered.
   void OrderPage();
   /// The atlas's texture coordinates, as fractions of the pages that the device has.
   std::span<const Batch::DeviceVertex> FitToPages();

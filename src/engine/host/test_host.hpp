@@ -92,6 +92,7 @@ class TestHost {
   int DeviceDrawCalls();
   /// The rows that the device holds of each page.
   std::vector<int> DevicePageRows();
+  /// Whether the device's driver lets pages be made ahead of need.
   bool DeviceGrowsPagesAhead();
   /// Shows the frame last run in the off-screen window as a window does, at a pixel a unit,
   /// uploads and all, and

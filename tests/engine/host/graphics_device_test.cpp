@@ -56,6 +56,20 @@ TEST_F(GraphicsDeviceTest, APageThatGrowsKeepsTheTexelsThatItHeld) {
 
 TEST_F(GraphicsDeviceTest, APageGrowsAheadOnceWhatIsShownNearlyFillsIt) {
   if (!host.DeviceGrowsPagesAhead()) GTEST_SKIP() << "the driver makes pages only within frames";
+  const auto frames = [&](int count) {
+    for (int frame = 0; frame < count; ++frame) {
+      host.ShowInWindow(true);
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+  };
+  const Texture first = Noise(226, 226);
+  AddImage(*overlay, {{0, 0}, {226, 226}}, kWhite, Sprite(first));
+  host.Step();
+  host.ShowInWindow();
+  ASSERT_EQ(host.DevicePageRows(), std::vector<int>{256});
+  frames(20);
+  EXPECT_EQ(host.DevicePageRows(), std::vector<int>{256}) << "228 rows of 256, under 15/16";
+
   const Texture kept = Noise(240, 240);
   AddImage(*overlay, {{0, 0}, {240, 240}}, kWhite, Sprite(kept));
   host.Step();
@@ -65,12 +79,6 @@ TEST_F(GraphicsDeviceTest, APageGrowsAheadOnceWhatIsShownNearlyFillsIt) {
 
   // The page is made on a thread of its own, and takes the old one's place after a frame once it
   // is ready.
-  const auto frames = [&](int count) {
-    for (int frame = 0; frame < count; ++frame) {
-      host.ShowInWindow(true);
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-  };
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   while (host.DevicePageRows() == std::vector<int>{256} &&
          std::chrono::steady_clock::now() < deadline)

@@ -278,8 +278,8 @@ std::optional<Atlas::Slot> Atlas::Allocate(TextureFilter filter, int width, int 
     if (page.filter != filter || (ahead_ && !page.InUse())) continue;
     const int held = index < rowsHeld_.size() ? rowsHeld_[index] : 0;
     // Painting ahead leaves an eighth of the rows held to what is shown, which has room there
-    // while a device makes the page higher, and a quarter of a whole page, so that filling it
-    // does not make the pages start afresh soon after.
+    // before and while a device makes the page higher, and a quarter of a whole page, so that
+    // filling it does not make the pages start afresh soon after.
     const int rows = ahead_ ? std::min(held - held / 8, kMostRowsAhead) : kPageSide;
     if (const auto slot = page.Allocate(static_cast<int>(index), width, height, rows)) return *slot;
   }

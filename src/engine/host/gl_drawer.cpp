@@ -194,6 +194,7 @@ struct GlDrawer::Functions {
   ENGINE_GL_FUNCTION(glEnable)
   ENGINE_GL_FUNCTION(glEnableVertexAttribArray)
   ENGINE_GL_FUNCTION(glFinish)
+  ENGINE_GL_FUNCTION(glFlush)
   ENGINE_GL_FUNCTION(glFramebufferTexture2D)
   ENGINE_GL_FUNCTION(glGenBuffers)
   ENGINE_GL_FUNCTION(glGenFramebuffers)
@@ -525,6 +526,9 @@ void GlDrawer::CopyRows(const Page& from, const Page& to) {
   }
   gl.glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
   gl.glDeleteFramebuffers(1, &copyTarget);
+  // A software rasteriser draws only when told to or when a frame needs the result: sent now, the
+  // copy of a page that painting ahead grew runs before the next frame is due, not within it.
+  gl.glFlush();
   sdl::Require(complete, "A texture page cannot grow");
 }
 

@@ -53,7 +53,7 @@ class GlDrawer {
   /// Puts the bytes, four to a texel from the top left, into the `texels` of `page`.
   void Upload(const Page& page, const SDL_Rect& texels, std::span<const uint8_t> bytes);
   /// Copies all the rows that `from` holds into the same rows of `to`, which is as wide and at
-  /// least as high.
+  /// least as high, and sends the copy to the driver at once.
   void CopyRows(const Page& from, const Page& to);
   void DeletePage(const Page& page);
   /// Draws into the renderer's target within its viewport, after what the renderer has queued,

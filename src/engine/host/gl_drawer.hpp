@@ -41,8 +41,9 @@ class GlDrawer {
     int height = 0;
   };
   /// A page whose texels are yet to be uploaded, filtered to the nearest texel with `point`. It
-  /// touches nothing of the drawer's but the context's functions, so another thread may call it in
-  /// a context that shares the renderer's textures, and then `Finish` before the page is used.
+  /// changes nothing of the drawer's, and where it makes pages aside (`MakesPagesAside`) it reads
+  /// nothing of it but the context's functions, so another thread may then call it in a context
+  /// that shares the renderer's textures, and `Finish` before the page is used.
   Page MakePage(int width, int height, bool point) const;
   /// Waits until the current context has done all that it was asked.
   void Finish() const;

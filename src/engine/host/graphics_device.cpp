@@ -79,8 +79,15 @@ bool GraphicsDevice::Present(const SDL_Rect& viewport, bool again) {
 }
 
 void GraphicsDevice::PaintAhead(std::chrono::microseconds budget) {
-  if (maker_ && maker_->Ordered() && maker_->Ready())
-    Grow(maker_->Ordered()->index, maker_->Ordered()->height);
+  if (maker_ && maker_->Ordered() && maker_->Ready()) {
+    const PageMaker::Order order = *maker_->Ordered();
+    // A frame that outgrew it first made a higher one.
+    if (pages_[order.index].height < order.height) {
+      Grow(order.index, order.height);
+    } else {
+      drawer_.DeletePage(*maker_->Take());
+    }
+  }
   const auto end = std::chrono::steady_clock::now() + budget;
   // What earlier frames left, in pages that they did not draw from, goes up first.
   UploadTextures(false, Spare::EarlierFrames, end);
@@ -97,8 +104,11 @@ void GraphicsDevice::OrderPage() {
     const GlDrawer::Page& page = pages_[index];
     // Painting ahead fills no more than seven eighths of a page's rows, so what is shown has
     // taken half the rest: the page grows just before it fills, as a whole page of memory more
-    // is a lot to hold for what may never come, and making one takes a few frames.
-    if (!page.name || page.height >= Atlas::kPageSide || rows_[index] * 16 <= page.height * 15)
+    // is a lot to hold for what may never come, and making one takes a few frames. A page whose
+    // rows one tall texture reaches, such as the map in a page of its own, has room beside it.
+    const int64_t held = int64_t{page.height} * Atlas::kPageSide;
+    if (!page.name || page.height >= Atlas::kPageSide || rows_[index] * 16 <= page.height * 15 ||
+        batch_.GetAtlas().CoveredTexels(static_cast<int>(index)) * 2 <= held)
       continue;
     if (!drawer_.MakesPagesAside()) {
       makerFailed_ = true;
@@ -270,12 +280,11 @@ void GraphicsDevice::Grow(int index, int height) {
 }
 
 GlDrawer::Page GraphicsDevice::NewPage(int index, int height) {
-  if (maker_ && maker_->Ordered() && maker_->Ordered()->index == index) {
-    // Whatever is left of its making costs less than making another.
-    const GlDrawer::Page made = *maker_->Take();
-    if (made.height >= height) return made;
-    drawer_.DeletePage(made);
-  }
+  // Whatever is left of its making costs less than making another. One too low is left to the
+  // maker, and dropped once made.
+  if (maker_ && maker_->Ordered() && maker_->Ordered()->index == index &&
+      maker_->Ordered()->height >= height)
+    return *maker_->Take();
   const bool point = batch_.GetAtlas().PageFilter(index) == TextureFilter::Point;
   return drawer_.MakePage(Atlas::kPageSide, height, point);
 }

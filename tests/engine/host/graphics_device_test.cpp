@@ -62,16 +62,21 @@ TEST_F(GraphicsDeviceTest, APageGrowsAheadOnceWhatIsShownNearlyFillsIt) {
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
   };
-  const Texture first = Noise(226, 226);
-  AddImage(*overlay, {{0, 0}, {226, 226}}, kWhite, Sprite(first));
+  // Side by side across the page, 228 rows high.
+  std::vector<Texture> wide;
+  for (int row = 0; row < 4; ++row) {
+    wide.push_back(Noise(1000, 226));
+    AddImage(*overlay, {{0, row * 240.f}, {1000, row * 240.f + 226}}, kWhite, Sprite(wide.back()));
+  }
   host.Step();
   host.ShowInWindow();
   ASSERT_EQ(host.DevicePageRows(), std::vector<int>{256});
   frames(20);
   EXPECT_EQ(host.DevicePageRows(), std::vector<int>{256}) << "228 rows of 256, under 15/16";
 
-  const Texture kept = Noise(240, 240);
-  AddImage(*overlay, {{0, 0}, {240, 240}}, kWhite, Sprite(kept));
+  // Into the room left at the side, 242 rows high.
+  const Texture narrow = Noise(60, 240);
+  AddImage(*overlay, {{0, 1000}, {60, 1240}}, kWhite, Sprite(narrow));
   host.Step();
   host.ShowInWindow();
   const Pixels before = host.Screenshot();
@@ -90,6 +95,20 @@ TEST_F(GraphicsDeviceTest, APageGrowsAheadOnceWhatIsShownNearlyFillsIt) {
   // Less than half of it is in use, so no higher one is made.
   frames(20);
   EXPECT_EQ(host.DevicePageRows(), std::vector<int>{512});
+}
+
+TEST_F(GraphicsDeviceTest, ATallTextureAloneDoesNotMakeItsPageGrowAhead) {
+  if (!host.DeviceGrowsPagesAhead()) GTEST_SKIP() << "the driver makes pages only within frames";
+  const Texture narrow = Noise(60, 240);
+  AddImage(*overlay, {{0, 0}, {60, 240}}, kWhite, Sprite(narrow));
+  host.Step();
+  host.ShowInWindow();
+  ASSERT_EQ(host.DevicePageRows(), std::vector<int>{256});
+  for (int frame = 0; frame < 40; ++frame) {
+    host.ShowInWindow(true);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_EQ(host.DevicePageRows(), std::vector<int>{256}) << "242 rows of 256, nearly all empty";
 }
 
 }  // namespace

@@ -285,6 +285,13 @@ std::optional<Atlas::Slot> Atlas::Allocate(TextureFilter filter, int width, int 
   }
 }
 
+int64_t Atlas::CoveredTexels(int page) const {
+  if (page < 0 || page >= static_cast<int>(pages_.size())) return 0;
+  int64_t covered = 0;
+  for (const Span& span : pages_[page].skyline) covered += int64_t{span.y} * span.width;
+  return covered;
+}
+
 int Atlas::PagesInUse() const {
   return static_cast<int>(
       std::ranges::count_if(pages_, [](const Page& page) { return page.InUse(); }));

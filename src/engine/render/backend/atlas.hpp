@@ -83,6 +83,9 @@ class Atlas {
   int PendingUploads() const { return static_cast<int>(uploads_.size()); }
 
   TextureFilter PageFilter(int page) const { return pages_[page].filter; }
+  /// The texels of a page that lie below the tops of what it holds, used or passed over: no more
+  /// than its width times the rows in use, and far less beside a single tall texture.
+  int64_t CoveredTexels(int page) const;
 
   /// What has been placed or edited since the last call.
   std::vector<Upload> TakeUploads();

@@ -91,7 +91,7 @@ class GraphicsDevice {
   /// The page made ahead for `index`, if it is at least `height` rows high; else a new one.
   GlDrawer::Page NewPage(int index, int height);
   /// Orders a page twice as high for the first whose rows in use have passed fifteen sixteenths,
-  /// beyond what painting ahead may fill, unless one is ordered.
+  /// beyond what painting ahead may fill, and whose texels are half covered, unless one is ordered.
   void OrderPage();
   /// The atlas's texture coordinates, as fractions of the pages that the device has.
   std::span<const Batch::DeviceVertex> FitToPages();

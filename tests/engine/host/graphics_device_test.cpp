@@ -97,6 +97,38 @@ TEST_F(GraphicsDeviceTest, APageGrowsAheadOnceWhatIsShownNearlyFillsIt) {
   EXPECT_EQ(host.DevicePageRows(), std::vector<int>{512});
 }
 
+TEST_F(GraphicsDeviceTest, AFrameThatOutgrowsAPageOrderedTooLowMakesItsOwn) {
+  if (!host.DeviceGrowsPagesAhead()) GTEST_SKIP() << "the driver makes pages only within frames";
+  std::vector<Texture> shown;
+  for (int row = 0; row < 4; ++row) {
+    shown.push_back(Noise(1000, 226));
+    AddImage(*overlay, {{0, row * 240.f}, {1000, row * 240.f + 226}}, kWhite, Sprite(shown.back()));
+  }
+  shown.push_back(Noise(60, 240));
+  AddImage(*overlay, {{0, 1000}, {60, 1240}}, kWhite, Sprite(shown.back()));
+  host.Step();
+  host.ShowInWindow();
+  // 242 rows of 256: painting ahead orders a page of 512.
+  host.ShowInWindow(true);
+
+  // On top of what the page holds, 830 rows high, before that one is put in place.
+  shown.push_back(Noise(200, 600));
+  AddImage(*overlay, {{200, 1250}, {400, 1850}}, kWhite, Sprite(shown.back()));
+  host.Step();
+  host.ShowInWindow();
+  ASSERT_EQ(host.DevicePageRows(), std::vector<int>{1024});
+  const Pixels before = host.Screenshot();
+
+  // The page of 512 rows, once made, is dropped rather than put in place.
+  for (int frame = 0; frame < 40; ++frame) {
+    host.ShowInWindow(true);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_EQ(host.DevicePageRows(), std::vector<int>{1024});
+  const Pixels after = host.Screenshot();
+  EXPECT_TRUE(std::ranges::equal(before.Bytes(), after.Bytes()));
+}
+
 TEST_F(GraphicsDeviceTest, ATallTextureAloneDoesNotMakeItsPageGrowAhead) {
   if (!host.DeviceGrowsPagesAhead()) GTEST_SKIP() << "the driver makes pages only within frames";
   const Texture narrow = Noise(60, 240);

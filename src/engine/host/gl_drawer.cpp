@@ -678,17 +678,39 @@ void GlDrawer::Prepare(std::span<const Batch::DeviceVertex> vertices, std::span<
   gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  // Its pixels are white at their own opacity, so one channel tells them, but a software
+  CopyTarget(target, {viewport.x, lowest, viewport.w, viewport.h});
+  copy_ = std::move(wanted);
+}
+
+void GlDrawer::CopyTarget(const Target& target, const SDL_Rect& pixels) {
+  const Functions& gl = *gl_;
+  // A copy's pixels are white at their own opacity, so one channel tells them, but a software
   // rasteriser fills the cheaper way only from textures of four channels in this order.
   if (copyBlueFirst_) {
-    gl.glTexImage2D(GL_TEXTURE_2D, 0, kBlueFirst, viewport.w, viewport.h, 0, kBlueFirst,
+    gl.glTexImage2D(GL_TEXTURE_2D, 0, kBlueFirst, pixels.w, pixels.h, 0, kBlueFirst,
                     GL_UNSIGNED_BYTE, nullptr);
-    gl.glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, viewport.x, lowest, viewport.w, viewport.h);
+    gl.glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, pixels.x, pixels.y, pixels.w, pixels.h);
   } else {
-    gl.glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE, viewport.x, lowest, viewport.w, viewport.h,
-                        0);
+    gl.glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE, pixels.x, pixels.y, pixels.w, pixels.h, 0);
   }
-  copy_ = std::move(wanted);
+  copiedFrom_[target.toTexture] = true;
+}
+
+void GlDrawer::ReadyCopies() {
+  const Target target = CurrentTarget();
+  if (copiedFrom_[target.toTexture]) return;
+  // As few as any target has.
+  constexpr int kSide = 4;
+  const int side = std::min({kSide, target.viewport.w, target.viewport.h});
+  if (side <= 0) return;
+  SDL_RenderFlush(&renderer_);
+  const Functions& gl = *gl_;
+  const SavedState saved(gl);
+  GLuint name = 0;
+  gl.glGenTextures(1, &name);
+  gl.glBindTexture(GL_TEXTURE_2D, name);
+  CopyTarget(target, {target.viewport.x, target.LowestRow(0, side), side, side});
+  gl.glDeleteTextures(1, &name);
 }
 
 void GlDrawer::Forget(int page, const SDL_Rect& texels) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -68,6 +69,11 @@ class GlDrawer {
                std::span<const Batch::Call> calls, const std::function<Page(int page)>& pageOf);
   /// Drops a copy drawn from `texels` of a page, which have changed.
   void Forget(int page, const SDL_Rect& texels);
+  /// Copies a few pixels of the target into a texture of a copy's format and deletes it, once for
+  /// a window and once for a texture, so that the driver readies its copying from such a target
+  /// then rather than within the frame that first copies a picture from it: a software rasteriser
+  /// spends 40-60 ms on that. What the target shows and the renderer's state stay as they were.
+  void ReadyCopies();
 
  private:
   /// Where the calls go.
@@ -105,6 +111,9 @@ class GlDrawer {
                               const Page& page) const;
   /// Draws `indices` in parts that a software rasteriser takes whole.
   void DrawTriangles(std::span<const int> indices) const;
+  /// Makes the texture bound as high and wide as `pixels`, which lie in the rows of `target` from
+  /// its bottom, and copies them into it.
+  void CopyTarget(const Target& target, const SDL_Rect& pixels);
 
   SDL_Renderer& renderer_;
   std::unique_ptr<Functions> gl_;
@@ -118,6 +127,8 @@ class GlDrawer {
   /// Texels on their way to pages stored blue first.
   std::vector<uint32_t> swapped_;
   std::optional<Copy> copy_;
+  /// Whether a window, and a texture, have been copied from.
+  std::array<bool, 2> copiedFrom_{};
 };
 
 }  // namespace engine

@@ -143,5 +143,32 @@ TEST_F(GraphicsDeviceTest, ATallTextureAloneDoesNotMakeItsPageGrowAhead) {
   EXPECT_EQ(host.DevicePageRows(), std::vector<int>{256}) << "242 rows of 256, nearly all empty";
 }
 
+TEST_F(GraphicsDeviceTest, APictureCopiedAfterTheWindowReadiedItsCopiesLooksAsItIs) {
+  // White at a falling opacity towards a clear middle: the device draws it from a copy.
+  Pixels vignette(64, 64);
+  for (int y = 0; y < 64; ++y) {
+    for (int x = 0; x < 64; ++x) {
+      const float edge = glm::length(Vec2(x, y) + 0.5f - 32.f) / 32;
+      vignette.Set(x, y, kWhite.WithAlpha(Clamp01((edge - 0.8f) * 5)));
+    }
+  }
+  AddImage(*overlay, {{0, 0}, Screen::Size()}, kRed);
+  const Texture shown(vignette);
+  Node& picture = AddImage(*overlay, Screen::Bounds(), kBlue, Sprite(shown)).GetNode();
+  // Painting ahead after the first frame readies the copies, before any picture is copied.
+  picture.SetActive(false);
+  host.Step();
+  host.ShowInWindow(true);
+  picture.SetActive(true);
+  host.Step();
+  host.ShowInWindow(true);
+  // Drawn whole while its pixels are unknown, then around its middle, from the copy.
+  const Pixels whole = host.Screenshot();
+  const Pixels copied = host.Screenshot();
+  EXPECT_EQ(host.DeviceDrawCalls(), 2) << "the background, and one call around the middle";
+  EXPECT_TRUE(std::ranges::equal(whole.Bytes(), copied.Bytes()));
+  ExpectScreen({{"middle", Screen::Size() / 2.f, kRed}, {"corner", {5, 5}, kBlue}});
+}
+
 }  // namespace
 }  // namespace engine

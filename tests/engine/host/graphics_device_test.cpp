@@ -144,16 +144,8 @@ TEST_F(GraphicsDeviceTest, ATallTextureAloneDoesNotMakeItsPageGrowAhead) {
 }
 
 TEST_F(GraphicsDeviceTest, APictureCopiedAfterTheWindowReadiedItsCopiesLooksAsItIs) {
-  // White at a falling opacity towards a clear middle: the device draws it from a copy.
-  Pixels vignette(64, 64);
-  for (int y = 0; y < 64; ++y) {
-    for (int x = 0; x < 64; ++x) {
-      const float edge = glm::length(Vec2(x, y) + 0.5f - 32.f) / 32;
-      vignette.Set(x, y, kWhite.WithAlpha(Clamp01((edge - 0.8f) * 5)));
-    }
-  }
   AddImage(*overlay, {{0, 0}, Screen::Size()}, kRed);
-  const Texture shown(vignette);
+  const Texture shown(Vignette());
   Node& picture = AddImage(*overlay, Screen::Bounds(), kBlue, Sprite(shown)).GetNode();
   // Painting ahead after the first frame readies the copies, before any picture is copied.
   picture.SetActive(false);

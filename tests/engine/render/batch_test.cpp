@@ -639,15 +639,8 @@ TEST_F(RenderTest, APictureHiddenUnderACurtainGoesUpInTheFramesAfter) {
 }
 
 TEST_F(RenderTest, APictureWithAClearMiddleLooksTheSameDrawnAroundIt) {
-  Pixels vignette(64, 64);
-  for (int y = 0; y < 64; ++y) {
-    for (int x = 0; x < 64; ++x) {
-      const float edge = glm::length(Vec2(x, y) + 0.5f - 32.f) / 32;
-      vignette.Set(x, y, kWhite.WithAlpha(Clamp01((edge - 0.8f) * 5)));
-    }
-  }
   AddImage(*overlay, {{0, 0}, Screen::Size()}, kRed);
-  AddImage(*overlay, {{-60, -60}, Screen::Size() + 60.f}, kBlue, Sprite(Texture(vignette)));
+  AddImage(*overlay, {{-60, -60}, Screen::Size() + 60.f}, kBlue, Sprite(Texture(Vignette())));
   host.Step();
   EXPECT_EQ(host.PrepareFrame().drawCalls, 1);
   const Pixels first = host.Screenshot();
@@ -658,18 +651,7 @@ TEST_F(RenderTest, APictureWithAClearMiddleLooksTheSameDrawnAroundIt) {
 }
 
 TEST_F(RenderTest, APictureDrawnFromACopyOfItselfChangesWithItsTexture) {
-  // White at a falling opacity towards a clear middle: the device draws it from a copy.
-  const auto vignette = [](float steepness) {
-    Pixels pixels(64, 64);
-    for (int y = 0; y < 64; ++y) {
-      for (int x = 0; x < 64; ++x) {
-        const float edge = glm::length(Vec2(x, y) + 0.5f - 32.f) / 32;
-        pixels.Set(x, y, kWhite.WithAlpha(Clamp01((edge - 0.8f) * steepness)));
-      }
-    }
-    return pixels;
-  };
-  Texture texture(vignette(5));
+  Texture texture(Vignette(5));
   AddImage(*overlay, {{0, 0}, Screen::Size()}, kRed);
   AddImage(*overlay, Screen::Bounds(), kBlue.WithAlpha(0.4f), Sprite(texture));
   // Drawn whole while its pixels are unknown, then around its middle, from the copy.
@@ -682,7 +664,7 @@ TEST_F(RenderTest, APictureDrawnFromACopyOfItselfChangesWithItsTexture) {
     return copied;
   };
   const Pixels before = show();
-  texture.Edit() = vignette(2);
+  texture.Edit() = Vignette(2);
   const Pixels after = show();
   EXPECT_FALSE(std::ranges::equal(before.Bytes(), after.Bytes())) << "the copy went with it";
 }

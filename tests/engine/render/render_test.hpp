@@ -30,6 +30,19 @@ class RenderTest : public SceneTest {
         .Add<Image>(sprite, color);
   }
 
+  /// White at an opacity that falls, by `steepness`, towards a clear middle: a picture that the
+  /// device draws from a copy of itself.
+  static Pixels Vignette(float steepness = 5) {
+    Pixels pixels(64, 64);
+    for (int y = 0; y < 64; ++y) {
+      for (int x = 0; x < 64; ++x) {
+        const float edge = glm::length(Vec2(x, y) + 0.5f - 32.f) / 32;
+        pixels.Set(x, y, kWhite.WithAlpha(Clamp01((edge - 0.8f) * steepness)));
+      }
+    }
+    return pixels;
+  }
+
   struct Probe {
     const char* what;
     Vec2 screenPoint;

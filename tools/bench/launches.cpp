@@ -12,6 +12,8 @@ namespace {
 /// the limits that they are held to.
 constexpr int kLaunchRounds = 15;
 constexpr int kStillRounds = 3;
+/// Resident memory settles within a few megabytes of the same on every launch.
+constexpr int kMemoryRounds = 3;
 /// After the first frame, or the click that opens a screen: for its animations to end.
 constexpr auto kSettle = std::chrono::milliseconds(2500);
 constexpr auto kStillSpan = std::chrono::seconds(3);
@@ -40,6 +42,16 @@ Launch LaunchUntilFirstFrame(const std::string& program, const std::string& home
   Program running({ProgramPath(program)}, home, LogPath(program));
   const std::string resident = running.Await("first_frame");
   return {running.Age(), std::stod(resident) / 1024};
+}
+
+/// Resident memory once the first screen has settled: its card has opened, and what the program
+/// paints ahead has gone up.
+double SettledMib(const std::string& program, const std::string& home) {
+  Program running({ProgramPath(program)}, home, LogPath(program));
+  running.Await("first_frame");
+  std::this_thread::sleep_for(kSettle);
+  if (!running.Running()) throw std::runtime_error(program + " ended while its memory settled");
+  return running.ResidentMib();
 }
 
 /// CPU milliseconds a second while the program shows a screen that it has settled on: the one
@@ -76,14 +88,20 @@ void ReportStarts() {
     freshMemory.push_back(first.residentMib);
     full.push_back(LaunchUntilFirstFrame("bench_game", MakeHome("full", fixtures.full)).ms);
   }
+  std::vector<double> bareSettled, freshSettled;
+  for (int round = 0; round < kMemoryRounds; ++round) {
+    bareSettled.push_back(SettledMib("bare_window", MakeHome("bare")));
+    freshSettled.push_back(SettledMib("bench_game", MakeHome("fresh")));
+  }
   fmt::print(stderr,
-             "Start: bare window {:.0f} ms, {:.0f} MiB; fresh {:.0f} ms, {:.0f} MiB; full "
-             "save {:.0f} ms\n",
-             Bench::Median(bare), Bench::Median(bareMemory), Bench::Median(fresh),
-             Bench::Median(freshMemory), Bench::Median(full));
+             "Start: bare window {:.0f} ms, {:.0f} MiB at its first frame and {:.0f} MiB settled; "
+             "fresh {:.0f} ms, {:.0f} MiB and {:.0f} MiB; full save {:.0f} ms\n",
+             Bench::Median(bare), Bench::Median(bareMemory), Bench::Median(bareSettled),
+             Bench::Median(fresh), Bench::Median(freshMemory), Bench::Median(freshSettled),
+             Bench::Median(full));
   Bench::Report("start_ratio", Bench::Median(fresh) / Bench::Median(bare));
   Bench::Report("start_full_save_ratio", Bench::Median(full) / Bench::Median(bare));
-  Bench::Report("memory_ratio", Bench::Median(freshMemory) / Bench::Median(bareMemory));
+  Bench::Report("memory_ratio", Bench::Median(freshSettled) / Bench::Median(bareSettled));
 }
 
 void ReportStillScreen() {

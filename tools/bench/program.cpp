@@ -13,6 +13,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "resident.hpp"
 #include "support/tied_process.hpp"
 
 namespace game {
@@ -106,6 +107,10 @@ double Program::CpuMs() const {
     if (stats >> onCpu) nanoseconds += onCpu;
   }
   return nanoseconds / 1e6;
+}
+
+double Program::ResidentMib() const {
+  return static_cast<double>(ResidentKib(std::to_string(id_))) / 1024;
 }
 
 double Program::Age() const { return NowMs() - started_; }

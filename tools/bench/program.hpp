@@ -24,6 +24,8 @@ class Program {
   std::string Await(std::string_view word, double seconds = 60);
   /// Of all its threads, from its start.
   double CpuMs() const;
+  /// Its resident memory now.
+  double ResidentMib() const;
   /// Whether it has not ended yet.
   bool Running();
   /// Milliseconds from the start of the process.

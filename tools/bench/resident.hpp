@@ -5,9 +5,9 @@
 
 namespace game {
 
-/// The resident memory of this process, in KiB.
-inline long ResidentKib() {
-  std::ifstream status("/proc/self/status");
+/// The resident memory of a process, this one by default, in KiB.
+inline long ResidentKib(const std::string& process = "self") {
+  std::ifstream status("/proc/" + process + "/status");
   for (std::string word; status >> word;) {
     long kib = 0;
     if (word == "VmRSS:" && status >> kib) return kib;

@@ -135,8 +135,12 @@ class WindowHost {
                           WallClock::now());
     if (!idle) return std::this_thread::sleep_until(nextFrame_);
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(nextFrame_ - WallClock::now());
-    if (left.count() > 0 && SDL_WaitEventTimeout(nullptr, static_cast<int>(left.count())) == 1)
+    if (left.count() > 0 && SDL_WaitEventTimeout(nullptr, static_cast<int>(left.count())) == 1) {
+      // Before it sleeps, the wait marks where the poll in `HandleEvents` is to stop: what woke it
+      // lies past that mark and would be handled only a frame later.
+      SDL_FlushEvent(SDL_POLLSENTINEL);
       nextFrame_ = WallClock::now();
+    }
   }
 
   /// A still screen is neither painted nor shown again.

@@ -1,5 +1,8 @@
 #include "core/scene/object_pool.hpp"
 
+#include <algorithm>
+#include <array>
+
 #include "engine/scene/scene.hpp"
 #include "support/scene_test.hpp"
 
@@ -42,8 +45,9 @@ TEST_F(ObjectPoolTest, AnIdleElementIsHandedOutAgainAndOnlyABusyPoolGrows) {
   EXPECT_EQ(parent_.ChildCount(), 2);
 }
 
-// A pool that searched its list would find the lowest idle element; this one takes the last to
-// finish, without looking at the busy ones however many there are.
+// A pool that searched its list, from whichever end or in whatever order, would always prefer the
+// same one of two idle elements. This one hands out the one that finished last, wherever it lies
+// among the busy ones, so it never has to look at them.
 TEST_F(ObjectPoolTest, AmongManyBusyElementsTheLastToFinishComesBackAtOnce) {
   constexpr int kCount = 5000;
   ObjectPool<Spark> pool(BuildSpark, parent_, kCount);
@@ -51,12 +55,17 @@ TEST_F(ObjectPoolTest, AmongManyBusyElementsTheLastToFinishComesBackAtOnce) {
   for (const Ref<Spark>& spark : pool.EntityList()) sparks.push_back(spark.Get());
   for (Spark* spark : sparks) spark->Start();
 
-  sparks[3]->Finish();
-  sparks[kCount - 1]->Finish();
-  EXPECT_EQ(&pool.GetEntity(), sparks[kCount - 1]);
-  sparks[kCount - 1]->Start();
-  EXPECT_EQ(&pool.GetEntity(), sparks[3]);
-  sparks[3]->Start();
+  // The first, one in the middle and the last, finished in each order in turn.
+  std::array order{0, kCount / 2, kCount - 1};
+  do {
+    for (const int index : order) sparks[index]->Finish();
+    for (auto index = order.rbegin(); index != order.rend(); ++index) {
+      Spark& handedOut = pool.GetEntity();
+      EXPECT_EQ(&handedOut, sparks[*index])
+          << "finished " << order[0] << ", " << order[1] << ", " << order[2];
+      handedOut.Start();
+    }
+  } while (std::ranges::next_permutation(order).found);
   pool.GetEntity();
   EXPECT_EQ(Spark::made, kCount + 1);
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/storage/data_value.hpp"
+#include "engine/storage/json_fault.hpp"
 
 namespace engine {
 namespace {
@@ -92,7 +93,12 @@ JsonDocument::JsonDocument(std::string_view text, std::string_view sourceName) {
     }
   }
   if (error) {
-    // The parser's message describes the fault without quoting the text, which may hold a secret.
+    // Only a refused text is read again, to tell where it goes wrong. Neither message quotes the
+    // text, which may hold a secret.
+    if (const std::optional<JsonFault> fault = FindJsonFault(text)) {
+      throw DataError(fmt::format("{}: the text is not JSON: line {}, column {}: {}", sourceName,
+                                  fault->line, fault->column, fault->problem));
+    }
     throw DataError(
         fmt::format("{}: the text is not JSON: {}", sourceName, simdjson::error_message(error)));
   }

@@ -26,8 +26,8 @@ class JsonDocument {
   enum class Kind : uint8_t { Null, Bool, Int, Real, String, Array, Object };
   using Node = uint32_t;
 
-  /// Throws DataError for a text that is not JSON. A whole number that 64 bits cannot hold reads
-  /// as a real, and one beyond a double is refused.
+  /// Throws DataError for a text that is not JSON, naming the line and column of its first fault.
+  /// A whole number that 64 bits cannot hold reads as a real, and one beyond a double is refused.
   JsonDocument(std::string_view text, std::string_view sourceName);
 
   static Node Root() { return 1; }

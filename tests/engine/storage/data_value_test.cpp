@@ -36,12 +36,43 @@ TEST(DataValue, ErrorsNameTheFileTheRecordAndTheField) {
 
 TEST(DataValue, ABrokenTextIsNotQuotedInTheError) {
   const std::string beyondADouble = "[-1" + std::string(400, '0') + "]";
-  for (const std::string_view text :
-       {R"({"token":"opensesame)", R"({"token":"opensesame"} opensesame)",
-        "\xef\xbb\xbf\xef\xbb\xbf{}", "[18446744073709551616,opensesame]", beyondADouble.c_str()}) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {R"({"token":"opensesame)", "line 1, column 10: a string that is never closed"},
+      {R"({"token":"opensesame"} opensesame)", "line 1, column 24: more text follows"},
+      {"\xef\xbb\xbf\xef\xbb\xbf{}", "line 1, column 1: expected a value"},
+      {"[18446744073709551616,opensesame]", "line 1, column 23: expected a value"},
+      {beyondADouble, "line 1, column 2: a number too large"},
+  };
+  for (const auto& [text, fault] : cases) {
     EXPECT_THAT([&] { DataValue::Parse(text, "t.json"); },
-                ThrowsMessage<DataError>(testing::AllOf(HasSubstr("t.json: the text is not JSON"),
-                                                        testing::Not(HasSubstr("opensesame")))));
+                ThrowsMessage<DataError>(testing::AllOf(
+                    HasSubstr(fmt::format("t.json: the text is not JSON: {}", fault)),
+                    testing::Not(HasSubstr("opensesame")))));
+  }
+}
+
+TEST(DataValue, ARefusedTextIsToldByTheLineAndColumnOfItsFirstFault) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"{\n  gold: 7\n}", "line 2, column 3: expected a member name in double quotes"},
+      {"{\"gold\":7,}", "line 1, column 11: expected a member name in double quotes, not '}'"},
+      {"{\"gold\" 7}", "line 1, column 9: expected ':' after the member name"},
+      {"[1, 2\n 3]", "line 2, column 2: expected ',' or ']' after an item"},
+      {"{\"name\": \"Mia}", "line 1, column 10: a string that is never closed"},
+      {"{\"name\": \"Mia\n}", "line 1, column 14: a line break inside a string"},
+      {"{\"bag\": [1, 2],\n \"gold\": 7\n",
+       "line 3, column 1: the text ends before the object that opens at line 1, column 1 is "
+       "closed"},
+      {"{\"gold\": 7}\n{\"gold\": 8}", "line 2, column 1: more text follows the end of the value"},
+      {"{\n \"gold\": 7,\n \"silver\": 1.5.2\n}", "line 3, column 12: a malformed number"},
+      {"[\"\\q\"]", "line 1, column 3: an unknown escape after a backslash"},
+      // Columns count characters, not bytes.
+      {"[\"土\", nul]", "line 1, column 7: expected true, false or null"},
+      {"", "line 1, column 1: the text is empty"},
+  };
+  for (const auto& [text, fault] : cases) {
+    EXPECT_THAT(
+        [&] { DataValue::Parse(text, "t.json"); },
+        ThrowsMessage<DataError>(StrEq(fmt::format("t.json: the text is not JSON: {}", fault))));
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/storage/data_value.hpp"
 #include "engine/storage/files.hpp"
+#include "engine/storage/json_fault.hpp"
 #include "starting_saves.hpp"
 #include "state/save/crypto_manager.hpp"
 #include "state/save/save_data_converter.hpp"
@@ -15,9 +16,22 @@ namespace {
 
 constexpr size_t kGroundSeedLength = 2'000;
 
+/// The parser refuses a text exactly when a fault is found in it, so that its error names a place.
+void CheckFaultFinding(std::string_view text) {
+  bool refused = false;
+  try {
+    DataValue::Parse(text, "fuzz");
+  } catch (const DataError&) {
+    refused = true;
+  }
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+  if (refused != FindJsonFault(text).has_value()) std::abort();
+}
+
 /// A file is either refused, or gives a state that is saved and loaded again without a change.
 template <class Save>
 void Decode(std::string text) {
+  if constexpr (!std::is_base_of_v<SaveDataGroundBlockBase, Save>) CheckFaultFinding(text);
   // Nothing shorter than a whole ground gets as far as the checks of its cells.
   if (std::is_base_of_v<SaveDataGroundBlockBase, Save> && !text.ends_with('!')) {
     text.append(2 * GroundGrid::GetArrayLength(), ',');

@@ -16,26 +16,6 @@ constexpr uint32_t kMostItemsCounted = 0xFFFFFF;
 /// Some editors begin a text with it; it is no part of the JSON.
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-/// What ends a number, a word or a literal outside a string.
-bool EndsAWord(char letter) {
-  switch (letter) {
-    case ' ':
-    case '\t':
-    case '\n':
-    case '\r':
-    case ',':
-    case ':':
-    case '[':
-    case ']':
-    case '{':
-    case '}':
-    case '"':
-      return true;
-    default:
-      return false;
-  }
-}
-
 /// A whole number written as JSON writes one, beyond both int64 and uint64.
 bool IsWiderThan64Bits(std::string_view word) {
   const std::string_view digits = word.starts_with('-') ? word.substr(1) : word;
@@ -66,11 +46,11 @@ std::optional<std::string> WithWideWholesAsReals(std::string_view text) {
         if (text[at] == '\\') ++at;
       }
       ++at;
-    } else if (EndsAWord(text[at])) {
+    } else if (EndsAJsonWord(text[at])) {
       ++at;
     } else {
       const size_t start = at;
-      while (at < text.size() && !EndsAWord(text[at])) ++at;
+      while (at < text.size() && !EndsAJsonWord(text[at])) ++at;
       if (IsWiderThan64Bits(text.substr(start, at - start))) {
         widened.append(text.substr(copied, at - copied)).append(".0");
         copied = at;

@@ -28,25 +28,11 @@ bool IsBlank(char letter) {
 
 bool IsDigit(char letter) { return letter >= '0' && letter <= '9'; }
 
-/// What ends a number or a word: the parser reads a letter of any other kind as part of it.
-bool EndsAWord(char letter) {
-  switch (letter) {
-    case ',':
-    case ':':
-    case '[':
-    case ']':
-    case '{':
-    case '}':
-    case '"':
-      return true;
-    default:
-      return IsBlank(letter);
-  }
-}
-
 /// The marks that a fault's words may name: outside a string they are the text's structure, never
 /// a part of a value.
-bool IsPunctuation(char letter) { return EndsAWord(letter) && !IsBlank(letter) && letter != '"'; }
+bool IsPunctuation(char letter) {
+  return EndsAJsonWord(letter) && !IsBlank(letter) && letter != '"';
+}
 
 int HexDigit(char letter) {
   if (IsDigit(letter)) return letter - '0';
@@ -243,7 +229,7 @@ class FaultFinder {
     if (letter != 't' && letter != 'f' && letter != 'n' && letter != '-' && !IsDigit(letter)) {
       return FailExpecting("a value");
     }
-    while (!AtEnd() && !EndsAWord(text_[at_])) ++at_;
+    while (!AtEnd() && !EndsAJsonWord(text_[at_])) ++at_;
     const std::string_view word = text_.substr(start, at_ - start);
     if (letter == 't' || letter == 'f' || letter == 'n') {
       return word == "true" || word == "false" || word == "null" ||

@@ -16,6 +16,27 @@ struct JsonFault {
   std::string problem;
 };
 
+/// What ends a number, a word or a literal outside a string: the parser reads a letter of any
+/// other kind as part of it.
+inline bool EndsAJsonWord(char letter) {
+  switch (letter) {
+    case ' ':
+    case '\t':
+    case '\n':
+    case '\r':
+    case ',':
+    case ':':
+    case '[':
+    case ']':
+    case '{':
+    case '}':
+    case '"':
+      return true;
+    default:
+      return false;
+  }
+}
+
 /// The first fault of a text that the document's parser refuses, or nothing if it has none; it
 /// holds to the same rules, nesting limit and range of numbers as that parser. It reads the whole
 /// text again: call it only once a parse has failed.

@@ -42,7 +42,8 @@ class IObjectPoolElement {
 class PoolIdleSet {
  public:
   bool Empty() const { return elements_.empty(); }
-  /// The element that became idle last.
+  /// The element that became idle last, while those idle are handed out as they are here: taking
+  /// one out of the middle puts the last in its place.
   IObjectPoolElement& Latest() const { return *elements_.back(); }
 
   void Add(IObjectPoolElement& element);
@@ -64,8 +65,8 @@ class ObjectPool {
     for (int i = 0; i < defaultElementCount; ++i) InitsetEntityInList();
   }
 
-  /// The idle element that finished last, or a new one. Put it to work at once: the pool does not
-  /// mark it.
+  /// An idle element, the one that finished last if every one handed out was put to work at once,
+  /// or a new one. Put it to work at once: the pool does not mark it.
   T& GetEntity() {
     if (idleSet_->Empty()) return InitsetEntityInList();
     return static_cast<T&>(idleSet_->Latest());

@@ -171,7 +171,9 @@ class FaultFinder {
   Place PlaceOf(size_t offset) const {
     Place place;
     for (size_t i = 0; i < offset; ++i) {
-      if (text_[i] == '\n') {
+      // A line ends with a line feed, a carriage return, or both in that order.
+      const bool crThenLf = text_[i] == '\r' && i + 1 < text_.size() && text_[i + 1] == '\n';
+      if (text_[i] == '\n' || (text_[i] == '\r' && !crThenLf)) {
         ++place.line;
         place.column = 1;
       } else if ((static_cast<uint8_t>(text_[i]) & 0xC0) != 0x80) {

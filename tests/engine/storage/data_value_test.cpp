@@ -64,6 +64,7 @@ TEST(DataValue, ARefusedTextIsToldByTheLineAndColumnOfItsFirstFault) {
        "closed"},
       {"{\"gold\": 7}\n{\"gold\": 8}", "line 2, column 1: more text follows the end of the value"},
       {"{\n \"gold\": 7,\n \"silver\": 1.5.2\n}", "line 3, column 12: a malformed number"},
+      {"{\r\n \"gold\": 7,\r \"silver\": 1.5.2\r\n}", "line 3, column 12: a malformed number"},
       {"[\"\\q\"]", "line 1, column 3: an unknown escape after a backslash"},
       // Columns count characters, not bytes.
       {"[\"土\", nul]", "line 1, column 7: expected true, false or null"},

@@ -179,8 +179,6 @@ struct GlDrawer::Functions {
   ENGINE_GL_FUNCTION(glBufferData)
   ENGINE_GL_FUNCTION(glCheckFramebufferStatus)
   ENGINE_GL_FUNCTION(glCompileShader)
-  ENGINE_GL_FUNCTION(glCopyTexImage2D)
-  ENGINE_GL_FUNCTION(glCopyTexSubImage2D)
   ENGINE_GL_FUNCTION(glCreateProgram)
   ENGINE_GL_FUNCTION(glCreateShader)
   ENGINE_GL_FUNCTION(glDeleteBuffers)
@@ -381,8 +379,8 @@ GlDrawer::GlDrawer(SDL_Renderer& renderer)
                "OpenGL ES lacks 32-bit indices");
   // A software rasteriser draws rectangles from textures with blue first by a way of its own, far
   // cheaper than its general one.
-  copyBlueFirst_ =
-      std::string_view(extensions).find("GL_EXT_texture_format_BGRA8888") != std::string_view::npos;
+  if (std::string_view(extensions).find("GL_EXT_texture_format_BGRA8888") != std::string_view::npos)
+    copyFormat_ = kBlueFirst;
   // Storage made once and for all, from OpenGL ES 3 on, lets a software rasteriser clear a new
   // page's memory without holding every texture of the contexts that share them, as making a page
   // otherwise does. It has no format with blue first, but the pages are drawn from no slower.
@@ -392,7 +390,7 @@ GlDrawer::GlDrawer(SDL_Renderer& renderer)
     gl_->glTexStorage2D =
         reinterpret_cast<Functions::TexStorage2D>(SDL_GL_GetProcAddress("glTexStorage2D"));
   }
-  pageFormat_ = copyBlueFirst_ && !MakesPagesAside() ? kBlueFirst : GL_RGBA;
+  pageFormat_ = copyFormat_ == kBlueFirst && !MakesPagesAside() ? kBlueFirst : GL_RGBA;
   programs_->plain = Link(*gl_, kPlainShader, {true, true, false}, kHighPrecision);
   programs_->tinted = Link(*gl_, kTintedShader, {true, true, true});
   programs_->texture = Link(*gl_, kTextureShader, {true, false, true}, kHighPrecision);
@@ -403,6 +401,7 @@ GlDrawer::~GlDrawer() {
   for (const Programs::Program* program : programs_->All()) gl_->glDeleteProgram(program->id);
   gl_->glDeleteBuffers(1, &vertexBuffer_);
   if (copy_) gl_->glDeleteTextures(1, &copy_->name);
+  if (textureTarget_) gl_->glDeleteFramebuffers(1, &textureTarget_);
 }
 
 namespace {
@@ -498,34 +497,22 @@ void GlDrawer::CopyRows(const Page& from, const Page& to) {
   SDL_RenderFlush(&renderer_);
   const Functions& gl = *gl_;
   const SavedState saved(gl);
-  GLint framebuffer = 0;
-  gl.glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
-  GLuint copyTarget = 0;
-  gl.glGenFramebuffers(1, &copyTarget);
-  gl.glBindFramebuffer(GL_FRAMEBUFFER, copyTarget);
-  gl.glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, to.name, 0);
-  const bool complete = gl.glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-  if (complete) {
-    // Texel for texel: each pixel's centre falls on the centre of its texel.
-    const auto width = static_cast<float>(from.width);
-    const auto height = static_cast<float>(from.height);
-    const std::array<uint8_t, 4> white = kOpaqueWhite;
-    const std::array<Batch::DeviceVertex, 4> corners{{{0, 0, white, 0, 0},
-                                                      {width, 0, white, 1, 0},
-                                                      {width, height, white, 1, 1},
-                                                      {0, height, white, 0, 1}}};
-    SetUp(
-        {.viewport = {0, 0, from.width, from.height}, .toTexture = true, .outputHeight = to.height},
-        corners);
-    gl.glDisable(GL_BLEND);
-    gl.glDisable(GL_SCISSOR_TEST);
+  // Texel for texel: each pixel's centre falls on the centre of its texel.
+  const auto width = static_cast<float>(from.width);
+  const auto height = static_cast<float>(from.height);
+  const std::array<uint8_t, 4> white = kOpaqueWhite;
+  const std::array<Batch::DeviceVertex, 4> corners{{{0, 0, white, 0, 0},
+                                                    {width, 0, white, 1, 0},
+                                                    {width, height, white, 1, 1},
+                                                    {0, height, white, 0, 1}}};
+  const SDL_Rect rows{0, 0, from.width, from.height};
+  SetUp({.viewport = rows, .toTexture = true, .outputHeight = to.height}, corners);
+  const bool complete = DrawInto(to.name, rows, [&] {
     gl.glBindTexture(GL_TEXTURE_2D, from.name);
     Use(gl, programs_->texture);
     constexpr std::array<int, 6> kQuad{0, 1, 2, 0, 2, 3};
     gl.glDrawElements(GL_TRIANGLES, kQuad.size(), GL_UNSIGNED_INT, kQuad.data());
-  }
-  gl.glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
-  gl.glDeleteFramebuffers(1, &copyTarget);
+  });
   // A software rasteriser draws only when told to or when a frame needs the result: sent now, the
   // copy of a page that painting ahead grew runs before the next frame is due, not within it.
   gl.glFlush();
@@ -534,8 +521,7 @@ void GlDrawer::CopyRows(const Page& from, const Page& to) {
 
 void GlDrawer::DeletePage(const Page& page) {
   if (copy_ && copy_->pageName == page.name) {
-    gl_->glDeleteTextures(1, &copy_->name);
-    copy_.reset();
+    DropCopy();
   }
   gl_->glDeleteTextures(1, &page.name);
 }
@@ -647,7 +633,7 @@ void GlDrawer::Prepare(std::span<const Batch::DeviceVertex> vertices, std::span<
                        const std::function<Page(int page)>& pageOf) {
   const auto found = std::ranges::find_if(
       calls, [](const Batch::Call& call) { return call.picture && call.page != Batch::kPlain; });
-  if (found == calls.end()) return;
+  if (found == calls.end() || copyFormat_ == 0) return;
   SDL_RenderFlush(&renderer_);
   const Page page = pageOf(found->page);
   const Target target = CurrentTarget();
@@ -661,63 +647,65 @@ void GlDrawer::Prepare(std::span<const Batch::DeviceVertex> vertices, std::span<
     programs_->copy = Link(gl, kCopyShader, {true, true, false}, kPrecision, true);
   SetUp(target, vertices);
   const SDL_Rect& viewport = target.viewport;
-  const int lowest = target.LowestRow(0, viewport.h);
-  gl.glDisable(GL_BLEND);
-  gl.glEnable(GL_SCISSOR_TEST);
-  gl.glScissor(viewport.x, lowest, viewport.w, viewport.h);
-  gl.glBindTexture(GL_TEXTURE_2D, page.name);
-  Use(gl, programs_->texture);
-  DrawTriangles(indices.subspan(found->picture->firstIndex, found->picture->indexCount));
   if (copy_) {
-    wanted->name = copy_->name;
+    wanted->name = std::exchange(copy_->name, 0);
   } else {
     gl.glGenTextures(1, &wanted->name);
   }
-  gl.glBindTexture(GL_TEXTURE_2D, wanted->name);
+  // The copy is held whatever happens from here.
+  copy_ = std::move(wanted);
+  gl.glBindTexture(GL_TEXTURE_2D, copy_->name);
   gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  CopyTarget(target, {viewport.x, lowest, viewport.w, viewport.h});
-  copy_ = std::move(wanted);
-}
-
-void GlDrawer::CopyTarget(const Target& target, const SDL_Rect& pixels) {
-  const Functions& gl = *gl_;
-  // A copy's pixels are white at their own opacity, so one channel tells them, but a software
-  // rasteriser fills the cheaper way only from textures of four channels in this order.
-  if (copyBlueFirst_) {
-    gl.glTexImage2D(GL_TEXTURE_2D, 0, kBlueFirst, pixels.w, pixels.h, 0, kBlueFirst,
-                    GL_UNSIGNED_BYTE, nullptr);
-    gl.glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, pixels.x, pixels.y, pixels.w, pixels.h);
-  } else {
-    gl.glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE, pixels.x, pixels.y, pixels.w, pixels.h, 0);
+  if (copySize_.x != viewport.w || copySize_.y != viewport.h) {
+    gl.glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(copyFormat_), viewport.w, viewport.h, 0,
+                    copyFormat_, GL_UNSIGNED_BYTE, nullptr);
+    copySize_ = {viewport.w, viewport.h};
   }
-  copiedFrom_[target.toTexture] = true;
+  // Drawn as it would come out on the target, with the same transform, into a viewport at the
+  // copy's corner: its first row is the viewport's lowest on the target.
+  if (!DrawInto(copy_->name, {0, 0, viewport.w, viewport.h}, [&] {
+        gl.glBindTexture(GL_TEXTURE_2D, page.name);
+        Use(gl, programs_->texture);
+        DrawTriangles(indices.subspan(found->picture->firstIndex, found->picture->indexCount));
+      })) {
+    DropCopy();
+    // Where the driver cannot draw into a texture blue first, the copies are kept red first;
+    // where it can draw into neither, pictures are drawn from their pages.
+    copyFormat_ = copyFormat_ == kBlueFirst ? GL_RGBA : 0;
+  }
 }
 
-void GlDrawer::ReadyCopies() {
-  const Target target = CurrentTarget();
-  if (copiedFrom_[target.toTexture]) return;
-  // As few as any target has.
-  constexpr int kSide = 4;
-  const int side = std::min({kSide, target.viewport.w, target.viewport.h});
-  if (side <= 0) return;
-  SDL_RenderFlush(&renderer_);
+void GlDrawer::DropCopy() {
+  gl_->glDeleteTextures(1, &copy_->name);
+  copy_.reset();
+  copySize_ = {};
+}
+
+bool GlDrawer::DrawInto(unsigned texture, const SDL_Rect& viewport,
+                        const std::function<void()>& draw) {
   const Functions& gl = *gl_;
-  const SavedState saved(gl);
-  GLuint name = 0;
-  gl.glGenTextures(1, &name);
-  gl.glBindTexture(GL_TEXTURE_2D, name);
-  CopyTarget(target, {target.viewport.x, target.LowestRow(0, side), side, side});
-  gl.glDeleteTextures(1, &name);
+  GLint framebuffer = 0;
+  gl.glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+  if (!textureTarget_) gl.glGenFramebuffers(1, &textureTarget_);
+  gl.glBindFramebuffer(GL_FRAMEBUFFER, textureTarget_);
+  gl.glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+  const bool complete = gl.glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  if (complete) {
+    gl.glViewport(viewport.x, viewport.y, viewport.w, viewport.h);
+    gl.glDisable(GL_BLEND);
+    gl.glDisable(GL_SCISSOR_TEST);
+    draw();
+  }
+  gl.glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+  gl.glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
+  return complete;
 }
 
 void GlDrawer::Forget(int page, const SDL_Rect& texels) {
-  if (copy_ && copy_->page == page && SDL_HasIntersection(&texels, &copy_->texels)) {
-    gl_->glDeleteTextures(1, &copy_->name);
-    copy_.reset();
-  }
+  if (copy_ && copy_->page == page && SDL_HasIntersection(&texels, &copy_->texels)) DropCopy();
 }
 
 int GlDrawer::Draw(std::span<const Batch::DeviceVertex> vertices, std::span<const int> indices,

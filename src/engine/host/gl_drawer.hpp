@@ -63,17 +63,12 @@ class GlDrawer {
   /// draw calls made, which can be more than `calls`.
   int Draw(std::span<const Batch::DeviceVertex> vertices, std::span<const int> indices,
            std::span<const Batch::Call> calls, const std::function<Page(int page)>& pageOf);
-  /// Before the target is cleared for the calls, makes the copy of a picture that they draw, if it
-  /// has none that holds it. It draws into the target's viewport.
+  /// Makes the copy of a picture that the calls draw, if it has none that holds it, by drawing the
+  /// picture as it would come out on the target into a texture as large as the target's viewport.
   void Prepare(std::span<const Batch::DeviceVertex> vertices, std::span<const int> indices,
                std::span<const Batch::Call> calls, const std::function<Page(int page)>& pageOf);
   /// Drops a copy drawn from `texels` of a page, which have changed.
   void Forget(int page, const SDL_Rect& texels);
-  /// Copies a few pixels of the target into a texture of a copy's format and deletes it, once for
-  /// a window and once for a texture, so that the driver readies its copying from such a target
-  /// then rather than within the frame that first copies a picture from it: a software rasteriser
-  /// spends 40-60 ms on that. What the target shows and the renderer's state stay as they were.
-  void ReadyCopies();
 
  private:
   /// Where the calls go.
@@ -111,9 +106,10 @@ class GlDrawer {
                               const Page& page) const;
   /// Draws `indices` in parts that a software rasteriser takes whole.
   void DrawTriangles(std::span<const int> indices) const;
-  /// Makes the texture bound as high and wide as `pixels`, which lie in the rows of `target` from
-  /// its bottom, and copies them into it.
-  void CopyTarget(const Target& target, const SDL_Rect& pixels);
+  /// Calls `draw` with `texture` as the target, within `viewport`, without blending or scissors,
+  /// and then the target as it was. False, drawing nothing, where the driver cannot draw into it.
+  bool DrawInto(unsigned texture, const SDL_Rect& viewport, const std::function<void()>& draw);
+  void DropCopy();
 
   SDL_Renderer& renderer_;
   std::unique_ptr<Functions> gl_;
@@ -121,14 +117,16 @@ class GlDrawer {
   unsigned vertexBuffer_ = 0;
   /// The pages' format, red or blue first.
   unsigned pageFormat_ = 0;
-  /// Whether a picture's copy is kept blue first: a software rasteriser fills the cheaper way only
-  /// from those.
-  bool copyBlueFirst_ = false;
+  /// A picture's copy's format: blue first where the context can, as a software rasteriser fills
+  /// the cheaper way only from those; none where the driver cannot draw into a texture.
+  unsigned copyFormat_ = 0x1908;  // GL_RGBA
+  /// The size that the copy's texture has been given.
+  SDL_Point copySize_{};
+  /// The framebuffer through which the drawer draws into textures.
+  unsigned textureTarget_ = 0;
   /// Texels on their way to pages stored blue first.
   std::vector<uint32_t> swapped_;
   std::optional<Copy> copy_;
-  /// Whether a window, and a texture, have been copied from.
-  std::array<bool, 2> copiedFrom_{};
 };
 
 }  // namespace engine

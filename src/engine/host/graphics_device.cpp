@@ -79,9 +79,6 @@ bool GraphicsDevice::Present(const SDL_Rect& viewport, bool again) {
 }
 
 void GraphicsDevice::PaintAhead(std::chrono::microseconds budget) {
-  // Once, right after the first frame, where a pause goes unseen, rather than in the frame that
-  // first shows a picture drawn from a copy.
-  drawer_.ReadyCopies();
   if (maker_ && maker_->Ordered() && maker_->Ready()) {
     const PageMaker::Order order = *maker_->Ordered();
     // A frame that outgrew it first made a higher one.

@@ -34,8 +34,7 @@ class GraphicsDevice {
   /// follows its first. Painting ahead fills seven eighths of the rows that a page holds. Once
   /// what is shown has filled half the rest, a page twice as high is made on a thread of its own,
   /// where the driver can do that while frames are drawn (`GrowsPagesAhead`), and takes the page's
-  /// place when it is ready. The first time, the driver also readies the copying of pictures
-  /// (`GlDrawer::ReadyCopies`), which takes longer.
+  /// place when it is ready.
   void PaintAhead(std::chrono::microseconds budget = kPaintAheadBudget);
   /// What the last `Present` spent, in milliseconds of wall time, for a breakdown of a slow frame.
   struct Spent {

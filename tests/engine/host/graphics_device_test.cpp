@@ -143,11 +143,11 @@ TEST_F(GraphicsDeviceTest, ATallTextureAloneDoesNotMakeItsPageGrowAhead) {
   EXPECT_EQ(host.DevicePageRows(), std::vector<int>{256}) << "242 rows of 256, nearly all empty";
 }
 
-TEST_F(GraphicsDeviceTest, APictureCopiedAfterTheWindowReadiedItsCopiesLooksAsItIs) {
+TEST_F(GraphicsDeviceTest, APictureShownAfterTheFirstFrameLooksAsItIsFromItsCopy) {
   AddImage(*overlay, {{0, 0}, Screen::Size()}, kRed);
   const Texture shown(Vignette());
   Node& picture = AddImage(*overlay, Screen::Bounds(), kBlue, Sprite(shown)).GetNode();
-  // Painting ahead after the first frame readies the copies, before any picture is copied.
+  // Shown in the window first, whose copy is drawn before the screenshots' own.
   picture.SetActive(false);
   host.Step();
   host.ShowInWindow(true);

@@ -14,6 +14,17 @@ constexpr int kPixelBytes = 4;
 constexpr Color kBarColor = Color::Hex(0x150e12);
 /// A page of the atlas starts with this many rows: 4 MiB.
 constexpr int kFirstPageHeight = 256;
+/// Below this many rows, 16 MiB, a page is made twice as high ahead once half of its rows are in
+/// use: the first frames of a screen add more rows at once than fifteen sixteenths leave, and
+/// doubling so small a page costs little.
+constexpr int kSmallPageHeight = 1024;
+
+/// The rows that a page would hold for so many in use: a power of two.
+int HeightFor(int rows) {
+  int height = kFirstPageHeight;
+  while (height < rows) height *= 2;
+  return height;
+}
 /// Milliseconds since it was made or last asked.
 class Stopwatch {
  public:
@@ -79,6 +90,9 @@ bool GraphicsDevice::Present(const SDL_Rect& viewport, bool again) {
 }
 
 void GraphicsDevice::PaintAhead(std::chrono::microseconds budget) {
+  // Pages grow seldom: a maker whose page was taken would hold its thread, its context and their
+  // memory for nothing, and starting one again takes a few milliseconds.
+  if (maker_ && !maker_->Ordered()) maker_.reset();
   if (maker_ && maker_->Ordered() && maker_->Ready()) {
     const PageMaker::Order order = *maker_->Ordered();
     // A frame that outgrew it first made a higher one.
@@ -91,7 +105,7 @@ void GraphicsDevice::PaintAhead(std::chrono::microseconds budget) {
   const auto end = std::chrono::steady_clock::now() + budget;
   // What earlier frames left, in pages that they did not draw from, goes up first.
   UploadTextures(false, Spare::EarlierFrames, end);
-  batch_.SetPaintingAhead(true, PageRows());
+  batch_.SetPaintingAhead(true, RowsToPaintAhead());
   while (std::chrono::steady_clock::now() < end && PaintAhead::PaintNext(batch_))
     UploadTextures(false, Spare::Any, end);
   batch_.SetPaintingAhead(false);
@@ -102,12 +116,15 @@ void GraphicsDevice::OrderPage() {
   if (makerFailed_ || (maker_ && maker_->Ordered())) return;
   for (size_t index = 0; index < pages_.size(); ++index) {
     const GlDrawer::Page& page = pages_[index];
-    // Painting ahead fills no more than seven eighths of a page's rows, so what is shown has
-    // taken half the rest: the page grows just before it fills, as a whole page of memory more
-    // is a lot to hold for what may never come, and making one takes a few frames. A page whose
-    // rows one tall texture reaches, such as the map in a page of its own, has room beside it.
+    // Painting ahead fills no more than seven eighths of the rows, so what is shown has taken
+    // half the rest: a page grows just before it fills, as a whole page of memory more is a lot
+    // to hold for what may never come, and making one takes a few frames. A small one grows
+    // sooner. A page whose rows one tall texture reaches, such as the map in a page of its own,
+    // has room beside it.
     const int64_t held = int64_t{page.height} * Atlas::kPageSide;
-    if (!page.name || page.height >= Atlas::kPageSide || rows_[index] * 16 <= page.height * 15 ||
+    const bool nearlyFull = page.height < kSmallPageHeight ? rows_[index] * 2 > page.height
+                                                           : rows_[index] * 16 > page.height * 15;
+    if (!page.name || page.height >= Atlas::kPageSide || !nearlyFull ||
         batch_.GetAtlas().CoveredTexels(static_cast<int>(index)) * 2 <= held)
       continue;
     if (!drawer_.MakesPagesAside()) {
@@ -135,6 +152,13 @@ bool GraphicsDevice::GrowsPagesAhead() const { return drawer_.MakesPagesAside();
 std::vector<int> GraphicsDevice::PageRows() const {
   std::vector<int> rows;
   for (const GlDrawer::Page& page : pages_) rows.push_back(page.height);
+  return rows;
+}
+
+std::vector<int> GraphicsDevice::RowsToPaintAhead() const {
+  std::vector<int> rows = PageRows();
+  for (size_t index = 0; index < rows.size() && index < rows_.size(); ++index)
+    rows[index] = std::min(rows[index], HeightFor(rows_[index]));
   return rows;
 }
 
@@ -258,9 +282,7 @@ const GlDrawer::Page& GraphicsDevice::PageOf(int index) {
   if (static_cast<int>(rows_.size()) <= index) rows_.resize(index + 1);
   const GlDrawer::Page& page = pages_[index];
   if (page.name && page.height >= rows_[index]) return page;
-  int height = std::max(page.height, kFirstPageHeight);
-  while (height < rows_[index]) height *= 2;
-  Grow(index, std::min(height, Atlas::kPageSide));
+  Grow(index, std::min(std::max(page.height, HeightFor(rows_[index])), Atlas::kPageSide));
   return page;
 }
 

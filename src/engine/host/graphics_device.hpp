@@ -31,10 +31,11 @@ class GraphicsDevice {
   static constexpr auto kPaintAheadBudget = std::chrono::microseconds(2000);
   /// Puts what the game is about to show into the pages (`PaintAhead`) for about `budget`, with
   /// the scale of the frame last shown, and shows nothing. A window does it after each frame that
-  /// follows its first. Painting ahead fills seven eighths of the rows that a page holds. Once
-  /// what is shown has filled half the rest, a page twice as high is made on a thread of its own,
-  /// where the driver can do that while frames are drawn (`GrowsPagesAhead`), and takes the page's
-  /// place when it is ready.
+  /// follows its first. Painting ahead fills seven eighths of the rows that a page would hold for
+  /// what it has in use. Once what is shown has filled half the rest, or half of a page of fewer
+  /// than 1024 rows, a page twice as high is made on a thread of its own, where the driver can do
+  /// that while frames are drawn (`GrowsPagesAhead`), and takes the page's place when it is ready;
+  /// what that adds is left to what is shown. The thread ends once the page is taken.
   void PaintAhead(std::chrono::microseconds budget = kPaintAheadBudget);
   /// What the last `Present` spent, in milliseconds of wall time, for a breakdown of a slow frame.
   struct Spent {
@@ -91,8 +92,12 @@ class GraphicsDevice {
   /// The page made ahead for `index`, if it is at least `height` rows high; else a new one.
   GlDrawer::Page NewPage(int index, int height);
   /// Orders a page twice as high for the first whose rows in use have passed fifteen sixteenths,
-  /// beyond what painting ahead may fill, and whose texels are half covered, unless one is ordered.
+  /// beyond what painting ahead may fill, or half of a page of fewer than 1024 rows, and whose
+  /// texels are half covered, unless one is ordered.
   void OrderPage();
+  /// Of each page, the rows that painting ahead may fill seven eighths of: those that the page
+  /// would hold for what it has in use, fewer than it holds once it has grown ahead of need.
+  std::vector<int> RowsToPaintAhead() const;
   /// The atlas's texture coordinates, as fractions of the pages that the device has.
   std::span<const Batch::DeviceVertex> FitToPages();
   sdl::Owned<SDL_Texture> CreateTexture(SDL_TextureAccess access, int width, int height);
@@ -101,7 +106,8 @@ class GraphicsDevice {
   sdl::Owned<SDL_Renderer> renderer_;
   GlDrawer drawer_;
   WindowPresenter presenter_;
-  /// Started by painting ahead, once a page must grow; none where it cannot start.
+  /// Started by painting ahead, once a page must grow, and let go once its page is taken; none
+  /// where it cannot start.
   std::unique_ptr<PageMaker> maker_;
   bool makerFailed_ = false;
   std::vector<GlDrawer::Page> pages_;

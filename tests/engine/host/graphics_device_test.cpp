@@ -5,13 +5,12 @@
 #include <random>
 #include <thread>
 
+#include "engine/render/paint_ahead.hpp"
 #include "engine/render/render_test.hpp"
 #include "engine/render/screen.hpp"
 
 namespace engine {
 namespace {
-
-using GraphicsDeviceTest = RenderTest;
 
 /// Opaque pixels of every colour, so that a texel out of place shows.
 Texture Noise(int width, int height) {
@@ -21,6 +20,21 @@ Texture Noise(int width, int height) {
   for (size_t alpha = 3; alpha < pixels.Bytes().size(); alpha += 4) pixels.Bytes()[alpha] = 255;
   return Texture(std::move(pixels));
 }
+
+class GraphicsDeviceTest : public RenderTest {
+ protected:
+  /// Four textures of noise, `height` rows high, that go side by side across a page, shown from the
+  /// top of the screen `apart` below one another.
+  std::vector<Texture> AddNoiseAcross(int height, float apart) {
+    std::vector<Texture> textures;
+    for (int row = 0; row < 4; ++row) {
+      textures.push_back(Noise(1000, height));
+      AddImage(*overlay, {{0, row * apart}, {1000, row * apart + height}}, kWhite,
+               Sprite(textures.back()));
+    }
+    return textures;
+  }
+};
 
 TEST_F(GraphicsDeviceTest, APageThatGrowsKeepsTheTexelsThatItHeld) {
   const Texture kept = Noise(200, 200);
@@ -54,56 +68,87 @@ TEST_F(GraphicsDeviceTest, APageThatGrowsKeepsTheTexelsThatItHeld) {
   }
 }
 
-TEST_F(GraphicsDeviceTest, APageGrowsAheadOnceWhatIsShownNearlyFillsIt) {
-  if (!host.DeviceGrowsPagesAhead()) GTEST_SKIP() << "the driver makes pages only within frames";
-  const auto frames = [&](int count) {
-    for (int frame = 0; frame < count; ++frame) {
-      host.ShowInWindow(true);
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-  };
-  // Side by side across the page, 228 rows high.
-  std::vector<Texture> wide;
-  for (int row = 0; row < 4; ++row) {
-    wide.push_back(Noise(1000, 226));
-    AddImage(*overlay, {{0, row * 240.f}, {1000, row * 240.f + 226}}, kWhite, Sprite(wide.back()));
+/// Shows frames in the window, painting ahead after each, as a window does.
+void ShowFrames(TestHost& host, int count) {
+  for (int frame = 0; frame < count; ++frame) {
+    host.ShowInWindow(true);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
+}
+
+/// Frames until the page that is being made ahead takes the old one's place, or a while has passed.
+void ShowFramesWhile(TestHost& host, const std::vector<int>& rows) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (host.DevicePageRows() == rows && std::chrono::steady_clock::now() < deadline)
+    ShowFrames(host, 1);
+}
+
+TEST_F(GraphicsDeviceTest, ASmallPageGrowsAheadOnceHalfFullAndWhatItGrewForIsLeftToWhatIsShown) {
+  if (!host.DeviceGrowsPagesAhead()) GTEST_SKIP() << "the driver makes pages only within frames";
+  // Side by side across the page, 228 rows high.
+  const std::vector<Texture> wide = AddNoiseAcross(226, 240);
   host.Step();
   host.ShowInWindow();
   ASSERT_EQ(host.DevicePageRows(), std::vector<int>{256});
-  frames(20);
-  EXPECT_EQ(host.DevicePageRows(), std::vector<int>{256}) << "228 rows of 256, under 15/16";
+  const Pixels before = host.Screenshot();
 
-  // Into the room left at the side, 242 rows high.
-  const Texture narrow = Noise(60, 240);
-  AddImage(*overlay, {{0, 1000}, {60, 1240}}, kWhite, Sprite(narrow));
+  // Made on a thread of its own, it takes the old one's place after a frame once it is ready.
+  ShowFramesWhile(host, {256});
+  EXPECT_EQ(host.DevicePageRows(), std::vector<int>{512}) << "228 rows of 256";
+  const Pixels after = host.Screenshot();
+  EXPECT_TRUE(std::ranges::equal(before.Bytes(), after.Bytes()));
+
+  // Painted ahead, this would take the rows above what is shown; it is left to the frame that
+  // shows it, which fails with painting ahead filling seven eighths of all the rows held.
+  const Texture later = Noise(1000, 200);
+  Node& panel = overlay->AddChild("later").SetActive(false);
+  AddImage(panel, {{0, 1000}, {1000, 1200}}, kWhite, Sprite(later));
+  PaintAhead::Add(panel);
+  ShowFrames(host, 20);
+  panel.SetActive(true);
+  host.Step();
+  EXPECT_EQ(host.PrepareFrame().uploads, 1);
+  EXPECT_EQ(host.DevicePageRows(), std::vector<int>{512}) << "430 rows, under half of 1024";
+
+  // Past half of 512 rows: the next is made by a thread started anew, as the last one ended once
+  // its page was taken.
+  const Pixels shown = host.Screenshot();
+  ShowFramesWhile(host, {512});
+  EXPECT_EQ(host.DevicePageRows(), std::vector<int>{1024});
+  EXPECT_TRUE(std::ranges::equal(shown.Bytes(), host.Screenshot().Bytes()));
+}
+
+TEST_F(GraphicsDeviceTest, APageGrowsAheadOnceWhatIsShownNearlyFillsIt) {
+  if (!host.DeviceGrowsPagesAhead()) GTEST_SKIP() << "the driver makes pages only within frames";
+  // Side by side across the page, 902 rows high; each overlaps the one before on the screen,
+  // hiding none of it wholly.
+  const std::vector<Texture> tall = AddNoiseAcross(900, 330);
+  host.Step();
+  host.ShowInWindow();
+  ASSERT_EQ(host.DevicePageRows(), std::vector<int>{1024});
+  ShowFrames(host, 20);
+  EXPECT_EQ(host.DevicePageRows(), std::vector<int>{1024}) << "902 rows of 1024, under 15/16";
+
+  // Into the room left at the side, 962 rows high.
+  const Texture narrow = Noise(60, 960);
+  AddImage(*overlay, {{1010, 0}, {1070, 960}}, kWhite, Sprite(narrow));
   host.Step();
   host.ShowInWindow();
   const Pixels before = host.Screenshot();
-  ASSERT_EQ(host.DevicePageRows(), std::vector<int>{256}) << "242 rows of 256";
-
-  // The page is made on a thread of its own, and takes the old one's place after a frame once it
-  // is ready.
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (host.DevicePageRows() == std::vector<int>{256} &&
-         std::chrono::steady_clock::now() < deadline)
-    frames(1);
-  EXPECT_EQ(host.DevicePageRows(), std::vector<int>{512});
+  ASSERT_EQ(host.DevicePageRows(), std::vector<int>{1024}) << "962 rows of 1024";
+  ShowFramesWhile(host, {1024});
+  EXPECT_EQ(host.DevicePageRows(), std::vector<int>{2048});
   const Pixels after = host.Screenshot();
   EXPECT_TRUE(std::ranges::equal(before.Bytes(), after.Bytes()));
 
   // Less than half of it is in use, so no higher one is made.
-  frames(20);
-  EXPECT_EQ(host.DevicePageRows(), std::vector<int>{512});
+  ShowFrames(host, 20);
+  EXPECT_EQ(host.DevicePageRows(), std::vector<int>{2048});
 }
 
 TEST_F(GraphicsDeviceTest, AFrameThatOutgrowsAPageOrderedTooLowMakesItsOwn) {
   if (!host.DeviceGrowsPagesAhead()) GTEST_SKIP() << "the driver makes pages only within frames";
-  std::vector<Texture> shown;
-  for (int row = 0; row < 4; ++row) {
-    shown.push_back(Noise(1000, 226));
-    AddImage(*overlay, {{0, row * 240.f}, {1000, row * 240.f + 226}}, kWhite, Sprite(shown.back()));
-  }
+  std::vector<Texture> shown = AddNoiseAcross(226, 240);
   shown.push_back(Noise(60, 240));
   AddImage(*overlay, {{0, 1000}, {60, 1240}}, kWhite, Sprite(shown.back()));
   host.Step();
@@ -120,10 +165,7 @@ TEST_F(GraphicsDeviceTest, AFrameThatOutgrowsAPageOrderedTooLowMakesItsOwn) {
   const Pixels before = host.Screenshot();
 
   // The page of 512 rows, once made, is dropped rather than put in place.
-  for (int frame = 0; frame < 40; ++frame) {
-    host.ShowInWindow(true);
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
+  ShowFrames(host, 40);
   EXPECT_EQ(host.DevicePageRows(), std::vector<int>{1024});
   const Pixels after = host.Screenshot();
   EXPECT_TRUE(std::ranges::equal(before.Bytes(), after.Bytes()));
@@ -136,10 +178,7 @@ TEST_F(GraphicsDeviceTest, ATallTextureAloneDoesNotMakeItsPageGrowAhead) {
   host.Step();
   host.ShowInWindow();
   ASSERT_EQ(host.DevicePageRows(), std::vector<int>{256});
-  for (int frame = 0; frame < 40; ++frame) {
-    host.ShowInWindow(true);
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
+  ShowFrames(host, 40);
   EXPECT_EQ(host.DevicePageRows(), std::vector<int>{256}) << "242 rows of 256, nearly all empty";
 }
 

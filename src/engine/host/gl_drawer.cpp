@@ -81,7 +81,7 @@ void main() {
   gl_FragColor = texture2D(u_texture, v_texCoord);
   gl_FragColor *= v_color;
 })";
-// As the tinted program, of a copy that holds its texel in one channel.
+// As the tinted program, of a copy of white shades: any one channel tells a texel.
 constexpr const char* kCopyShader = R"(
 uniform sampler2D u_texture;
 varying COLOUR_PRECISION vec4 v_color;
@@ -260,7 +260,7 @@ GLuint Compile(const GlDrawer::Functions& gl, GLenum kind,
 }
 
 /// The vertex shader passes on the corners' colours when the program `reads` them, and finds where
-/// each pixel lies on a copy of the frame's target when it is `copied`.
+/// each pixel lies on a copy of a picture, as large as the target's viewport, when it is `copied`.
 GlDrawer::Programs::Program Link(const GlDrawer::Functions& gl, const char* fragment,
                                  std::array<bool, kAttributes> reads,
                                  const char* precision = kPrecision, bool copied = false) {

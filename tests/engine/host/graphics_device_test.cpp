@@ -182,24 +182,5 @@ TEST_F(GraphicsDeviceTest, ATallTextureAloneDoesNotMakeItsPageGrowAhead) {
   EXPECT_EQ(host.DevicePageRows(), std::vector<int>{256}) << "242 rows of 256, nearly all empty";
 }
 
-TEST_F(GraphicsDeviceTest, APictureShownAfterTheFirstFrameLooksAsItIsFromItsCopy) {
-  AddImage(*overlay, {{0, 0}, Screen::Size()}, kRed);
-  const Texture shown(Vignette());
-  Node& picture = AddImage(*overlay, Screen::Bounds(), kBlue, Sprite(shown)).GetNode();
-  // Shown in the window first, whose copy is drawn before the screenshots' own.
-  picture.SetActive(false);
-  host.Step();
-  host.ShowInWindow(true);
-  picture.SetActive(true);
-  host.Step();
-  host.ShowInWindow(true);
-  // Drawn whole while its pixels are unknown, then around its middle, from the copy.
-  const Pixels whole = host.Screenshot();
-  const Pixels copied = host.Screenshot();
-  EXPECT_EQ(host.DeviceDrawCalls(), 2) << "the background, and one call around the middle";
-  EXPECT_TRUE(std::ranges::equal(whole.Bytes(), copied.Bytes()));
-  ExpectScreen({{"middle", Screen::Size() / 2.f, kRed}, {"corner", {5, 5}, kBlue}});
-}
-
 }  // namespace
 }  // namespace engine

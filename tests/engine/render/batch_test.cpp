@@ -640,7 +640,10 @@ TEST_F(RenderTest, APictureHiddenUnderACurtainGoesUpInTheFramesAfter) {
 
 TEST_F(RenderTest, APictureWithAClearMiddleLooksTheSameDrawnAroundIt) {
   AddImage(*overlay, {{0, 0}, Screen::Size()}, kRed);
-  AddImage(*overlay, {{-60, -60}, Screen::Size() + 60.f}, kBlue, Sprite(Texture(Vignette())));
+  // Off the middle of the screen, and reaching further past one side than the other, so that a
+  // copy drawn from in the wrong place or upside down shows.
+  AddImage(*overlay, {{-300, -40}, Screen::Size() + Vec2(20, 500)}, kBlue,
+           Sprite(Texture(Vignette())));
   host.Step();
   EXPECT_EQ(host.PrepareFrame().drawCalls, 1);
   const Pixels first = host.Screenshot();

@@ -90,9 +90,6 @@ bool GraphicsDevice::Present(const SDL_Rect& viewport, bool again) {
 }
 
 void GraphicsDevice::PaintAhead(std::chrono::microseconds budget) {
-  // Pages grow seldom: a maker whose page was taken would hold its thread, its context and their
-  // memory for nothing, and starting one again takes a few milliseconds.
-  if (maker_ && !maker_->Ordered()) maker_.reset();
   if (maker_ && maker_->Ordered() && maker_->Ready()) {
     const PageMaker::Order order = *maker_->Ordered();
     // A frame that outgrew it first made a higher one.
@@ -110,6 +107,9 @@ void GraphicsDevice::PaintAhead(std::chrono::microseconds budget) {
     UploadTextures(false, Spare::Any, end);
   batch_.SetPaintingAhead(false);
   OrderPage();
+  // Pages grow seldom: a maker with nothing to make would hold its thread, its context and their
+  // memory for nothing, and starting one again takes a few milliseconds.
+  if (maker_ && !maker_->Ordered()) maker_.reset();
 }
 
 void GraphicsDevice::OrderPage() {
@@ -155,10 +155,16 @@ std::vector<int> GraphicsDevice::PageRows() const {
   return rows;
 }
 
+bool GraphicsDevice::HoldsPageMaker() const { return maker_ != nullptr; }
+
 std::vector<int> GraphicsDevice::RowsToPaintAhead() const {
   std::vector<int> rows = PageRows();
-  for (size_t index = 0; index < rows.size() && index < rows_.size(); ++index)
-    rows[index] = std::min(rows[index], HeightFor(rows_[index]));
+  for (size_t index = 0; index < rows.size() && index < rows_.size(); ++index) {
+    // A small page grows ahead long before it fills, for what is shown. A large one grows just
+    // before, and painting ahead has the rows that it adds.
+    const int inUse = HeightFor(rows_[index]);
+    if (inUse < kSmallPageHeight) rows[index] = std::min(rows[index], inUse);
+  }
   return rows;
 }
 

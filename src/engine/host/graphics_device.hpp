@@ -31,11 +31,12 @@ class GraphicsDevice {
   static constexpr auto kPaintAheadBudget = std::chrono::microseconds(2000);
   /// Puts what the game is about to show into the pages (`PaintAhead`) for about `budget`, with
   /// the scale of the frame last shown, and shows nothing. A window does it after each frame that
-  /// follows its first. Painting ahead fills seven eighths of the rows that a page would hold for
-  /// what it has in use. Once what is shown has filled half the rest, or half of a page of fewer
-  /// than 1024 rows, a page twice as high is made on a thread of its own, where the driver can do
-  /// that while frames are drawn (`GrowsPagesAhead`), and takes the page's place when it is ready;
-  /// what that adds is left to what is shown. The thread ends once the page is taken.
+  /// follows its first. Painting ahead fills seven eighths of the rows that a page holds. Once
+  /// what is shown has filled half the rest, or half of a page of fewer than 1024 rows, a page
+  /// twice as high is made on a thread of its own, where the driver can do that while frames are
+  /// drawn (`GrowsPagesAhead`), and takes the page's place when it is ready. What a page of fewer
+  /// than 1024 rows grows by is left to what is shown. The thread ends when painting ahead finds
+  /// no page ordered.
   void PaintAhead(std::chrono::microseconds budget = kPaintAheadBudget);
   /// What the last `Present` spent, in milliseconds of wall time, for a breakdown of a slow frame.
   struct Spent {
@@ -55,6 +56,8 @@ class GraphicsDevice {
   /// Whether the driver lets pages be made ahead of need; else they grow within the frames that
   /// need them.
   bool GrowsPagesAhead() const;
+  /// Whether a thread for making pages ahead is running.
+  bool HoldsPageMaker() const;
   /// The rows that the device holds of each page of the atlas.
   std::vector<int> PageRows() const;
   /// Draws the scene off the screen, at `scale` pixels to a unit.
@@ -95,8 +98,9 @@ class GraphicsDevice {
   /// beyond what painting ahead may fill, or half of a page of fewer than 1024 rows, and whose
   /// texels are half covered, unless one is ordered.
   void OrderPage();
-  /// Of each page, the rows that painting ahead may fill seven eighths of: those that the page
-  /// would hold for what it has in use, fewer than it holds once it has grown ahead of need.
+  /// Of each page, the rows that painting ahead may fill seven eighths of: those that it holds, or
+  /// for a page of fewer than 1024 rows in use, those that it would hold for them, fewer once it
+  /// has grown ahead of need.
   std::vector<int> RowsToPaintAhead() const;
   /// The atlas's texture coordinates, as fractions of the pages that the device has.
   std::span<const Batch::DeviceVertex> FitToPages();
@@ -106,8 +110,8 @@ class GraphicsDevice {
   sdl::Owned<SDL_Renderer> renderer_;
   GlDrawer drawer_;
   WindowPresenter presenter_;
-  /// Started by painting ahead, once a page must grow, and let go once its page is taken; none
-  /// where it cannot start.
+  /// Started by painting ahead, once a page must grow, and let go by painting ahead once nothing
+  /// is ordered; none where it cannot start.
   std::unique_ptr<PageMaker> maker_;
   bool makerFailed_ = false;
   std::vector<GlDrawer::Page> pages_;

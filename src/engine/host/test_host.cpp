@@ -186,6 +186,8 @@ std::vector<int> TestHost::DevicePageRows() { return display_->Device().PageRows
 
 bool TestHost::DeviceGrowsPagesAhead() { return display_->Device().GrowsPagesAhead(); }
 
+bool TestHost::DeviceHoldsPageMaker() { return display_->Device().HoldsPageMaker(); }
+
 int TestHost::ShowInWindow(bool paintAhead) {
   GraphicsDevice& device = display_->Device();
   // At a pixel a unit, as a window of the screen's size would, though little of it is seen.

@@ -94,6 +94,8 @@ class TestHost {
   std::vector<int> DevicePageRows();
   /// Whether the device's driver lets pages be made ahead of need.
   bool DeviceGrowsPagesAhead();
+  /// Whether the device runs a thread that makes pages ahead.
+  bool DeviceHoldsPageMaker();
   /// Shows the frame last run in the off-screen window as a window does, at a pixel a unit,
   /// uploads and all, and
   /// with `paintAhead` paints ahead after it for the time that a window gives that. Returns the

@@ -95,6 +95,7 @@ TEST_F(GraphicsDeviceTest, ASmallPageGrowsAheadOnceHalfFullAndWhatItGrewForIsLef
   // Made on a thread of its own, it takes the old one's place after a frame once it is ready.
   ShowFramesWhile(host, {256});
   EXPECT_EQ(host.DevicePageRows(), std::vector<int>{512}) << "228 rows of 256";
+  EXPECT_FALSE(host.DeviceHoldsPageMaker()) << "nothing more to make";
   const Pixels after = host.Screenshot();
   EXPECT_TRUE(std::ranges::equal(before.Bytes(), after.Bytes()));
 
@@ -110,11 +111,11 @@ TEST_F(GraphicsDeviceTest, ASmallPageGrowsAheadOnceHalfFullAndWhatItGrewForIsLef
   EXPECT_EQ(host.PrepareFrame().uploads, 1);
   EXPECT_EQ(host.DevicePageRows(), std::vector<int>{512}) << "430 rows, under half of 1024";
 
-  // Past half of 512 rows: the next is made by a thread started anew, as the last one ended once
-  // its page was taken.
+  // Past half of 512 rows: the next is made by a thread started anew.
   const Pixels shown = host.Screenshot();
   ShowFramesWhile(host, {512});
   EXPECT_EQ(host.DevicePageRows(), std::vector<int>{1024});
+  EXPECT_FALSE(host.DeviceHoldsPageMaker());
   EXPECT_TRUE(std::ranges::equal(shown.Bytes(), host.Screenshot().Bytes()));
 }
 
@@ -141,8 +142,17 @@ TEST_F(GraphicsDeviceTest, APageGrowsAheadOnceWhatIsShownNearlyFillsIt) {
   const Pixels after = host.Screenshot();
   EXPECT_TRUE(std::ranges::equal(before.Bytes(), after.Bytes()));
 
-  // Less than half of it is in use, so no higher one is made.
+  // Grown just before it filled, it lets painting ahead have the rows that it added: this goes
+  // up before the frame that shows it. Less than half of the page is in use, so no higher one is
+  // made.
+  const Texture later = Noise(1000, 200);
+  Node& panel = overlay->AddChild("later").SetActive(false);
+  AddImage(panel, {{0, 1000}, {1000, 1200}}, kWhite, Sprite(later));
+  PaintAhead::Add(panel);
   ShowFrames(host, 20);
+  panel.SetActive(true);
+  host.Step();
+  EXPECT_EQ(host.PrepareFrame().uploads, 0);
   EXPECT_EQ(host.DevicePageRows(), std::vector<int>{2048});
 }
 

@@ -75,9 +75,9 @@ class Atlas {
   const Slot& Place(const Texture& texture, float density, TextureForm form);
 
   /// While painting ahead, a texture is placed only where it fits in the pages in use, within seven
-  /// eighths of the rows that a device holds of each, or counts on (`rowsHeld`, by page), and three
-  /// quarters of a whole page, so that what is not shown yet neither makes the pages start afresh
-  /// nor takes more memory. One that does not fit is skipped.
+  /// eighths of the rows given for each (`rowsHeld`, by page: those that a device holds, or fewer)
+  /// and three quarters of a whole page, so that what is not shown yet neither makes the pages
+  /// start afresh nor takes more memory. One that does not fit is skipped.
   void SetPaintingAhead(bool ahead, std::span<const int> rowsHeld = {});
   /// Those placed or edited and not yet taken.
   int PendingUploads() const { return static_cast<int>(uploads_.size()); }

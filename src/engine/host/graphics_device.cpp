@@ -108,7 +108,7 @@ void GraphicsDevice::PaintAhead(std::chrono::microseconds budget) {
   batch_.SetPaintingAhead(false);
   OrderPage();
   // Pages grow seldom: a maker with nothing to make would hold its thread, its context and their
-  // memory for nothing, and starting one again takes a few milliseconds.
+  // memory for nothing. Ending one, and starting one again, each take a few milliseconds.
   if (maker_ && !maker_->Ordered()) maker_.reset();
 }
 

@@ -98,9 +98,9 @@ class GraphicsDevice {
   /// beyond what painting ahead may fill, or half of a page of fewer than 1024 rows, and whose
   /// texels are half covered, unless one is ordered.
   void OrderPage();
-  /// Of each page, the rows that painting ahead may fill seven eighths of: those that it holds, or
-  /// for a page of fewer than 1024 rows in use, those that it would hold for them, fewer once it
-  /// has grown ahead of need.
+  /// Of each page, the rows that painting ahead may fill seven eighths of: those that it holds, or,
+  /// while the rows in use would fit a page of fewer than 1024 rows, the rows of that page, fewer
+  /// once it has grown ahead of need.
   std::vector<int> RowsToPaintAhead() const;
   /// The atlas's texture coordinates, as fractions of the pages that the device has.
   std::span<const Batch::DeviceVertex> FitToPages();

@@ -143,8 +143,8 @@ TEST_F(GraphicsDeviceTest, APageGrowsAheadOnceWhatIsShownNearlyFillsIt) {
   EXPECT_TRUE(std::ranges::equal(before.Bytes(), after.Bytes()));
 
   // Grown just before it filled, it lets painting ahead have the rows that it added: this goes
-  // up before the frame that shows it. Less than half of the page is in use, so no higher one is
-  // made.
+  // up before the frame that shows it. No higher page is made, as fewer than fifteen sixteenths of
+  // its rows are in use.
   const Texture later = Noise(1000, 200);
   Node& panel = overlay->AddChild("later").SetActive(false);
   AddImage(panel, {{0, 1000}, {1000, 1200}}, kWhite, Sprite(later));

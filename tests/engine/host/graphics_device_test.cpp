@@ -21,6 +21,21 @@ Texture Noise(int width, int height) {
   return Texture(std::move(pixels));
 }
 
+/// Shows frames in the window, painting ahead after each, as a window does.
+void ShowFrames(TestHost& host, int count) {
+  for (int frame = 0; frame < count; ++frame) {
+    host.ShowInWindow(true);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+}
+
+/// Frames until the page that is being made ahead takes the old one's place, or a while has passed.
+void ShowFramesWhile(TestHost& host, const std::vector<int>& rows) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (host.DevicePageRows() == rows && std::chrono::steady_clock::now() < deadline)
+    ShowFrames(host, 1);
+}
+
 class GraphicsDeviceTest : public RenderTest {
  protected:
   /// Four textures of noise, `height` rows high, that go side by side across a page, shown from the
@@ -34,6 +49,22 @@ class GraphicsDeviceTest : public RenderTest {
     }
     return textures;
   }
+
+  /// Names a panel of noise across a page, 200 rows high, to painting ahead while it is hidden,
+  /// shows twenty frames and then the panel: gives the uploads that its frame has left to make.
+  int UploadsOfAPanelPaintedAhead() {
+    panelTexture_ = Noise(1000, 200);
+    Node& panel = overlay->AddChild("later").SetActive(false);
+    AddImage(panel, {{0, 1000}, {1000, 1200}}, kWhite, Sprite(panelTexture_));
+    PaintAhead::Add(panel);
+    ShowFrames(host, 20);
+    panel.SetActive(true);
+    host.Step();
+    return host.PrepareFrame().uploads;
+  }
+
+ private:
+  Texture panelTexture_;
 };
 
 TEST_F(GraphicsDeviceTest, APageThatGrowsKeepsTheTexelsThatItHeld) {
@@ -68,21 +99,6 @@ TEST_F(GraphicsDeviceTest, APageThatGrowsKeepsTheTexelsThatItHeld) {
   }
 }
 
-/// Shows frames in the window, painting ahead after each, as a window does.
-void ShowFrames(TestHost& host, int count) {
-  for (int frame = 0; frame < count; ++frame) {
-    host.ShowInWindow(true);
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-}
-
-/// Frames until the page that is being made ahead takes the old one's place, or a while has passed.
-void ShowFramesWhile(TestHost& host, const std::vector<int>& rows) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (host.DevicePageRows() == rows && std::chrono::steady_clock::now() < deadline)
-    ShowFrames(host, 1);
-}
-
 TEST_F(GraphicsDeviceTest, ASmallPageGrowsAheadOnceHalfFullAndWhatItGrewForIsLeftToWhatIsShown) {
   if (!host.DeviceGrowsPagesAhead()) GTEST_SKIP() << "the driver makes pages only within frames";
   // Side by side across the page, 228 rows high.
@@ -101,14 +117,7 @@ TEST_F(GraphicsDeviceTest, ASmallPageGrowsAheadOnceHalfFullAndWhatItGrewForIsLef
 
   // Painted ahead, this would take the rows above what is shown; it is left to the frame that
   // shows it, which fails with painting ahead filling seven eighths of all the rows held.
-  const Texture later = Noise(1000, 200);
-  Node& panel = overlay->AddChild("later").SetActive(false);
-  AddImage(panel, {{0, 1000}, {1000, 1200}}, kWhite, Sprite(later));
-  PaintAhead::Add(panel);
-  ShowFrames(host, 20);
-  panel.SetActive(true);
-  host.Step();
-  EXPECT_EQ(host.PrepareFrame().uploads, 1);
+  EXPECT_EQ(UploadsOfAPanelPaintedAhead(), 1);
   EXPECT_EQ(host.DevicePageRows(), std::vector<int>{512}) << "430 rows, under half of 1024";
 
   // Past half of 512 rows: the next is made by a thread started anew.
@@ -145,14 +154,7 @@ TEST_F(GraphicsDeviceTest, APageGrowsAheadOnceWhatIsShownNearlyFillsIt) {
   // Grown just before it filled, it lets painting ahead have the rows that it added: this goes
   // up before the frame that shows it. No higher page is made, as fewer than fifteen sixteenths of
   // its rows are in use.
-  const Texture later = Noise(1000, 200);
-  Node& panel = overlay->AddChild("later").SetActive(false);
-  AddImage(panel, {{0, 1000}, {1000, 1200}}, kWhite, Sprite(later));
-  PaintAhead::Add(panel);
-  ShowFrames(host, 20);
-  panel.SetActive(true);
-  host.Step();
-  EXPECT_EQ(host.PrepareFrame().uploads, 0);
+  EXPECT_EQ(UploadsOfAPanelPaintedAhead(), 0);
   EXPECT_EQ(host.DevicePageRows(), std::vector<int>{2048});
 }
 
